@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zemta with its tests and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev ruby
+build=${ZEMTA_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON
+cmake --build "$build" -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+unset QT_QPA_PLATFORMTHEME
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -1,0 +1,43 @@
+#include "temp_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+std::string ReadWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  const QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  if (!m_dir.isValid()) throw std::runtime_error("cannot make a temporary folder");
+}
+
+std::string TempFolder::Path() const { return m_dir.path().toStdString() + "/"; }
+
+std::string TempFolder::File(const std::string& name) const { return Path() + name; }
+
+void TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  QFile file(QString::fromStdString(File(name)));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + name);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string TempFolder::Read(const std::string& name) const { return ReadWhole(QString::fromStdString(File(name))); }
+
+bool TempFolder::Exists(const std::string& name) const { return QFileInfo::exists(QString::fromStdString(File(name))); }
+
+std::string ReadFixture(const std::string& name) {
+  return ReadWhole(QString::fromStdString(std::string(ZEMTA_FIXTURES_DIR) + "/" + name));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace testsupport {
+
+// A fresh folder per test, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  // The folder with a trailing "/".
+  std::string Path() const;
+  // Path() + name.
+  std::string File(const std::string& name) const;
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+// The bytes of a file of tests/fixtures.
+std::string ReadFixture(const std::string& name);
+
+}  // namespace testsupport
