@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+
+// INI files in the on-disk form of the system's private profiles: CR LF lines,
+// "[Section]" headers, "key=value" lines. Section and key match regardless of
+// ASCII case; blanks around keys and values are ignored on reading.
+namespace platform {
+
+// The value, cut to its first 259 bytes; "" for a missing file, section or key.
+// Reading never creates the file.
+CString ReadProfileString(const CString& path, const CString& section, const CString& key);
+
+// Replaces the key's value in place, or appends the key at the end of its
+// section, or appends the section at the end of the file; creates the file.
+// The file is replaced atomically. false when it could not be written.
+bool WriteProfileString(const CString& path, const CString& section, const CString& key, const CString& value);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessRequest {
+  CString program;
+  std::vector<CString> arguments;  // each one word, passed as it stands
+  CString workingFolder;           // "" keeps the current folder
+};
+
+struct ProcessEvent {
+  enum Kind { Started, FailedToStart, Finished } kind = Started;
+  long long id = 0;  // which start the event belongs to
+  int exitCode = 0;  // Finished
+  bool crashed = false;
+  std::string error;  // FailedToStart (UTF-8)
+};
+
+// Starts the program and returns at once, never waiting for it; the process
+// outlives this program. Returns the id of the start, or -1 when it could not be
+// started. Events are delivered on the user-interface thread to the observer.
+long long StartProcess(const ProcessRequest& request);
+
+using ProcessObserver = std::function<void(const ProcessEvent&)>;
+void SetProcessObserver(ProcessObserver observer);
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The system's text type: code page 932 bytes.
+using CString = std::string;
