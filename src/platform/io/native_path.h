@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 // The one conversion point between the system's CP932 paths and the operating
 // system's file names.
 namespace platform {
@@ -15,6 +18,12 @@ QString ToNativePath(const CString& path);
 // A name found on disk back into CP932 with "\" separators on Windows and "/"
 // elsewhere; a character CP932 cannot hold keeps its escaped form.
 CString FromNativePath(const QString& path);
+
+// The same conversions on the file system's own bytes (UTF-8 on Linux), for the
+// calls that take a name as bytes: a name that is not valid UTF-8 survives here,
+// where a QString could not hold it.
+std::string ToNativeBytes(const CString& path);
+CString FromNativeBytes(std::string_view bytes);
 
 // The path made absolute against the current folder.
 CString MakeAbsolute(const CString& path);

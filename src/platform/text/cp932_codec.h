@@ -16,6 +16,8 @@ namespace platform {
 // for such a character, so that encoding writes that code again.
 class Cp932Forms {
  public:
+  // The first code seen for a character wins: a text that mixes two codes of one
+  // character comes back with the first one throughout.
   void Remember(char32_t character, std::string_view bytes);
   // The remembered code, or empty.
   std::string Find(char32_t character) const;
@@ -36,6 +38,15 @@ struct Cp932EncodeResult {
 };
 
 Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms = nullptr);
+
+// One character of CP932 text at pos (pos < bytes.size()): its Unicode value, or
+// U+F0000 + byte for a byte that is not valid CP932 (a lone lead byte included);
+// length receives its size in bytes.
+char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length);
+
+// Appends the CP932 code of a character; false, with nothing appended, when CP932
+// cannot hold it (the escapes U+F0000 + byte are not characters here).
+bool EncodeCp932Char(char32_t character, std::string& out);
 
 // Convenience for labels and fields: invalid input never throws.
 inline QString ToQt(std::string_view bytes) { return DecodeCp932(bytes); }

@@ -1,0 +1,224 @@
+#include "platform/io/native_path.h"
+
+#include "platform/text/cp932.h"
+#include "platform/text/cp932_codec.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <string_view>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <vector>
+#endif
+
+// A name on disk that CP932 cannot hold keeps its bytes in the CP932 path as
+// 0xFF followed by two hex digits per byte. 0xFF is never part of a CP932
+// character, so the form is unambiguous and maps back to the same file.
+namespace platform {
+
+namespace {
+
+constexpr unsigned char kEscapeMark = 0xFF;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | c >> 6));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | c >> 12));
+    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | c >> 18));
+    out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// One strictly valid UTF-8 sequence at pos: its code point and length; false for
+// anything else (overlong forms, surrogates, cut sequences).
+bool DecodeUtf8(std::string_view text, size_t pos, char32_t& c, size_t& length) {
+  const auto first = static_cast<unsigned char>(text[pos]);
+  if (first < 0x80) {
+    c = first;
+    length = 1;
+    return true;
+  }
+  if (first < 0xC2 || first > 0xF4) return false;
+  length = first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  if (pos + length > text.size()) return false;
+  c = first & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return false;
+    c = c << 6 | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  return c >= kSmallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+// A character of a name that has a plain CP932 form: one that is not a
+// separator of ours and not one of the codec's escapes.
+bool EncodeNameChar(char32_t c, std::string& out) {
+  if (c == '\\' || (c >= 0xF0000 && c <= 0xF00FF)) return false;
+  return EncodeCp932Char(c, out);
+}
+
+void AppendEscaped(std::string_view bytes, std::string& out) {
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    out.push_back(static_cast<char>(kEscapeMark));
+    out.push_back(kHexDigits[value >> 4]);
+    out.push_back(kHexDigits[value & 0xF]);
+  }
+}
+
+bool IsPlainAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return false;
+  }
+  return true;
+}
+
+// The UTF-8 bytes of a CP932 path, "\" and "/" both becoming separator.
+std::string Cp932ToUtf8Name(std::string_view path, char separator) {
+  std::string out;
+  out.reserve(path.size() * 3 / 2);
+  for (size_t pos = 0; pos < path.size();) {
+    const char byte = path[pos];
+    if (static_cast<unsigned char>(byte) == kEscapeMark && pos + 2 < path.size() && HexValue(path[pos + 1]) >= 0 &&
+        HexValue(path[pos + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(path[pos + 1]) << 4 | HexValue(path[pos + 2])));
+      pos += 3;
+      continue;
+    }
+    size_t length = 0;
+    const char32_t c = DecodeCp932Char(path, pos, length);
+    if (c == '\\' || c == '/') {
+      out.push_back(separator);
+    } else if (c >= 0xF0000 && c <= 0xF00FF) {
+      out.push_back(static_cast<char>(c - 0xF0000));
+    } else {
+      AppendUtf8(c, out);
+    }
+    pos += length;
+  }
+  return out;
+}
+
+// The CP932 form of UTF-8 name bytes; native separators become separator.
+CString Utf8NameToCp932(std::string_view name, char nativeSeparator, char separator) {
+  CString out;
+  out.reserve(name.size());
+  for (size_t pos = 0; pos < name.size();) {
+    char32_t c = 0;
+    size_t length = 1;
+    if (!DecodeUtf8(name, pos, c, length)) {
+      AppendEscaped(name.substr(pos, 1), out);
+      pos += 1;
+      continue;
+    }
+    if (c == static_cast<char32_t>(nativeSeparator)) {
+      out.push_back(separator);
+    } else if (!EncodeNameChar(c, out)) {
+      AppendEscaped(name.substr(pos, length), out);
+    }
+    pos += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+#ifdef Q_OS_WIN
+
+std::string ToNativeBytes(const CString& path) { return Cp932ToUtf8Name(path, '\\'); }
+
+CString FromNativeBytes(std::string_view bytes) { return Utf8NameToCp932(bytes, '\\', '\\'); }
+
+QString ToNativePath(const CString& path) { return QString::fromStdString(ToNativeBytes(path)); }
+
+CString FromNativePath(const QString& path) { return FromNativeBytes(QDir::toNativeSeparators(path).toStdString()); }
+
+CString MakeAbsolute(const CString& path) {
+  return FromNativePath(QDir::cleanPath(QDir::current().absoluteFilePath(ToNativePath(path))));
+}
+
+#else
+
+std::string ToNativeBytes(const CString& path) {
+  if (IsPlainAscii(path)) return path;
+  return Cp932ToUtf8Name(path, '/');
+}
+
+CString FromNativeBytes(std::string_view bytes) {
+  // A backslash inside a name on disk is a character there, not a separator.
+  if (IsPlainAscii(bytes)) return CString(bytes);
+  return Utf8NameToCp932(bytes, '/', '/');
+}
+
+QString ToNativePath(const CString& path) { return QFile::decodeName(QByteArray::fromStdString(ToNativeBytes(path))); }
+
+CString FromNativePath(const QString& path) { return FromNativeBytes(QFile::encodeName(path).toStdString()); }
+
+namespace {
+
+std::string CurrentFolderBytes() {
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+// "." and ".." resolved and repeated separators dropped, by name as the
+// system's full-path function does.
+std::string CleanAbsolute(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const std::string_view part : parts) {
+    out.push_back('/');
+    out.append(part);
+  }
+  return out.empty() ? "/" : out;
+}
+
+}  // namespace
+
+CString MakeAbsolute(const CString& path) {
+  std::string native = ToNativeBytes(path);
+  if (native.empty() || native.front() != '/') native = CurrentFolderBytes() + "/" + native;
+  return FromNativeBytes(CleanAbsolute(native));
+}
+
+#endif
+
+}  // namespace platform

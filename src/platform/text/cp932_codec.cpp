@@ -1,0 +1,261 @@
+#include "platform/text/cp932_codec.h"
+
+#include "platform/text/cp932.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kEscapeBase = 0xF0000;
+
+bool IsTrailByte(unsigned byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+
+// The system converter, asked once per code to fill the tables below.
+class SystemConverter {
+ public:
+#ifdef _WIN32
+  char32_t Decode(const char* bytes, size_t length) {
+    wchar_t wide[2];
+    const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(length), wide, 2);
+    return n == 1 ? static_cast<char32_t>(wide[0]) : kInvalid;
+  }
+  std::string Encode(char32_t character) {
+    const wchar_t wide = static_cast<wchar_t>(character);
+    char bytes[4];
+    BOOL lossy = FALSE;
+    const int n = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 4, nullptr, &lossy);
+    return (n > 0 && !lossy) ? std::string(bytes, n) : std::string();
+  }
+#else
+  SystemConverter()
+      : m_decoder(iconv_open("UTF-32LE", "CP932")), m_encoder(iconv_open("CP932", "UTF-32LE")) {}
+  ~SystemConverter() {
+    if (m_decoder != kNone) iconv_close(m_decoder);
+    if (m_encoder != kNone) iconv_close(m_encoder);
+  }
+  SystemConverter(const SystemConverter&) = delete;
+  SystemConverter& operator=(const SystemConverter&) = delete;
+
+  char32_t Decode(const char* bytes, size_t length) {
+    unsigned char out[8];
+    const size_t produced = Convert(m_decoder, bytes, length, reinterpret_cast<char*>(out), sizeof out);
+    if (produced != 4) return kInvalid;
+    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
+  }
+  std::string Encode(char32_t character) {
+    const unsigned char in[4] = {static_cast<unsigned char>(character), static_cast<unsigned char>(character >> 8),
+                                 static_cast<unsigned char>(character >> 16), static_cast<unsigned char>(character >> 24)};
+    char out[8];
+    const size_t produced = Convert(m_encoder, reinterpret_cast<const char*>(in), sizeof in, out, sizeof out);
+    return produced == static_cast<size_t>(-1) ? std::string() : std::string(out, produced);
+  }
+
+ private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+
+  // Bytes produced, or -1 when the input is not one whole convertible unit.
+  static size_t Convert(iconv_t cd, const char* in, size_t inLength, char* out, size_t outSize) {
+    if (cd == kNone) return static_cast<size_t>(-1);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* input = const_cast<char*>(in);
+    char* output = out;
+    size_t inLeft = inLength;
+    size_t outLeft = outSize;
+    if (iconv(cd, &input, &inLeft, &output, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) {
+      return static_cast<size_t>(-1);
+    }
+    return outSize - outLeft;
+  }
+
+  iconv_t m_decoder;
+  iconv_t m_encoder;
+#endif
+};
+
+// Every code of CP932 decoded once, and the code the system writes for each
+// character. Characters that only encode one way (U+00A5 to 0x5C) never come
+// out of a decode, so they are not in the encoding table: CP932 cannot hold them.
+struct Tables {
+  std::array<char32_t, 256> single{};
+  std::vector<char32_t> pair = std::vector<char32_t>(65536, kInvalid);
+  std::unordered_map<char32_t, std::string> encoding;
+  std::unordered_set<char32_t> shared;  // characters with more than one code
+
+  Tables() {
+    SystemConverter converter;
+    std::unordered_map<char32_t, int> codes;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      const char c = static_cast<char>(byte);
+      single[byte] = IsLeadByte(static_cast<unsigned char>(byte)) ? kInvalid : converter.Decode(&c, 1);
+      if (single[byte] != kInvalid) ++codes[single[byte]];
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+        if (!IsTrailByte(trail)) continue;
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const char32_t character = converter.Decode(bytes, 2);
+        pair[lead << 8 | trail] = character;
+        if (character != kInvalid) ++codes[character];
+      }
+    }
+    for (const auto& [character, count] : codes) {
+      if (count > 1) shared.insert(character);
+      const std::string code = converter.Encode(character);
+      size_t length = 0;
+      if (!code.empty() && Decode(code, 0, length) == character && length == code.size()) {
+        encoding.emplace(character, code);
+      }
+    }
+  }
+
+  char32_t Decode(std::string_view bytes, size_t pos, size_t& length) const {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (IsLeadByte(lead) && pos + 1 < bytes.size()) {
+      const char32_t character = pair[lead << 8 | static_cast<unsigned char>(bytes[pos + 1])];
+      if (character != kInvalid) {
+        length = 2;
+        return character;
+      }
+    }
+    length = 1;
+    return single[lead] != kInvalid ? single[lead] : kEscapeBase + lead;
+  }
+};
+
+const Tables& GetTables() {
+  static const Tables tables;
+  return tables;
+}
+
+bool IsEscape(char32_t character) { return character >= kEscapeBase && character <= kEscapeBase + 0xFF; }
+
+void AppendTo(QString& text, char32_t character) {
+  if (QChar::requiresSurrogates(character)) {
+    text.append(QChar(QChar::highSurrogate(character)));
+    text.append(QChar(QChar::lowSurrogate(character)));
+  } else {
+    text.append(QChar(static_cast<char16_t>(character)));
+  }
+}
+
+// The code points of a text with the index of each in the QString; a lone
+// surrogate stays as it is (CP932 cannot hold it).
+void SplitCodePoints(const QString& text, std::u32string& characters, std::vector<qsizetype>& starts) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    starts.push_back(i);
+    const QChar unit = text[i];
+    if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      characters.push_back(QChar::surrogateToUcs4(unit, text[i + 1]));
+      ++i;
+    } else {
+      characters.push_back(unit.unicode());
+    }
+  }
+}
+
+bool EncodeOne(char32_t character, const Cp932Forms* forms, std::string& out) {
+  if (IsEscape(character)) {
+    out.push_back(static_cast<char>(character - kEscapeBase));
+    return true;
+  }
+  if (forms != nullptr) {
+    const std::string form = forms->Find(character);
+    if (!form.empty()) {
+      out.append(form);
+      return true;
+    }
+  }
+  return EncodeCp932Char(character, out);
+}
+
+// Index of the first character that does not decode back to itself, or npos.
+// An escaped lead byte that paired with what follows is blamed on what follows,
+// which is what the user typed.
+size_t FirstChanged(const std::string& bytes, const std::u32string& characters) {
+  size_t pos = 0;
+  for (size_t k = 0; k < characters.size(); ++k) {
+    size_t length = 0;
+    if (pos >= bytes.size() || DecodeCp932Char(bytes, pos, length) != characters[k]) {
+      const bool pairedLead = IsEscape(characters[k]) && IsLeadByte(static_cast<unsigned char>(characters[k] - kEscapeBase));
+      return (pairedLead && k + 1 < characters.size()) ? k + 1 : k;
+    }
+    pos += length;
+  }
+  return std::string::npos;
+}
+
+Cp932EncodeResult Refuse(const QString& text, char32_t character, qsizetype index) {
+  Cp932EncodeResult result;
+  result.ok = false;
+  result.badCharacter = character;
+  result.badIndex = index;
+  result.badLine = 1 + static_cast<int>(QStringView(text).left(index).count(u'\n'));
+  return result;
+}
+
+}  // namespace
+
+void Cp932Forms::Remember(char32_t character, std::string_view bytes) { m_forms.emplace(character, std::string(bytes)); }
+
+std::string Cp932Forms::Find(char32_t character) const {
+  const auto found = m_forms.find(character);
+  return found == m_forms.end() ? std::string() : found->second;
+}
+
+char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length) {
+  return GetTables().Decode(bytes, pos, length);
+}
+
+bool EncodeCp932Char(char32_t character, std::string& out) {
+  const Tables& tables = GetTables();
+  const auto found = tables.encoding.find(character);
+  if (found == tables.encoding.end()) return false;
+  out.append(found->second);
+  return true;
+}
+
+QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
+  const Tables& tables = GetTables();
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (size_t pos = 0; pos < bytes.size();) {
+    size_t length = 0;
+    const char32_t character = tables.Decode(bytes, pos, length);
+    if (forms != nullptr && length == 2 && tables.shared.count(character) != 0) {
+      forms->Remember(character, bytes.substr(pos, 2));
+    }
+    AppendTo(text, character);
+    pos += length;
+  }
+  return text;
+}
+
+Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
+  std::u32string characters;
+  std::vector<qsizetype> starts;
+  SplitCodePoints(text, characters, starts);
+  Cp932EncodeResult result;
+  result.bytes.reserve(static_cast<size_t>(text.size()) * 2);
+  for (size_t k = 0; k < characters.size(); ++k) {
+    if (!EncodeOne(characters[k], forms, result.bytes)) return Refuse(text, characters[k], starts[k]);
+  }
+  const size_t changed = FirstChanged(result.bytes, characters);
+  if (changed != std::string::npos) return Refuse(text, characters[changed], starts[changed]);
+  return result;
+}
+
+}  // namespace platform
