@@ -1,0 +1,135 @@
+#include "platform/ui/document.h"
+
+#include "platform/io/file_io.h"
+#include "platform/io/native_path.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_router.h"
+#include "platform/ui/file_error_report.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/view.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+bool IsReadOnly(const CString& path) {
+  return !(QFileInfo(ToNativePath(path)).permissions() & QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+Document::Document() {
+  AddHandler(kCommandFileSave, [this] { Save(); });
+  AddHandler(kCommandFileSaveAs, [this] { SaveAs(); });
+}
+
+Document::~Document() {
+  for (View* view : m_views) view->m_document = nullptr;
+}
+
+const CString& Document::Path() const { return m_path; }
+
+void Document::AssignPath(const CString& path) {
+  m_path = path;
+  ProposeTitle(QFileInfo(ToNativePath(path)).fileName());
+  emit pathAssigned(path);
+}
+
+void Document::ClearPath() { m_path.clear(); }
+
+const QString& Document::Title() const { return m_title; }
+
+bool Document::Modified() const { return m_modified; }
+
+void Document::SetModified(bool modified) {
+  if (modified == m_modified) return;
+  m_modified = modified;
+  emit modifiedChanged(modified);
+  CommandRouter::RefreshSoon();
+}
+
+void Document::AttachView(View* view) {
+  if (view->m_document) view->m_document->DetachView(view);
+  view->m_document = this;
+  m_views.push_back(view);
+}
+
+void Document::DetachView(View* view) {
+  std::erase(m_views, view);
+  view->m_document = nullptr;
+}
+
+const std::vector<View*>& Document::Views() const { return m_views; }
+
+void Document::PrepareViews() {
+  for (View* view : m_views) view->Prepare();
+}
+
+bool Document::AskToSave() {
+  if (!m_modified) return true;
+  const QString name = m_path.empty() ? m_title : ToNativePath(m_path);
+  switch (CurrentPrompts().AskSaveChanges(name)) {
+    case SaveAnswer::Yes:
+      return Save();
+    case SaveAnswer::No:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool Document::Save() {
+  if (m_path.empty() || !FileExists(m_path) || IsReadOnly(m_path)) return SaveAs();
+  return SaveTo(m_path);
+}
+
+bool Document::SaveAs() {
+  FileDialogRequest request;
+  request.forOpening = false;
+  request.initialName = m_path.empty() ? m_title : ToNativePath(m_path);
+  QString chosen;
+  if (!CurrentPrompts().AskFileName(request, chosen)) return false;
+  return SaveTo(FromNativePath(chosen));
+}
+
+bool Document::BeginNew(const QString& title) {
+  ClearPath();
+  SetModified(false);
+  ProposeTitle(title);
+  return StartNew();
+}
+
+bool Document::BeginOpen(const CString& path) {
+  const bool wasModified = m_modified;
+  SetModified(false);
+  if (!ReadFrom(path)) {
+    SetModified(wasModified);
+    return false;
+  }
+  AssignPath(path);
+  return true;
+}
+
+void Document::ProposeTitle(const QString& title) {
+  if (title == m_title) return;
+  m_title = title;
+  emit titleChanged(title);
+}
+
+bool Document::SaveTo(const CString& path) {
+  try {
+    if (!WriteTo(path)) return false;
+  } catch (const FileError& error) {
+    ReportFileError(error);
+    return false;
+  }
+  AssignPath(path);
+  return true;
+}
+
+}  // namespace platform::ui

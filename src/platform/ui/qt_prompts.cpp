@@ -1,0 +1,68 @@
+#include "platform/ui/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QString BoxTitle() { return QApplication::applicationDisplayName(); }
+
+QWidget* WindowOf(QWidget* widget) { return widget ? widget->window() : QApplication::activeWindow(); }
+
+}  // namespace
+
+SaveAnswer QtPrompts::AskSaveChanges(const QString& documentName) {
+  const auto button = QMessageBox::question(QApplication::activeWindow(), BoxTitle(),
+                                            QStringLiteral("%1 への変更を保存しますか?").arg(documentName),
+                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (button == QMessageBox::Yes) return SaveAnswer::Yes;
+  if (button == QMessageBox::No) return SaveAnswer::No;
+  return SaveAnswer::Cancel;
+}
+
+void QtPrompts::ShowError(QWidget* owner, const QString& message) {
+  QMessageBox::warning(WindowOf(owner), BoxTitle(), message);
+}
+
+void QtPrompts::ShowIntegerRequired(QWidget* field) {
+  QMessageBox::warning(WindowOf(field), BoxTitle(), QStringLiteral("整数を入力してください。"));
+}
+
+bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
+  QFileDialog dialog(WindowOf(request.owner));
+  dialog.setAcceptMode(request.forOpening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(request.forOpening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = NameFilters(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  chosenPath = dialog.selectedFiles().first();
+  return true;
+}
+
+bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
+  QFileDialog dialog(WindowOf(owner), title, chosenFolder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  chosenFolder = dialog.selectedFiles().first();
+  return true;
+}
+
+QStringList QtPrompts::NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  // Pairs of description and patterns; the empty part after the last pair ends the list.
+  for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+    const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  return filters;
+}
+
+}  // namespace platform

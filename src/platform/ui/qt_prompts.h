@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/prompts.h"
+
+namespace platform {
+
+// The prompts as real Qt dialogs.
+class QtPrompts : public Prompts {
+ public:
+  SaveAnswer AskSaveChanges(const QString& documentName) override;
+  void ShowError(QWidget* owner, const QString& message) override;
+  void ShowIntegerRequired(QWidget* field) override;
+  bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
+  bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+
+  // "Text (*.txt)|*.txt||" in the form of Qt's name filters, one per pair.
+  static QStringList NameFilters(const QString& filter);
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/ui/scripted_prompts.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ScriptedPrompts::ScriptedPrompts() { SetPrompts(this); }
+
+ScriptedPrompts::~ScriptedPrompts() { SetPrompts(nullptr); }
+
+void ScriptedPrompts::QueueSaveAnswer(SaveAnswer answer) { m_saveAnswers.push_back(answer); }
+
+void ScriptedPrompts::QueueFileName(std::optional<QString> path) { m_fileNames.push_back(std::move(path)); }
+
+void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
+
+const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
+
+std::vector<ScriptedPrompts::Question> ScriptedPrompts::QuestionsOf(Kind kind) const {
+  std::vector<Question> found;
+  std::copy_if(m_questions.begin(), m_questions.end(), std::back_inserter(found),
+               [kind](const Question& question) { return question.kind == kind; });
+  return found;
+}
+
+int ScriptedPrompts::UnansweredCount() const {
+  return static_cast<int>(std::count_if(m_questions.begin(), m_questions.end(),
+                                        [](const Question& question) { return !question.answered; }));
+}
+
+SaveAnswer ScriptedPrompts::AskSaveChanges(const QString& documentName) {
+  Question question{Kind::SaveChanges, documentName, {}, nullptr, !m_saveAnswers.empty()};
+  m_questions.push_back(question);
+  if (!question.answered) return SaveAnswer::Cancel;
+  const SaveAnswer answer = m_saveAnswers.front();
+  m_saveAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedPrompts::ShowError(QWidget* owner, const QString& message) {
+  m_questions.push_back({Kind::Error, message, {}, owner, true});
+}
+
+void ScriptedPrompts::ShowIntegerRequired(QWidget* field) {
+  m_questions.push_back({Kind::IntegerRequired, QString(), {}, field, true});
+}
+
+bool ScriptedPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
+  Question question{Kind::FileName, request.initialName, request, request.owner, true};
+  const bool chosen = Take(m_fileNames, chosenPath, question);
+  m_questions.push_back(question);
+  return chosen;
+}
+
+bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
+  Question question{Kind::Folder, title, {}, owner, true};
+  const bool chosen = Take(m_folders, chosenFolder, question);
+  m_questions.push_back(question);
+  return chosen;
+}
+
+bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {
+  question.answered = !queue.empty();
+  if (!question.answered) return false;
+  const std::optional<QString> answer = queue.front();
+  queue.pop_front();
+  if (!answer) return false;
+  out = *answer;
+  return true;
+}
+
+}  // namespace platform

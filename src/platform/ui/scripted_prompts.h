@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/prompts.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Prompts for tests: answers are queued beforehand, every question is
+// recorded. Installs itself while it lives. A question with no queued answer
+// is recorded as unanswered and gets Cancel (or a cancelled dialog).
+class ScriptedPrompts : public Prompts {
+ public:
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder };
+  struct Question {
+    Kind kind;
+    QString text;  // document name, message, dialog title
+    FileDialogRequest file;
+    QWidget* widget = nullptr;  // owner or field
+    bool answered = true;
+  };
+
+  ScriptedPrompts();
+  ~ScriptedPrompts() override;
+  ScriptedPrompts(const ScriptedPrompts&) = delete;
+  ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+  void QueueSaveAnswer(SaveAnswer answer);
+  // A path chooses it; nullopt cancels the dialog.
+  void QueueFileName(std::optional<QString> path);
+  void QueueFolder(std::optional<QString> folder);
+
+  const std::vector<Question>& Questions() const;
+  std::vector<Question> QuestionsOf(Kind kind) const;
+  int UnansweredCount() const;
+
+  SaveAnswer AskSaveChanges(const QString& documentName) override;
+  void ShowError(QWidget* owner, const QString& message) override;
+  void ShowIntegerRequired(QWidget* field) override;
+  bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
+  bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+
+ private:
+  static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
+
+  std::deque<SaveAnswer> m_saveAnswers;
+  std::deque<std::optional<QString>> m_fileNames;
+  std::deque<std::optional<QString>> m_folders;
+  std::vector<Question> m_questions;
+};
+
+}  // namespace platform

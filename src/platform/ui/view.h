@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/command_target.h"
+
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace platform::ui {
+
+class Document;
+
+// A view of the document/view framework, mixed into the widget that shows it.
+// Handles the print commands (57607, 57608, 57609) once AddPrintCommands is called.
+class View : public CommandTarget {
+ public:
+  explicit View(QWidget* widget);
+  ~View() override;
+
+  QWidget* Widget() const;
+  Document* AttachedDocument() const;
+  // The view whose widget is widget or holds it; null when there is none.
+  static View* Containing(const QWidget* widget);
+
+  // This view, then its document: the route of the view's own context menu.
+  std::vector<CommandTarget*> OwnRoute();
+  // Runs a command along OwnRoute().
+  bool RunOwnCommand(int id);
+
+  // The initial update of the new-document and open flows.
+  virtual void Prepare() {}
+
+ protected:
+  // Print (with the print dialog), print directly and print preview.
+  void AddPrintCommands();
+  // Draws the pages; the default leaves one empty page.
+  virtual void PrintPages(QPrinter& printer);
+
+ private:
+  friend class Document;
+
+  QWidget* m_widget;
+  Document* m_document = nullptr;
+};
+
+}  // namespace platform::ui
