@@ -101,6 +101,12 @@ std::string JoinLines(std::string_view text) {
   return result;
 }
 
+std::string CutToLength(std::string_view text, size_t limit) {
+  size_t end = 0;
+  while (end < text.size() && end + CharLength(text, end) <= limit) end += CharLength(text, end);
+  return std::string(text.substr(0, end));
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });

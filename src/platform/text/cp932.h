@@ -42,6 +42,10 @@ int ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // Removes every CR and LF, joining the lines into one.
 std::string JoinLines(std::string_view text);
 
+// The longest start of text that fits in limit bytes without splitting a
+// double-byte character.
+std::string CutToLength(std::string_view text, size_t limit);
+
 // Compares two ASCII texts ignoring the case of A-Z.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 

@@ -105,6 +105,14 @@ TEST(Cp932Test, JoinLinesDropsEveryCrAndLf) {
   EXPECT_EQ(platform::JoinLines(""), "");
 }
 
+TEST(Cp932Test, CutToLengthKeepsWholeCharacters) {
+  EXPECT_EQ(platform::CutToLength("abcdef", 4), "abcd");
+  EXPECT_EQ(platform::CutToLength("ab", 4), "ab");
+  EXPECT_EQ(platform::CutToLength("abc" + kHyou, 4), "abc");
+  EXPECT_EQ(platform::CutToLength("ab" + kHyou + "x", 4), "ab" + kHyou);
+  EXPECT_EQ(platform::CutToLength("abc\x95", 4), "abc\x95");  // a lone lead byte at the end is one character
+}
+
 TEST(Cp932Test, EqualsNoCaseFoldsAsciiLettersOnly) {
   EXPECT_TRUE(platform::EqualsNoCase("ConfPath", "CONFPATH"));
   EXPECT_FALSE(platform::EqualsNoCase("ConfPath", "ConfPat"));
