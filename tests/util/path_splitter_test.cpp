@@ -7,12 +7,15 @@
 namespace {
 
 struct SplitCase {
+  const char* what;
   std::string path;
   std::string directory;
   std::string fileName;
   std::string extension;
   std::string withoutExtension;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.what; }
 
 const std::string kLongName(300, 'n');
 // "表" and "ソ" end in the byte 0x5C, "ア" is 0x83 0x41.
@@ -33,23 +36,23 @@ TEST_P(PathSplitterTable, SplitsLikeTheRunTimeLibrary) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathSplitterTable,
     testing::Values(
-        SplitCase{"C:\\diary\\20020916.diary", "C:\\diary\\", "20020916.diary", ".diary", "C:\\diary\\20020916"},
-        SplitCase{"ruby.exe", "", "ruby.exe", ".exe", "ruby"},
-        SplitCase{"C:\\tools.old\\script", "C:\\tools.old\\", "script", "", "C:\\tools.old\\script"},
-        SplitCase{"C:/gen/make.rb", "C:/gen/", "make.rb", ".rb", "C:/gen/make"},
-        SplitCase{"C:\\diary\\", "C:\\diary\\", "", "", "C:\\diary\\"},
-        SplitCase{kLongName + ".diary", "", kLongName.substr(0, 255) + ".diary", ".diary", kLongName.substr(0, 255)},
+        SplitCase{"table: full path", "C:\\diary\\20020916.diary", "C:\\diary\\", "20020916.diary", ".diary", "C:\\diary\\20020916"},
+        SplitCase{"table: bare name", "ruby.exe", "", "ruby.exe", ".exe", "ruby"},
+        SplitCase{"table: dot in the folder", "C:\\tools.old\\script", "C:\\tools.old\\", "script", "", "C:\\tools.old\\script"},
+        SplitCase{"table: slashes", "C:/gen/make.rb", "C:/gen/", "make.rb", ".rb", "C:/gen/make"},
+        SplitCase{"table: folder only", "C:\\diary\\", "C:\\diary\\", "", "", "C:\\diary\\"},
+        SplitCase{"table: 300-byte name", kLongName + ".diary", "", kLongName.substr(0, 255) + ".diary", ".diary", kLongName.substr(0, 255)},
         // Mixed separators: the last of either kind ends the folder.
-        SplitCase{"C:\\a/b\\c.txt", "C:\\a/b\\", "c.txt", ".txt", "C:\\a/b\\c"},
+        SplitCase{"mixed separators", "C:\\a/b\\c.txt", "C:\\a/b\\", "c.txt", ".txt", "C:\\a/b\\c"},
         // Only the last dot of the name starts the extension.
-        SplitCase{"/home/u/a.tar.gz", "/home/u/", "a.tar.gz", ".gz", "/home/u/a.tar"},
-        SplitCase{"C:.profile", "C:", ".profile", ".profile", "C:"},
-        SplitCase{"", "", "", "", ""},
+        SplitCase{"last dot only", "/home/u/a.tar.gz", "/home/u/", "a.tar.gz", ".gz", "/home/u/a.tar"},
+        SplitCase{"drive without folder", "C:.profile", "C:", ".profile", ".profile", "C:"},
+        SplitCase{"empty path", "", "", "", "", ""},
         // A trail byte 0x5C is part of its character, never a separator.
-        SplitCase{"C:\\" + kHyou + "\\" + kSo + ".txt", "C:\\" + kHyou + "\\", kSo + ".txt", ".txt", "C:\\" + kHyou + "\\" + kSo},
-        SplitCase{"d" + kHyou + "x.rb", "", "d" + kHyou + "x.rb", ".rb", "d" + kHyou + "x"},
+        SplitCase{"trail byte 0x5C in folder and name", "C:\\" + kHyou + "\\" + kSo + ".txt", "C:\\" + kHyou + "\\", kSo + ".txt", ".txt", "C:\\" + kHyou + "\\" + kSo},
+        SplitCase{"trail byte 0x5C in a bare name", "d" + kHyou + "x.rb", "", "d" + kHyou + "x.rb", ".rb", "d" + kHyou + "x"},
         // A lead byte before ":" makes one character, so there is no drive.
-        SplitCase{"\x83:x", "", "\x83:x", "", "\x83:x"}));
+        SplitCase{"lead byte before colon", "\x83:x", "", "\x83:x", "", "\x83:x"}));
 
 TEST(PathSplitter, LongPartsAreCutToWholeCharacters) {
   CPathSplitter splitter;

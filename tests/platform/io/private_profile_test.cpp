@@ -96,6 +96,8 @@ struct ReadCase {
   std::string value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class PrivateProfileRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(PrivateProfileRead, FindsTheValue) {
