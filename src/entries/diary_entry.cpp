@@ -1,0 +1,56 @@
+#include "entries/diary_entry.h"
+
+#include "platform/io/file_io.h"
+#include "platform/text/cp932.h"
+#include "util/path_splitter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The bytes from pos on, at most count of them, read like atoi.
+int ReadNumber(const CString& text, size_t pos, size_t count) {
+  return std::atoi(text.substr(std::min(pos, text.size()), count).c_str());
+}
+
+}  // namespace
+
+int CDiaryEntry::Delete() {
+  const platform::FileResult result = platform::RemoveFile(m_strPath);
+  if (!result.ok) throw platform::FileError(m_strPath, result.error);
+  m_strPath.clear();
+  return 0;
+}
+
+CTime CDiaryEntry::GetTime() const { return m_time; }
+
+CString CDiaryEntry::GetPath() const { return m_strPath; }
+
+int CDiaryEntry::SetPath(const CString& path) {
+  m_strPath = path;
+  const CString name = CPathSplitter().GetFileName(path);
+  m_time = CTime::FromLocal(ReadNumber(name, 0, 4), ReadNumber(name, 4, 2), ReadNumber(name, 6, 2));
+  return 0;
+}
+
+int CDiaryEntry::Create(CTime time) {
+  m_time = time;
+  m_strPath = m_strFolder + time.Format("%Y%m%d.diary");
+  // Without a date the path is the folder itself; without a folder (an empty
+  // manuscript folder) it would be the root of the drive.
+  if (!time.IsValid() || m_strFolder == "\\") return -1;
+  return platform::CreateFileIfMissing(m_strPath).ok ? 0 : -1;
+}
+
+CString CDiaryEntry::GetFolder() const { return m_strFolder; }
+
+int CDiaryEntry::SetFolder(const CString& folder) {
+  // Walk whole characters: a trail byte 0x5C is not a backslash.
+  size_t end = 0;
+  for (size_t pos = 0; pos < folder.size(); pos += platform::CharLength(folder, pos)) {
+    if (folder[pos] != '\\') end = pos + platform::CharLength(folder, pos);
+  }
+  m_strFolder = folder.substr(0, end) + "\\";
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+#include "platform/text/ctime.h"
+
+// One diary entry file, named after its local date ("%Y%m%d.diary"): its date,
+// its path, and the folder in which Create makes it. The text inside the file
+// is the editor's business, never this class's.
+class CDiaryEntry {
+ public:
+  // Moves the file to the trash (removes it where there is none) and empties the
+  // path; raises platform::FileError, keeping the path, when that fails.
+  virtual int Delete();
+  // Local midnight of the entry's day; -1 when the name holds no valid date.
+  virtual CTime GetTime() const;
+  virtual CString GetPath() const;
+  // Stores the path and reads the date from the file name's first eight bytes.
+  virtual int SetPath(const CString& path);
+  // Creates the file of that date in the folder when it is missing, never
+  // touching an existing one: 0, or -1 when it could be neither opened nor made.
+  virtual int Create(CTime time);
+  virtual CString GetFolder() const;
+  // Stores the folder with exactly one trailing backslash.
+  virtual int SetFolder(const CString& folder);
+  virtual ~CDiaryEntry() = default;
+
+ private:
+  CTime m_time;
+  CString m_strPath;
+  CString m_strFolder;
+};
