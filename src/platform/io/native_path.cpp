@@ -95,7 +95,8 @@ bool IsPlainAscii(std::string_view text) {
   return true;
 }
 
-// The UTF-8 bytes of a CP932 path, "\" and "/" both becoming separator.
+// The UTF-8 bytes of a CP932 path, "\" and "/" both becoming separator (a
+// separator of 0 leaves them as they stand).
 std::string Cp932ToUtf8Name(std::string_view path, char separator) {
   std::string out;
   out.reserve(path.size() * 3 / 2);
@@ -109,7 +110,7 @@ std::string Cp932ToUtf8Name(std::string_view path, char separator) {
     }
     size_t length = 0;
     const char32_t c = DecodeCp932Char(path, pos, length);
-    if (c == '\\' || c == '/') {
+    if ((c == '\\' || c == '/') && separator != '\0') {
       out.push_back(separator);
     } else if (c >= 0xF0000 && c <= 0xF00FF) {
       out.push_back(static_cast<char>(c - 0xF0000));
@@ -153,6 +154,8 @@ CString FromNativeBytes(std::string_view bytes) { return Utf8NameToCp932(bytes, 
 
 QString ToNativePath(const CString& path) { return QString::fromStdString(ToNativeBytes(path)); }
 
+QString ToNativeArgument(const CString& text) { return QString::fromStdString(Cp932ToUtf8Name(text, '\0')); }
+
 CString FromNativePath(const QString& path) { return FromNativeBytes(QDir::toNativeSeparators(path).toStdString()); }
 
 CString MakeAbsolute(const CString& path) {
@@ -173,6 +176,10 @@ CString FromNativeBytes(std::string_view bytes) {
 }
 
 QString ToNativePath(const CString& path) { return QFile::decodeName(QByteArray::fromStdString(ToNativeBytes(path))); }
+
+QString ToNativeArgument(const CString& text) {
+  return QFile::decodeName(QByteArray::fromStdString(IsPlainAscii(text) ? text : Cp932ToUtf8Name(text, '\0')));
+}
 
 CString FromNativePath(const QString& path) { return FromNativeBytes(QFile::encodeName(path).toStdString()); }
 

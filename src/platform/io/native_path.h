@@ -25,6 +25,10 @@ CString FromNativePath(const QString& path);
 std::string ToNativeBytes(const CString& path);
 CString FromNativeBytes(std::string_view bytes);
 
+// A word for a child's command line: converted as a name is, separators left as
+// they stand.
+QString ToNativeArgument(const CString& text);
+
 // The path made absolute against the current folder.
 CString MakeAbsolute(const CString& path);
 

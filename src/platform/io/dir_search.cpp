@@ -1,0 +1,123 @@
+#include "platform/io/dir_search.h"
+
+#include "platform/io/native_path.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+#include <string_view>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#else
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameChar(std::string_view a, size_t i, size_t lengthA, std::string_view b, size_t j, size_t lengthB) {
+  if (lengthA != lengthB) return false;
+  if (lengthA == 1) return AsciiLower(a[i]) == AsciiLower(b[j]);
+  return a.compare(i, 2, b, j, 2) == 0;
+}
+
+// "*" and "?" over whole CP932 characters, ignoring the case of A-Z. A star
+// remembers where it stood, so a failed match retries one character further.
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  size_t n = 0;
+  size_t p = 0;
+  size_t starPattern = std::string_view::npos;
+  size_t starName = 0;
+  while (n < name.size()) {
+    const size_t lengthN = CharLength(name, n);
+    if (p < pattern.size() && pattern[p] == '*') {
+      starPattern = ++p;
+      starName = n;
+      continue;
+    }
+    if (p < pattern.size()) {
+      const size_t lengthP = CharLength(pattern, p);
+      if ((lengthP == 1 && pattern[p] == '?') || SameChar(name, n, lengthN, pattern, p, lengthP)) {
+        n += lengthN;
+        p += lengthP;
+        continue;
+      }
+    }
+    if (starPattern == std::string_view::npos) return false;
+    starName += CharLength(name, starName);
+    n = starName;
+    p = starPattern;
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+CString JoinPath(const CString& folder, const CString& name) {
+#ifdef Q_OS_WIN
+  const char separator = '\\';
+#else
+  const char separator = '/';
+#endif
+  if (!folder.empty() && FindLastChar(folder, separator) == folder.size() - 1) return folder + name;
+  return folder + separator + name;
+}
+
+// The items of the folder whose names match, in the file system's order and
+// without their full paths; false when the folder cannot be read.
+#ifdef Q_OS_WIN
+
+bool ListMatching(const CString& folder, const CString& pattern, std::vector<FoundItem>& items) {
+  const QDir dir(ToNativePath(folder.empty() ? CString(".") : folder));
+  if (!dir.exists()) return false;
+  const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& entry : entries) {
+    CString name = FromNativePath(entry.fileName());
+    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), {}, entry.isDir()});
+  }
+  return true;
+}
+
+#else
+
+bool IsFolderEntry(const dirent& entry, const std::string& nativeFolder) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  // Only links and file systems that do not tell the kind cost a stat.
+  struct stat info {};
+  const std::string path = nativeFolder + "/" + entry.d_name;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool ListMatching(const CString& folder, const CString& pattern, std::vector<FoundItem>& items) {
+  const std::string nativeFolder = ToNativeBytes(folder.empty() ? CString(".") : folder);
+  DIR* dir = ::opendir(nativeFolder.c_str());
+  if (dir == nullptr) return false;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view native = entry->d_name;
+    if (native == "." || native == "..") continue;
+    CString name = FromNativeBytes(native);
+    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), {}, IsFolderEntry(*entry, nativeFolder)});
+  }
+  ::closedir(dir);
+  return true;
+}
+
+#endif
+
+}  // namespace
+
+bool SearchFolder(const CString& folder, const CString& pattern, std::vector<FoundItem>& found) {
+  found.clear();
+  if (!ListMatching(folder, pattern, found)) return false;
+  const CString absolute = MakeAbsolute(folder);
+  for (FoundItem& item : found) item.fullPath = JoinPath(absolute, item.name);
+  std::sort(found.begin(), found.end(),
+            [](const FoundItem& a, const FoundItem& b) { return MbsCompare(a.name, b.name) < 0; });
+  return !found.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/io/process.h"
+
+#include "platform/io/native_path.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+// A QProcess kills its child when it is destroyed, and the generator must run
+// on after Zemta quits. So a started QProcess has no parent and is deleted only
+// after its child finished; one still running at exit is deliberately never
+// destroyed. Its output goes where Zemta's goes and its input is empty, so no
+// pipe to Zemta remains to break when Zemta ends.
+namespace platform {
+
+namespace {
+
+ProcessObserver g_observer;
+long long g_lastId = 0;
+
+// Queued on the user-interface thread, so the caller knows the id of a start
+// before any of its events arrive.
+void Deliver(const ProcessEvent& event) {
+  const auto notify = [event] {
+    if (g_observer) g_observer(event);
+  };
+  if (QCoreApplication::instance() == nullptr) {
+    notify();
+    return;
+  }
+  QMetaObject::invokeMethod(QCoreApplication::instance(), notify, Qt::QueuedConnection);
+}
+
+ProcessEvent Failure(long long id, const std::string& error) {
+  ProcessEvent event;
+  event.kind = ProcessEvent::FailedToStart;
+  event.id = id;
+  event.error = error;
+  return event;
+}
+
+QProcess* MakeProcess(const ProcessRequest& request) {
+  auto* process = new QProcess();
+  process->setProgram(ToNativePath(request.program));
+  QStringList arguments;
+  for (const CString& argument : request.arguments) arguments.append(ToNativeArgument(argument));
+  process->setArguments(arguments);
+  if (!request.workingFolder.empty()) process->setWorkingDirectory(ToNativePath(request.workingFolder));
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  return process;
+}
+
+}  // namespace
+
+void SetProcessObserver(ProcessObserver observer) { g_observer = std::move(observer); }
+
+long long StartProcess(const ProcessRequest& request) {
+  const long long id = ++g_lastId;
+  if (request.program.empty()) {
+    Deliver(Failure(id, "no program to start"));
+    return -1;
+  }
+  QProcess* process = MakeProcess(request);
+  QObject::connect(process, &QProcess::finished, process, [process, id](int exitCode, QProcess::ExitStatus status) {
+    ProcessEvent event;
+    event.kind = ProcessEvent::Finished;
+    event.id = id;
+    event.exitCode = exitCode;
+    event.crashed = status == QProcess::CrashExit;
+    Deliver(event);
+    process->deleteLater();
+  });
+  process->start();
+  // This waits for the program to be loaded, never for it to end.
+  if (!process->waitForStarted()) {
+    const std::string error = process->errorString().toStdString();
+    delete process;
+    Deliver(Failure(id, error));
+    return -1;
+  }
+  ProcessEvent started;
+  started.id = id;
+  Deliver(started);
+  return id;
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/io/process.h"
+
+#include "platform/io/executable_path.h"
+#include "platform/io/native_path.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ProcessEvent;
+using platform::ProcessRequest;
+using platform::StartProcess;
+
+class ProcessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetProcessObserver([this](const ProcessEvent& event) { m_events.push_back(event); });
+  }
+  void TearDown() override { platform::SetProcessObserver(nullptr); }
+
+  static ProcessRequest Shell(const std::string& script, std::vector<CString> more = {}) {
+    ProcessRequest request{"/bin/sh", {"-c", script, "sh"}, ""};
+    request.arguments.insert(request.arguments.end(), more.begin(), more.end());
+    return request;
+  }
+
+  // Waits until the start with this id has finished; its Finished event.
+  ProcessEvent WaitFinished(long long id) {
+    const auto finished = [&] {
+      for (const ProcessEvent& event : m_events) {
+        if (event.id == id && event.kind == ProcessEvent::Finished) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(finished, 20000)) << id;
+    for (const ProcessEvent& event : m_events) {
+      if (event.id == id && event.kind == ProcessEvent::Finished) return event;
+    }
+    return {};
+  }
+
+  std::vector<ProcessEvent::Kind> KindsOf(long long id) const {
+    std::vector<ProcessEvent::Kind> kinds;
+    for (const ProcessEvent& event : m_events) {
+      if (event.id == id) kinds.push_back(event.kind);
+    }
+    return kinds;
+  }
+
+  std::vector<ProcessEvent> m_events;
+  testsupport::TempFolder m_folder;
+};
+
+TEST_F(ProcessTest, StartReturnsAtOnceAndReportsStartAndExitCode) {
+  const long long id = StartProcess(Shell("sleep 1; touch \"$1\"; exit 3", {m_folder.File("done")}));
+  ASSERT_GT(id, 0);
+  // Nothing is delivered inside the call, and the child is still running.
+  EXPECT_TRUE(m_events.empty());
+  EXPECT_FALSE(m_folder.Exists("done"));
+  const ProcessEvent finished = WaitFinished(id);
+  EXPECT_EQ(finished.exitCode, 3);
+  EXPECT_FALSE(finished.crashed);
+  EXPECT_TRUE(m_folder.Exists("done"));
+  EXPECT_EQ(KindsOf(id), (std::vector<ProcessEvent::Kind>{ProcessEvent::Started, ProcessEvent::Finished}));
+}
+
+TEST_F(ProcessTest, ArgumentsStayWholeWordsAndTheChildStartsInItsFolder) {
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.File("work dir"))));
+  ProcessRequest request = Shell("pwd > out; printf '%s\\n' \"$@\" >> out",
+                                 {"C:\\Program Files\\ruby.exe", "a  b", "\x93\xFA\x8B\x4C", ""});
+  request.workingFolder = m_folder.File("work dir");
+  const QString before = QDir::currentPath();
+  const long long id = StartProcess(request);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(WaitFinished(id).exitCode, 0);
+  EXPECT_EQ(QDir::currentPath(), before);
+  const std::string folder = QDir(QString::fromStdString(m_folder.File("work dir"))).canonicalPath().toStdString();
+  EXPECT_EQ(m_folder.Read("work dir/out"),
+            folder + "\nC:\\Program Files\\ruby.exe\na  b\n\xE6\x97\xA5\xE8\xA8\x98\n\n");
+}
+
+TEST_F(ProcessTest, SeveralRunAtOnceEachWithItsOwnEvents) {
+  std::vector<long long> ids;
+  for (int i = 0; i < 3; ++i) {
+    ids.push_back(StartProcess(Shell("sleep 0.3; exit " + std::to_string(i))));
+    ASSERT_GT(ids.back(), 0);
+  }
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_NE(ids[1], ids[2]);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(WaitFinished(ids[i]).exitCode, i);
+}
+
+TEST_F(ProcessTest, ACrashIsReported) {
+  const long long id = StartProcess(Shell("kill -9 $$"));
+  ASSERT_GT(id, 0);
+  EXPECT_TRUE(WaitFinished(id).crashed);
+}
+
+TEST_F(ProcessTest, FailedStartsAnswerMinusOne) {
+  ProcessRequest missingFolder = Shell("exit 0");
+  missingFolder.workingFolder = m_folder.File("missing");
+  const std::vector<ProcessRequest> requests = {
+      {"", {"x"}, ""},
+      {m_folder.File("no-such-program"), {}, ""},
+      {m_folder.Path(), {}, ""},
+      missingFolder,
+  };
+  for (const ProcessRequest& request : requests) {
+    m_events.clear();
+    EXPECT_EQ(StartProcess(request), -1) << request.program;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 5000)) << request.program;
+    EXPECT_EQ(m_events[0].kind, ProcessEvent::FailedToStart);
+    EXPECT_FALSE(m_events[0].error.empty());
+  }
+}
+
+// Run only by the next test, in a program of its own that quits at once.
+TEST(ProcessHelper, DISABLED_StartAndQuit) {
+  const char* marker = std::getenv("ZEMTA_TEST_MARKER");
+  ASSERT_NE(marker, nullptr);
+  const std::string script = "sleep 1; echo alive > \"$1\"";
+  ASSERT_GT(StartProcess({"/bin/sh", {"-c", script, "sh", marker}, ""}), 0);
+}
+
+TEST_F(ProcessTest, AChildRunsOnAfterTheProgramQuits) {
+  const std::string marker = m_folder.File("alive");
+  const std::string command = "ZEMTA_TEST_MARKER='" + marker + "' '" + platform::ExecutablePath() +
+                              "' --gtest_also_run_disabled_tests --gtest_filter=ProcessHelper.DISABLED_StartAndQuit"
+                              " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_FALSE(m_folder.Exists("alive"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_folder.Exists("alive"); }, 20000));
+  EXPECT_EQ(m_folder.Read("alive"), "alive\n");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "platform/text/cp932_codec.h"
+
+#include "platform/text/cp932.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Cp932EncodeResult;
+using platform::Cp932Forms;
+using platform::DecodeCp932;
+using platform::EncodeCp932;
+
+QString FromCodePoints(const std::u32string& characters) {
+  return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+}
+
+std::u32string CodePoints(const QString& text) {
+  const QList<uint> units = text.toUcs4();
+  return std::u32string(units.begin(), units.end());
+}
+
+TEST(Cp932CodecTest, FixtureDecodesToItsCharactersAndEscapes) {
+  const std::string bytes = testsupport::ReadFixture("cp932_mixed.bin");
+  const std::u32string expected = {
+      'A', 'b', 0x1A, 0x1C, 0x7F,            // control bytes kept as they are
+      0xFF71, 0xFF9F,                        // half-width katakana
+      0x8868,                                // a trail byte 0x5C
+      0xFFE2, 0x2220, 0x2170,                // codes that share their character with another code
+      0xF0080, 0xF00A0, 0xF00FD, 0xF00FE, 0xF00FF,  // bytes that are no CP932
+      0xF0081, ' ',                          // a lead byte before a byte that is no trail byte
+      '\r', '\n', 0x65E5, 0x8A18,
+      0xF0081,                               // a lone lead byte at the end
+  };
+  EXPECT_EQ(CodePoints(DecodeCp932(bytes)), expected);
+}
+
+TEST(Cp932CodecTest, UneditedTextEncodesBackToTheSameBytes) {
+  const std::string bytes = testsupport::ReadFixture("cp932_mixed.bin");
+  Cp932Forms forms;
+  const Cp932EncodeResult result = EncodeCp932(DecodeCp932(bytes, &forms), &forms);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.bytes, bytes);
+}
+
+TEST(Cp932CodecTest, EveryByteAndEveryCodeSurvivesARoundTrip) {
+  int changedWithoutForms = 0;
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) texts.emplace_back(1, static_cast<char>(byte));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0; trail < 256; ++trail) texts.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+  }
+  for (const std::string& text : texts) {
+    Cp932Forms forms;
+    const QString decoded = DecodeCp932(text, &forms);
+    const Cp932EncodeResult result = EncodeCp932(decoded, &forms);
+    ASSERT_TRUE(result.ok) << std::hex << static_cast<int>(static_cast<unsigned char>(text[0]));
+    EXPECT_EQ(result.bytes, text);
+    const Cp932EncodeResult plain = EncodeCp932(decoded);
+    ASSERT_TRUE(plain.ok);
+    if (plain.bytes != text) {
+      ++changedWithoutForms;
+      EXPECT_EQ(DecodeCp932(plain.bytes), decoded);  // the other code of the same character
+    }
+  }
+  EXPECT_EQ(changedWithoutForms, 398);
+}
+
+TEST(Cp932CodecTest, AnEditedTextKeepsTheFormsItUsed) {
+  Cp932Forms forms;
+  // IBM "¬" (0xFA54) and NEC-selected "ⅰ" (0xEEEF); the usual codes are 0x81CA and 0xFA40.
+  QString text = DecodeCp932("\xFA\x54\xEE\xEF", &forms);
+  text.prepend(QChar(0x2170));
+  text.append(QChar(0xFFE2));
+  const Cp932EncodeResult result = EncodeCp932(text, &forms);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.bytes, "\xEE\xEF\xFA\x54\xEE\xEF\xFA\x54");
+  EXPECT_EQ(EncodeCp932(text).bytes, "\xFA\x40\x81\xCA\xFA\x40\x81\xCA");
+}
+
+TEST(Cp932CodecTest, AMixOfTwoFormsComesBackWithTheFirst) {
+  Cp932Forms forms;
+  const QString text = DecodeCp932("\xFA\x54\x81\xCA", &forms);
+  EXPECT_EQ(EncodeCp932(text, &forms).bytes, "\xFA\x54\xFA\x54");
+  EXPECT_EQ(forms.Find(0xFFE2), "\xFA\x54");
+  EXPECT_EQ(forms.Find('a'), "");
+}
+
+struct Refusal {
+  std::u32string text;
+  char32_t badCharacter;
+  qsizetype badIndex;
+  int badLine;
+};
+
+TEST(Cp932CodecTest, CharactersCp932CannotHoldAreRefusedWithTheirPlace) {
+  const std::vector<Refusal> cases = {
+      {U"ab\ncd\n\u00E9", 0xE9, 6, 3},
+      // One-way encodings of the system converter: they would come back as
+      // another character.
+      {U"\u00A5", 0xA5, 0, 1},
+      {U"x\u203E", 0x203E, 1, 1},
+      {U"\u2014", 0x2014, 0, 1},
+      {U"\u301C", 0x301C, 0, 1},
+      {U"\u2212", 0x2212, 0, 1},
+      {U"\u00A2\u00A3\u00AC", 0xA2, 0, 1},
+      {U"\n\U0001F600", 0x1F600, 1, 2},  // index counts UTF-16 units
+      {U"ok\n\n\U0001F600\u00E9", 0x1F600, 4, 3},
+      // An escape that no decode makes.
+      {U"\U000F0041", 0xF0041, 0, 1},
+  };
+  for (const Refusal& c : cases) {
+    const Cp932EncodeResult result = EncodeCp932(FromCodePoints(c.text));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.badCharacter, c.badCharacter);
+    EXPECT_EQ(result.badIndex, c.badIndex);
+    EXPECT_EQ(result.badLine, c.badLine);
+    EXPECT_TRUE(result.bytes.empty());
+  }
+}
+
+TEST(Cp932CodecTest, ALoneSurrogateIsRefused) {
+  QString text = "a";
+  text.append(QChar(0xD800));
+  const Cp932EncodeResult result = EncodeCp932(text);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.badIndex, 1);
+}
+
+TEST(Cp932CodecTest, AnEscapedLeadByteThatWouldPairWithTypedTextIsRefused) {
+  // The file held 0x81 0x20; the user removed the blank and typed "A": the bytes
+  // 0x81 0x41 would read back as another character.
+  QString text = DecodeCp932("x\x81 ");
+  ASSERT_EQ(text.size(), 4);
+  text.replace(3, 1, "A");
+  const Cp932EncodeResult result = EncodeCp932(text);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.badCharacter, U'A');
+  EXPECT_EQ(result.badIndex, 3);
+
+  // Two escaped lead bytes brought together would pair as well.
+  QString joined = DecodeCp932("\x81 \x81 ");
+  joined.remove(2, 1);
+  EXPECT_FALSE(EncodeCp932(joined).ok);
+  // A lone lead byte before a line break stays as it was.
+  EXPECT_EQ(EncodeCp932(DecodeCp932("\x81\r\n")).bytes, "\x81\r\n");
+}
+
+TEST(Cp932CodecTest, CharacterHelpersAgreeWithTheTextConverter) {
+  size_t length = 0;
+  EXPECT_EQ(platform::DecodeCp932Char("\x95\x5C", 0, length), 0x8868u);
+  EXPECT_EQ(length, 2u);
+  EXPECT_EQ(platform::DecodeCp932Char("\x95", 0, length), 0xF0095u);
+  EXPECT_EQ(length, 1u);
+  std::string out;
+  EXPECT_TRUE(platform::EncodeCp932Char(0x8868, out));
+  EXPECT_FALSE(platform::EncodeCp932Char(0xF0080, out));
+  EXPECT_FALSE(platform::EncodeCp932Char(0xA5, out));
+  EXPECT_EQ(out, "\x95\x5C");
+  EXPECT_EQ(platform::ToQt("\x93\xFA\x8B\x4C"), QString::fromUtf8("\xE6\x97\xA5\xE8\xA8\x98"));
+}
+
+}  // namespace
