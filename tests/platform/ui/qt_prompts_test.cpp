@@ -1,0 +1,110 @@
+#include "platform/ui/qt_prompts.h"
+
+#include "tests/support/modal_answer.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::QtPrompts;
+using platform::SaveAnswer;
+using testsupport::ModalAnswer;
+
+// Clicks the message box's button of the given role and records the box's text.
+ModalAnswer::Answer ClickButton(QMessageBox::StandardButton which, QString& text) {
+  return [which, &text](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->button(which)->click();
+  };
+}
+
+TEST(QtPromptsTest, TheSaveQuestionOffersYesNoAndCancel) {
+  QtPrompts prompts;
+  const std::pair<QMessageBox::StandardButton, SaveAnswer> cases[] = {
+      {QMessageBox::Yes, SaveAnswer::Yes}, {QMessageBox::No, SaveAnswer::No}, {QMessageBox::Cancel, SaveAnswer::Cancel}};
+  for (const auto& [button, answer] : cases) {
+    QString text;
+    ModalAnswer answerer(ClickButton(button, text));
+    EXPECT_EQ(prompts.AskSaveChanges(QStringLiteral("20020916.diary")), answer);
+    EXPECT_TRUE(answerer.Answered());
+    EXPECT_TRUE(text.contains(QStringLiteral("20020916.diary")));
+  }
+}
+
+TEST(QtPromptsTest, TheErrorAndTheIntegerPromptAreMessageBoxes) {
+  QtPrompts prompts;
+  QString text;
+  {
+    ModalAnswer answerer(ClickButton(QMessageBox::Ok, text));
+    prompts.ShowError(nullptr, QStringLiteral("cannot write x.diary"));
+    EXPECT_TRUE(answerer.Answered());
+    EXPECT_EQ(text, QStringLiteral("cannot write x.diary"));
+  }
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.show();
+  ModalAnswer answerer(ClickButton(QMessageBox::Ok, text));
+  prompts.ShowIntegerRequired(field);
+  EXPECT_TRUE(answerer.Answered());
+  EXPECT_EQ(text, QStringLiteral("整数を入力してください。"));
+}
+
+TEST(QtPromptsTest, TheFileDialogReturnsTheChosenFile) {
+  testsupport::TempFolder folder;
+  folder.Write("page.html", "");
+  QtPrompts prompts;
+  platform::FileDialogRequest request;
+  request.filter = QStringLiteral("HTML ファイル(*.html,*htm)|*.html;*.htm||");
+  request.initialName = QString::fromStdString(folder.File("page.html"));
+  QStringList filters;
+  ModalAnswer answerer([&](QWidget* dialog) {
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr);
+    filters = fileDialog->nameFilters();
+    QMetaObject::invokeMethod(fileDialog, "accept");
+  });
+  QString chosen;
+  ASSERT_TRUE(prompts.AskFileName(request, chosen));
+  EXPECT_EQ(chosen, QString::fromStdString(folder.File("page.html")));
+  EXPECT_EQ(filters, QStringList{QStringLiteral("HTML ファイル(*.html,*htm) (*.html *.htm)")});
+
+  ModalAnswer cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  EXPECT_FALSE(prompts.AskFileName(request, chosen));
+  EXPECT_TRUE(cancel.Answered());
+}
+
+TEST(QtPromptsTest, TheFolderBrowserReturnsTheChosenFolder) {
+  testsupport::TempFolder folder;
+  QtPrompts prompts;
+  QString title;
+  ModalAnswer answerer([&](QWidget* dialog) {
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr);
+    title = fileDialog->windowTitle();
+    EXPECT_EQ(fileDialog->fileMode(), QFileDialog::Directory);
+    QMetaObject::invokeMethod(fileDialog, "accept");
+  });
+  QString chosen = QString::fromStdString(folder.Path()).chopped(1);
+  ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), chosen));
+  EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
+  EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
+}
+
+TEST(QtPromptsTest, FilterStringsBecomeNameFilters) {
+  const std::pair<QString, QStringList> cases[] = {
+      {QString(), {}},
+      {QStringLiteral("||"), {}},
+      {QStringLiteral("Text (*.txt)|*.txt||"), {QStringLiteral("Text (*.txt) (*.txt)")}},
+      {QStringLiteral("Ruby|*.rb;*.rbw|All|*.*||"), {QStringLiteral("Ruby (*.rb *.rbw)"), QStringLiteral("All (*.*)")}},
+  };
+  for (const auto& [filter, expected] : cases) EXPECT_EQ(QtPrompts::NameFilters(filter), expected) << filter.toStdString();
+}
+
+}  // namespace
