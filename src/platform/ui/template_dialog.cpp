@@ -1,0 +1,211 @@
+#include "platform/ui/template_dialog.h"
+
+#include "platform/ui/control_builder.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/tree_control.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace platform {
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate) : QDialog(nullptr), m_template(dialogTemplate) {
+  setWindowTitle(QString::fromUtf8(m_template.caption));
+  setFont(DialogFont(m_template.fontFace, m_template.pointSize));
+}
+
+TemplateDialog::~TemplateDialog() { DestroyControls(); }
+
+int TemplateDialog::DoModal() {
+  BuildControls();
+  m_result = kIdCancel;
+  if (OnInitDialog()) FocusFirstControl();
+  exec();
+  DestroyControls();
+  return m_result;
+}
+
+bool TemplateDialog::CreateChild(QWidget* parent) {
+  setParent(parent, Qt::Widget);
+  hide();
+  BuildControls();
+  move(0, 0);
+  return OnInitDialog();
+}
+
+void TemplateDialog::BuildControls() {
+  DestroyControls();
+  const DialogUnits units(font());
+  setFixedSize(units.ToPixels(m_template.width, m_template.height));
+  QButtonGroup* group = nullptr;
+  for (const ControlTemplate& control : m_template.controls) {
+    if ((control.style & kStyleGroupStart) != 0) group = nullptr;
+    QWidget* widget = BuildControl(control, units, this);
+    m_built.push_back(widget);
+    if (control.id != kNoId) m_controls.insert(control.id, widget);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      if (group == nullptr) m_groups.push_back(group = new QButtonGroup(this));
+      group->addButton(radio);
+    }
+  }
+  for (size_t i = 0; i < m_built.size(); ++i) {
+    const int buddy = m_template.controls[i].buddy;
+    if (auto* label = qobject_cast<QLabel*>(m_built[i]); label != nullptr && buddy != kNoId) {
+      label->setBuddy(Control(buddy));
+    }
+  }
+  Connect();
+}
+
+void TemplateDialog::DestroyControls() {
+  for (TemplateDialog* child : findChildren<TemplateDialog*>()) {
+    child->DestroyControls();
+    child->setParent(nullptr);
+  }
+  qDeleteAll(m_groups);
+  m_groups.clear();
+  qDeleteAll(m_built);
+  m_built.clear();
+  m_controls.clear();
+  m_killFocusIds.clear();
+  m_forms.clear();
+}
+
+void TemplateDialog::Connect() {
+  if (auto* ok = qobject_cast<QAbstractButton*>(Control(kIdOk))) {
+    connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
+  }
+  if (auto* cancel = qobject_cast<QAbstractButton*>(Control(kIdCancel))) {
+    connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
+  }
+  for (const auto& [id, handler] : m_clicked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) {
+      connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+    }
+  }
+  for (const MappedNotify& mapped : m_notify) {
+    if (QWidget* control = Control(mapped.id)) ConnectNotify(control, mapped.id, mapped.code, mapped.handler);
+  }
+}
+
+void TemplateDialog::ConnectNotify(QWidget* control, int id, Notification code, const NotifyHandler& handler) {
+  const auto call = [control, id, handler] {
+    long result = 0;
+    handler(NotifyHeader{control, id}, &result);
+  };
+  auto* list = qobject_cast<ListControl*>(control);
+  auto* tree = qobject_cast<TreeControl*>(control);
+  if (code == Notification::Click && list != nullptr) connect(list, &ListControl::Clicked, this, call);
+  if (code == Notification::HeaderClick && list != nullptr) connect(list, &ListControl::HeaderClicked, this, call);
+  if (code == Notification::SelectionChanging && tree != nullptr) {
+    connect(tree, &TreeControl::SelectionChanging, this, call);
+  }
+  if (code == Notification::SelectionChanged && tree != nullptr) {
+    connect(tree, &TreeControl::SelectionChanged, this, call);
+  }
+  if (code == Notification::KillFocus) {
+    control->installEventFilter(this);
+    m_killFocusIds.insert(control, id);
+  }
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && m_killFocusIds.contains(watched)) {
+    const int id = m_killFocusIds.value(watched);
+    for (const MappedNotify& mapped : m_notify) {
+      if (mapped.id != id || mapped.code != Notification::KillFocus) continue;
+      long result = 0;
+      mapped.handler(NotifyHeader{Control(id), id}, &result);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TemplateDialog::MapClicked(int id, Handler handler) { m_clicked.emplace_back(id, std::move(handler)); }
+
+void TemplateDialog::MapNotify(int id, Notification code, NotifyHandler handler) {
+  m_notify.push_back(MappedNotify{id, code, std::move(handler)});
+}
+
+void TemplateDialog::FocusFirstControl() {
+  for (QWidget* widget : m_built) {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+QString TemplateDialog::FieldName(int id) const {
+  for (const ControlTemplate& control : m_template.controls) {
+    if (control.kind != ControlKind::Label || control.buddy != id) continue;
+    QString name = QString::fromUtf8(control.text).simplified();
+    while (name.endsWith(u':')) name.chop(1);
+    return name;
+  }
+  return QString::number(id);
+}
+
+int TemplateDialog::IndexOf(int id) const {
+  for (size_t i = 0; i < m_template.controls.size(); ++i) {
+    if (m_template.controls[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TemplateDialog::Exchange(ExchangeDirection direction) {
+  if (m_built.empty()) return true;
+  DataExchange dx(*this, direction);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+bool TemplateDialog::ReadControls() { return Exchange(ExchangeDirection::Save); }
+
+void TemplateDialog::ShowMembers() { Exchange(ExchangeDirection::Load); }
+
+bool TemplateDialog::CheckControls() { return Exchange(ExchangeDirection::Check); }
+
+void TemplateDialog::DoDataExchange(DataExchange&) {}
+
+bool TemplateDialog::OnInitDialog() {
+  ShowMembers();
+  return true;
+}
+
+void TemplateDialog::OnOK() {
+  if (ReadControls()) Finish(kIdOk);
+}
+
+void TemplateDialog::OnCancel() { Finish(kIdCancel); }
+
+void TemplateDialog::Finish(int result) {
+  m_result = result;
+  done(result);
+}
+
+// Only the dialog's own OK and Cancel end it: a child passes Enter and Escape on.
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!isWindow() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TemplateDialog::reject() {
+  if (isWindow()) OnCancel();
+}
+
+void TemplateDialog::accept() {
+  if (isWindow()) OnOK();
+}
+
+}  // namespace platform
