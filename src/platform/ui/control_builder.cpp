@@ -72,7 +72,8 @@ QWidget* BuildWidget(const ControlTemplate& control) {
     case ControlKind::CheckBox: return new QCheckBox(text);
     case ControlKind::RadioButton: return new QRadioButton(text);
     case ControlKind::GroupBox: return new QGroupBox(text);
-    case ControlKind::ListView: return Bordered(control, new ListControl((control.style & kStyleMultiSelection) != 0, nullptr));
+    case ControlKind::ListView:
+      return Bordered(control, new ListControl((control.style & kStyleMultiSelection) != 0, nullptr));
     case ControlKind::TreeView: return Bordered(control, new TreeControl(control.style, nullptr));
     case ControlKind::Frame: return BuildFrame();
     case ControlKind::Icon: return BuildIcon(text);

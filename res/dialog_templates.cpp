@@ -1,0 +1,223 @@
+#include "res/dialog_templates.h"
+
+#include <map>
+
+#include "res/app_icon.h"
+#include "res/dialog_ids.h"
+
+namespace res {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogKind;
+using platform::DialogRect;
+using platform::DialogTemplate;
+using platform::kNoId;
+
+constexpr const char* kFontFace = "ＭＳ Ｐゴシック";
+constexpr unsigned kListStyle = platform::kStyleBorder;
+
+ControlTemplate Label(const char* text, DialogRect rect, int buddy = kNoId) {
+  return {.id = kNoId, .kind = ControlKind::Label, .text = text, .rect = rect, .buddy = buddy};
+}
+
+ControlTemplate Edit(int id, DialogRect rect, unsigned style = platform::kStyleNone) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = rect, .style = style};
+}
+
+ControlTemplate Button(int id, const char* text, DialogRect rect, unsigned style = platform::kStyleNone) {
+  return {.id = id, .kind = ControlKind::PushButton, .text = text, .rect = rect, .style = style};
+}
+
+ControlTemplate Check(int id, const char* text, DialogRect rect) {
+  return {.id = id, .kind = ControlKind::CheckBox, .text = text, .rect = rect};
+}
+
+ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned style = platform::kStyleNone) {
+  return {.id = id, .kind = ControlKind::RadioButton, .text = text, .rect = rect, .style = style};
+}
+
+ControlTemplate Group(const char* text, DialogRect rect) {
+  return {.id = kNoId, .kind = ControlKind::GroupBox, .text = text, .rect = rect};
+}
+
+ControlTemplate List(int id, DialogRect rect, unsigned style) {
+  return {.id = id, .kind = ControlKind::ListView, .rect = rect, .style = style};
+}
+
+// The pages lie in the settings dialog's frame, which has their size.
+DialogTemplate Page(int id, std::vector<ControlTemplate> controls) {
+  return {.id = id,
+          .kind = DialogKind::Child,
+          .fontFace = kFontFace,
+          .width = 189,
+          .height = 187,
+          .controls = std::move(controls)};
+}
+
+DialogTemplate AboutDialog() {
+  return {.id = kAboutDialog,
+          .caption = "About...",
+          .fontFace = kFontFace,
+          .width = 235,
+          .height = 55,
+          .controls = {
+              {.kind = ControlKind::Icon, .text = kAppIconResource, .rect = {11, 17, 20, 20}},
+              Label("Zemta v1.00", {40, 10, 119, 8}),
+              Button(platform::kIdOk, "OK", {178, 7, 50, 14}, platform::kStyleDefaultButton),
+          }};
+}
+
+DialogTemplate DateDialog() {
+  return {.id = kDateDialog,
+          .caption = "日付の指定",
+          .fontFace = kFontFace,
+          .width = 155,
+          .height = 57,
+          .controls = {
+              Edit(kYearEdit, {21, 15, 39, 12}),
+              Edit(kMonthEdit, {81, 15, 22, 12}),
+              Edit(kDayEdit, {124, 15, 22, 12}),
+              Button(platform::kIdOk, "OK", {66, 36, 36, 14}, platform::kStyleDefaultButton),
+              Button(platform::kIdCancel, "キャンセル", {112, 36, 36, 14}),
+              Label("年", {7, 19, 8, 8}, kYearEdit),
+              Label("月:", {66, 19, 9, 8}, kMonthEdit),
+              Label("日:", {109, 19, 9, 8}, kDayEdit),
+          }};
+}
+
+DialogTemplate SettingsDialog() {
+  constexpr unsigned kTreeStyle = platform::kStyleBorder | platform::kStyleTreeButtons | platform::kStyleTreeLines |
+                                  platform::kStyleTreeLinesAtRoot;
+  return {.id = kSettingsDialog,
+          .caption = "設定",
+          .fontFace = kFontFace,
+          .width = 303,
+          .height = 221,
+          .controls = {
+              Button(platform::kIdOk, "OK", {182, 200, 50, 14}, platform::kStyleDefaultButton),
+              Button(platform::kIdCancel, "ｷｬﾝｾﾙ", {246, 200, 50, 14}),
+              {.id = kPageTree, .kind = ControlKind::TreeView, .rect = {7, 7, 100, 207}, .style = kTreeStyle},
+              {.id = kPageFrame, .kind = ControlKind::Frame, .rect = {107, 7, 189, 187}},
+          }};
+}
+
+DialogTemplate GeneralPage() {
+  return Page(kGeneralPage, {
+                                Label("原稿:", {5, 12, 15, 8}, kLogDirectoryEdit),
+                                Edit(kLogDirectoryEdit, {21, 8, 148, 12}),
+                                Button(kBrowseLogDirectoryButton, "...", {174, 6, 8, 14}),
+                                Label("出力:", {5, 32, 15, 8}, kOutputDirectoryEdit),
+                                Edit(kOutputDirectoryEdit, {21, 28, 148, 12}),
+                                Button(kBrowseOutputDirectoryButton, "...", {174, 26, 8, 14}),
+                                Label("行頭文字:", {5, 55, 32, 8}, kTopicCharEdit),
+                                Edit(kTopicCharEdit, {38, 51, 130, 12}),
+                                Check(kParagraphAnchorCheck, "アンカーをつける", {5, 74, 65, 10}),
+                                Check(kAnchorEachTopicCheck, "アンカーをカウントする", {5, 93, 81, 10}),
+                                Check(kLf2brCheck, "改行を変換する", {5, 112, 62, 10}),
+                                Group("出力漢字コード", {5, 129, 109, 30}),
+                                Radio(kJisRadio, "JIS", {21, 141, 26, 10}, platform::kStyleGroupStart),
+                                Radio(kEucRadio, "EUC", {48, 141, 29, 10}),
+                                Radio(kSjisRadio, "SJIS", {78, 141, 30, 10}),
+                                Check(kShowVersionCheck, "バージョンを表示する", {5, 168, 78, 10}),
+                            });
+}
+
+DialogTemplate LatestPage() {
+  return Page(kLatestPage, {
+                               Label("表示数:", {5, 12, 49, 8}, kMaxDiaryEdit),
+                               Edit(kMaxDiaryEdit, {55, 11, 43, 12}),
+                               Label("出力ファイル名:", {5, 35, 49, 8}, kFileNameEdit),
+                               Edit(kFileNameEdit, {55, 31, 73, 12}),
+                               Label("行頭記号:", {5, 58, 49, 8}, kHeaderEdit),
+                               Edit(kHeaderEdit, {55, 54, 73, 12}),
+                               Label("雛形:", {5, 79, 49, 8}, kSkeltonEdit),
+                               Edit(kSkeltonEdit, {55, 75, 73, 12}),
+                               Button(kBrowseSkeltonLastestButton, "...", {135, 73, 8, 14}),
+                               Label("※雛形は原稿ディレクトリに置く必要があります。", {44, 94, 142, 8}),
+                               Label("挿入するタグ:", {5, 120, 49, 8}, kSplitEdit),
+                               Edit(kSplitEdit, {55, 116, 73, 12}, platform::kStyleMultiLine),
+                               Label("日付のフォーマット:", {5, 145, 59, 8}, kDateFormatEdit),
+                               Edit(kDateFormatEdit, {65, 141, 63, 12}),
+                           });
+}
+
+DialogTemplate PastDaysPage() {
+  return Page(kPastDaysPage, {
+                                 Label("月を分割方法:", {5, 12, 56, 8}, kMonthPartNamesEdit),
+                                 Edit(kMonthPartNamesEdit, {62, 8, 119, 12}),
+                                 Label("日付のフォーマット:", {5, 35, 56, 8}, kDateFormatEdit),
+                                 Edit(kDateFormatEdit, {62, 31, 76, 12}),
+                                 Label("行頭記号:", {5, 61, 56, 8}, kHeaderEdit),
+                                 Edit(kHeaderEdit, {62, 57, 41, 12}),
+                                 Label("雛形:", {5, 86, 56, 8}, kSkeltonEdit),
+                                 Edit(kSkeltonEdit, {62, 82, 76, 12}),
+                                 Button(kBrowseSkeltonPastdaysButton, "...", {143, 80, 8, 14}),
+                                 Label("挿入するタグ:", {5, 115, 56, 8}, kSplitEdit),
+                                 Edit(kSplitEdit, {62, 111, 75, 12}),
+                             });
+}
+
+DialogTemplate TopicPage() {
+  return Page(kTopicPage, {
+                              Label("月名のフォーマット:", {5, 12, 62, 8}, kTopicMonthFormatEdit),
+                              Edit(kTopicMonthFormatEdit, {68, 8, 108, 12}),
+                              Label("日付のフォーマット:", {5, 32, 62, 8}, kDateFormatEdit),
+                              Edit(kDateFormatEdit, {68, 28, 108, 12}),
+                              Group("一覧の設定", {5, 50, 184, 137}),
+                              List(kListControl, {17, 118, 160, 62}, kListStyle),
+                              Button(kAddButton, "追加(&A)", {114, 95, 28, 14}),
+                              Button(kDeleteTopicButton, "削除(&D)", {149, 95, 28, 14}),
+                              Label("ファイル名:", {12, 67, 34, 8}, kFileNameEdit),
+                              Edit(kFileNameEdit, {47, 63, 41, 12}),
+                              Label("抽出条件:", {94, 67, 31, 8}, kConditionEdit),
+                              Edit(kConditionEdit, {126, 63, 51, 12}),
+                              Label("※正規表現が使えます", {94, 81, 68, 8}),
+                          });
+}
+
+DialogTemplate PathsPage() {
+  return Page(kPathsPage, {
+                              Group("パスの設定", {5, 6, 184, 81}),
+                              Label("velkin.conf\n(設定ファイル)", {12, 18, 45, 18}, kConfPathEdit),
+                              Edit(kConfPathEdit, {60, 24, 112, 12}),
+                              Button(kBrowseConfPathButton, "...", {178, 22, 8, 14}),
+                              Label("Ruby:", {12, 48, 45, 8}, kRubyPathEdit),
+                              Edit(kRubyPathEdit, {60, 44, 112, 12}),
+                              Button(kBrowseRubyPathButton, "...", {178, 42, 8, 14}),
+                              Label("Velkinスクリプト:", {12, 68, 46, 16}, kScriptPathEdit),
+                              Edit(kScriptPathEdit, {60, 64, 112, 12}),
+                              Button(kBrowseScriptPathButton, "...", {178, 62, 8, 14}),
+                          });
+}
+
+DialogTemplate FilterPage() {
+  return Page(kFilterPage, {
+                               List(kListControl, {5, 61, 184, 126}, kListStyle | platform::kStyleMultiSelection),
+                               Button(kAddButton, "追加(&A)", {129, 34, 28, 14}),
+                               Button(kDeleteFilterButton, "削除(&D)", {161, 34, 28, 14}),
+                               Label("フィルタ名:", {41, 12, 34, 8}, kFilterNameEdit),
+                               Edit(kFilterNameEdit, {76, 8, 113, 12}),
+                           });
+}
+
+std::map<int, DialogTemplate> AllTemplates() {
+  std::map<int, DialogTemplate> all;
+  for (DialogTemplate t : {AboutDialog(), DateDialog(), SettingsDialog(), GeneralPage(), LatestPage(), PastDaysPage(),
+                           TopicPage(), PathsPage(), FilterPage()}) {
+    const int id = t.id;
+    all.emplace(id, std::move(t));
+  }
+  return all;
+}
+
+}  // namespace
+
+const platform::DialogTemplate& FindDialogTemplate(int id) {
+  static const std::map<int, DialogTemplate> templates = AllTemplates();
+  return templates.at(id);
+}
+
+}  // namespace res

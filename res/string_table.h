@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+
+namespace res {
+
+// The string-table entry of the given number as UTF-8; nullptr when the table
+// holds nothing under it.
+const char* FindString(int id);
+
+// The same entry as CP932 text; "" when there is none.
+CString LoadCp932String(int id);
+
+}  // namespace res

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/ui/template_dialog.h"
+
+// The program's name and version with the application icon.
+class CAboutDlg : public platform::TemplateDialog {
+ public:
+  CAboutDlg();
+};
