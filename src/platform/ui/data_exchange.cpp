@@ -14,15 +14,20 @@ namespace platform {
 
 namespace {
 
+// A multi-line edit shows LF line breaks; its text is held with CR LF.
 QString FieldText(QWidget* field) {
   if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) return plain->toPlainText().replace(u'\n', u"\r\n");
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+    return plain->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  }
   return QString();
 }
 
 void SetFieldText(QWidget* field, const QString& text) {
   if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(text);
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) plain->setPlainText(QString(text).replace(u"\r\n", u"\n"));
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+    plain->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
 }
 
 QString CharacterName(char32_t character) {
