@@ -56,14 +56,15 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-CString JoinPath(const CString& folder, const CString& name) {
+// The folder with one separator at its end, ready for a name.
+CString FolderPrefix(const CString& folder) {
 #ifdef Q_OS_WIN
   const char separator = '\\';
 #else
   const char separator = '/';
 #endif
-  if (!folder.empty() && FindLastChar(folder, separator) == folder.size() - 1) return folder + name;
-  return folder + separator + name;
+  if (!folder.empty() && FindLastChar(folder, separator) == folder.size() - 1) return folder;
+  return folder + separator;
 }
 
 // The items of the folder whose names match, in the file system's order and
@@ -113,8 +114,8 @@ bool ListMatching(const CString& folder, const CString& pattern, std::vector<Fou
 bool SearchFolder(const CString& folder, const CString& pattern, std::vector<FoundItem>& found) {
   found.clear();
   if (!ListMatching(folder, pattern, found)) return false;
-  const CString absolute = MakeAbsolute(folder);
-  for (FoundItem& item : found) item.fullPath = JoinPath(absolute, item.name);
+  const CString prefix = FolderPrefix(MakeAbsolute(folder));
+  for (FoundItem& item : found) item.fullPath = prefix + item.name;
   std::sort(found.begin(), found.end(),
             [](const FoundItem& a, const FoundItem& b) { return MbsCompare(a.name, b.name) < 0; });
   return !found.empty();

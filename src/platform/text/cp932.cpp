@@ -17,13 +17,6 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 }  // namespace
 
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-size_t CharLength(std::string_view text, size_t pos) {
-  if (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos]))) return 2;
-  return 1;
-}
-
 size_t FindChar(std::string_view text, char c, size_t from) {
   for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
     if (pos >= from && CharLength(text, pos) == 1 && text[pos] == c) return pos;
@@ -39,9 +32,24 @@ size_t FindLastChar(std::string_view text, char c) {
   return found;
 }
 
+namespace {
+
+// Start of the character that holds byte pos. The byte before a run of
+// lead-range bytes ends a character, and inside the run the bytes pair up, so
+// the parity of the run decides.
+size_t CharStartAt(std::string_view text, size_t pos) {
+  size_t leads = 0;
+  while (leads < pos && IsLeadByte(static_cast<unsigned char>(text[pos - 1 - leads]))) ++leads;
+  return pos - leads % 2;
+}
+
+}  // namespace
+
 int MbsCompare(std::string_view a, std::string_view b) {
-  size_t i = 0;
-  size_t j = 0;
+  // Equal bytes are equal characters: compare from the first difference on.
+  const size_t common = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  size_t i = CharStartAt(a, common);
+  size_t j = i;
   while (i < a.size() && j < b.size()) {
     const size_t lengthA = CharLength(a, i);
     const size_t lengthB = CharLength(b, j);

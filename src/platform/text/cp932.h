@@ -9,11 +9,14 @@
 // a backslash.
 namespace platform {
 
-bool IsLeadByte(unsigned char byte);
+// Inline: every walk over a name asks this for each byte.
+inline bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 // Length in bytes (1 or 2) of the character starting at pos; a lead byte at the
 // very end counts as one byte.
-size_t CharLength(std::string_view text, size_t pos);
+inline size_t CharLength(std::string_view text, size_t pos) {
+  return (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos]))) ? 2 : 1;
+}
 
 // Position of the first character equal to the single-byte character c at or
 // after from, walking whole characters; npos when there is none.

@@ -57,6 +57,14 @@ TEST(Cp932Test, MbsCompareOrdersByCharacterValue) {
       {"\x88\x9F", "\x88\xA0", -1},
       {"\x9F\xFC", "\xE0\x40", -1},
       {kHyou + "a", kHyou + "b", -1},
+      // Texts that agree up to the trail byte of a character.
+      {"\x88\x9F\x88\x9F", "\x88\x9F\x88\xA0", -1},
+      {"\x88\x88\x40", "\x88\x88\xB1", -1},
+      {"\x88\x88\xB1", "\x88\x88\x81\x40", -1},
+      {"a\x88\x88\x88\x40", "a\x88\x88\x88\xB1", -1},
+      // A lone lead byte at the end against the same byte leading a character.
+      {"x\x88", "x\x88\x9F", -1},
+      {"x\x88", "x\x88", 0},
   };
   for (const Case& c : cases) {
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
