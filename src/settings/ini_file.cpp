@@ -1,0 +1,20 @@
+#include "settings/ini_file.h"
+
+#include "platform/io/executable_path.h"
+#include "platform/io/private_profile.h"
+#include "platform/text/cp932.h"
+#include "util/path_splitter.h"
+
+CIniFile::CIniFile() : m_strIniPath(CPathSplitter().GetDirectory(platform::ExecutablePath()) + "data.ini") {}
+
+CString CIniFile::GetIniPath() { return m_strIniPath; }
+
+void CIniFile::SetIniPath(const CString& path) { m_strIniPath = path; }
+
+CString CIniFile::ReadValue(const CString& section, const CString& key) {
+  return platform::ReadProfileString(m_strIniPath, section, key);
+}
+
+int CIniFile::WriteValue(const CString& section, const CString& key, const CString& value) {
+  return platform::WriteProfileString(m_strIniPath, section, key, platform::JoinLines(value)) ? 0 : -1;
+}

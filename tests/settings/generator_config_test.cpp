@@ -1,0 +1,477 @@
+#include "settings/generator_config.h"
+
+#include "platform/io/file_io.h"
+#include "tests/settings/settings_workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using settingstest::SettingsWorkspace;
+using testsupport::ReadFixture;
+
+// A workspace whose velkin.conf holds bytes, loaded through the shared model.
+class GeneratorConfigTest : public testing::Test {
+ protected:
+  // A fresh model: the one held before is released first, so it is rebuilt.
+  CGeneratorConfig& Load(const std::string& bytes) {
+    handle.reset();
+    workspace.WriteConf(bytes);
+    handle = std::make_unique<GeneratorConfigHandle>();
+    return **handle;
+  }
+  std::string SaveAndRead() {
+    EXPECT_EQ((*handle)->Save(), 0);
+    return workspace.folder.Read("velkin.conf");
+  }
+  std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(workspace.folder.Path())) {
+      names.push_back(item.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  SettingsWorkspace workspace;
+  std::unique_ptr<GeneratorConfigHandle> handle;
+};
+
+struct ReadCase {
+  const char* what;
+  std::string file;
+  std::string saved;
+  int filters;
+  int topics;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
+class GeneratorConfigReader : public GeneratorConfigTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(GeneratorConfigReader, LoadsAndSavesTheLines) {
+  const ReadCase& c = GetParam();
+  CGeneratorConfig& config = Load(c.file);
+  EXPECT_EQ(config.GetFilterCount(), c.filters);
+  EXPECT_EQ(config.GetTopicCount(), c.topics);
+  EXPECT_EQ(SaveAndRead(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GeneratorConfigReader,
+    testing::Values(
+        ReadCase{"later key replaces earlier", "K = 1\nK = 2\n", "K = 2\r\n", 0, 0},
+        ReadCase{"split at the first =", "K = a=b = c\n", "K = a=b = c\r\n", 0, 0},
+        ReadCase{"blanks trimmed around key and value", " \tK\t=  'v w' \t\n", "K = 'v w'\r\n", 0, 0},
+        ReadCase{"block hides every kind of line", "=begin\nFILTER = 'x'\nTOPIC = t\nK = 1\n=end\nJ = 2\n",
+                 "J = 2\r\n", 0, 0},
+        ReadCase{"=end outside a block starts one", "=end\nK = 1\n=begin\nJ = 2\n", "J = 2\r\n", 0, 0},
+        ReadCase{"=begin also ends a block", "=begin\nK = 1\n=begin\nJ = 2\n", "J = 2\r\n", 0, 0},
+        ReadCase{"=begin with more text is an empty key", "=begin with text\nK = 1\n",
+                 " = begin with text\r\nK = 1\r\n", 0, 0},
+        ReadCase{"=begin with a blank is no block", "=begin \nK = 1\n", " = begin\r\nK = 1\r\n", 0, 0},
+        ReadCase{"=begin ended by CR LF is a block", "=begin\r\nK = 1\r\n", "", 0, 0},
+        ReadCase{"comment", "# K = 1\n#\n", "", 0, 0},
+        ReadCase{"indented # is a key", "  # K = 1\n", "# K = 1\r\n", 0, 0},
+        ReadCase{"blank lines and lines without =", "\n   \n\t\nno equals here\n", "", 0, 0},
+        ReadCase{"FILTER keeps its quotes", "FILTER = 'a b'\n", "FILTER = 'a b'\r\n", 1, 0},
+        ReadCase{"key starting with FILTER", "FILTERS='b'\n", "FILTER = 'b'\r\n", 1, 0},
+        ReadCase{"blank before FILTER makes a key", " FILTER = 'c'\n", "FILTER = 'c'\r\n", 0, 0},
+        ReadCase{"FILTER without = adds nothing", "FILTER this\nK = 1\n", "K = 1\r\n", 0, 0},
+        ReadCase{"TOPIC split at the first TAB", "TOPIC = a.html\tRuby|Perl\n", "TOPIC = a.html\tRuby|Perl\r\n", 0, 1},
+        ReadCase{"TOPIC without TAB", "TOPIC = b.html\n", "TOPIC = b.html\r\n", 0, 1},
+        ReadCase{"blanks before TOPIC, none around =", "  TOPIC=c.html\n", "TOPIC = c.html\r\n", 0, 1},
+        ReadCase{"blanks next to the TAB stay", "TOPIC = a \t\t c \n", "TOPIC = a \t\t c\r\n", 0, 1},
+        ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", "TOPIC = cond\r\n", 0, 1},
+        ReadCase{"TOPICS is a key", "TOPICS = x\n", "TOPICS = x\r\n", 0, 0},
+        ReadCase{"TOPIC alone is skipped", "TOPIC\n", "", 0, 0},
+        ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n",
+                 "A = 2\r\nZ = 1\r\nFILTER = f\r\nFILTER = g\r\nTOPIC = t\r\nTOPIC = u\r\n", 2, 2},
+        ReadCase{"last line without LF", "A = 1\r\nB = 2", "A = 1\r\nB = 2\r\n", 0, 0},
+        ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", "A = 1\r\n", 0, 0},
+        ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n",
+                 "LF2BR = true\r\nLOG_DIRECTORY = 'l'\r\nOUTPUT_DIRECTORY = 'o'\r\n", 0, 0},
+        // Character values, not bytes: "ｱ" (0xB1) < "ア" (0x8341) < "亜" (0x889F) < "亜" + "ア".
+        ReadCase{"non-ASCII keys by character value",
+                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n",
+                 "Z = 0\r\n\xB1 = 1\r\n\x83\x41 = 2\r\n\x88\x9F = 3\r\n\x88\x9F\x83\x41 = 4\r\n", 0, 0},
+        ReadCase{"empty file", "", "", 0, 0}));
+
+TEST_F(GeneratorConfigTest, TheFixtureLoadsAndSavesAsExpected) {
+  CGeneratorConfig& config = Load(ReadFixture("velkin.conf"));
+  EXPECT_EQ(config.GetFilterCount(), 2);
+  EXPECT_EQ(config.GetFilter(0), "s/foo/bar/");
+  EXPECT_EQ(config.GetFilter(1), "second");
+  ASSERT_EQ(config.GetTopicCount(), 3);
+  CString condition, fileName;
+  EXPECT_EQ(config.GetTopic(0, condition, fileName), 0);
+  EXPECT_EQ(fileName, "ruby.html");
+  EXPECT_EQ(condition, "Ruby|\x83\x8B\x83\x72\x81\x5B");
+  config.GetTopic(1, condition, fileName);
+  EXPECT_EQ(fileName, "plain.html");
+  EXPECT_EQ(condition, "");
+  config.GetTopic(2, condition, fileName);
+  EXPECT_EQ(fileName, "spaced.html");
+  EXPECT_EQ(condition, " a \tb");
+  EXPECT_EQ(config.GetLogDirectory(), ".\\log\\\x95\x5C\x8E\xA6");
+  EXPECT_EQ(config.GetMaxDiary(), 7);
+  EXPECT_EQ(config.GetLf2br(), 1);
+  EXPECT_EQ(config.GetShowVersion(), 0);
+  EXPECT_EQ(SaveAndRead(), ReadFixture("velkin_saved.conf"));
+}
+
+TEST_F(GeneratorConfigTest, ASavedFileLoadsBackToTheSameModel) {
+  CGeneratorConfig& original = Load(ReadFixture("velkin.conf"));
+  const CString logDirectory = original.GetLogDirectory();
+  const CString monthPartNames = original.GetMonthPartNames();
+  const std::string saved = SaveAndRead();
+
+  CGeneratorConfig& reloaded = Load(saved);
+  EXPECT_EQ(reloaded.GetLogDirectory(), logDirectory);
+  EXPECT_EQ(reloaded.GetMonthPartNames(), monthPartNames);
+  EXPECT_EQ(reloaded.GetTopicCount(), 3);
+  // The fixture's key "FILTER" (it had a blank before it) was written as a
+  // FILTER line, so it now reads as the first FILTER entry; the key "# indented"
+  // was written at the start of its line, so it now reads as a comment.
+  ASSERT_EQ(reloaded.GetFilterCount(), 3);
+  EXPECT_EQ(reloaded.GetFilter(0), "not a filter");
+  std::string expected = saved;
+  const std::string moved = "FILTER = 'not a filter'\r\n";
+  const std::string comment = "# indented = comment becomes a key\r\n";
+  expected.erase(expected.find(moved), moved.size());
+  expected.erase(expected.find(comment), comment.size());
+  expected.insert(expected.find("FILTER = 's/foo/bar/'"), moved);
+  const std::string resaved = SaveAndRead();
+  EXPECT_EQ(resaved, expected);
+
+  Load(resaved);
+  EXPECT_EQ(SaveAndRead(), resaved);
+}
+
+TEST_F(GeneratorConfigTest, SaveOfAnEmptyModelWritesNoBytes) {
+  Load("# only a comment\n=begin\nK = 1\n=end\n");
+  EXPECT_EQ(SaveAndRead(), "");
+  EXPECT_TRUE(workspace.folder.Exists("velkin.conf"));
+}
+
+TEST_F(GeneratorConfigTest, SaveReplacesTheWholeFile) {
+  CGeneratorConfig& config = Load("A = 1\n# " + std::string(500, 'x') + "\n");
+  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
+  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
+  config.SetConfPath(workspace.folder.File("copy.conf"));
+  EXPECT_EQ(config.Save(), 0);
+  EXPECT_EQ(workspace.folder.Read("copy.conf"), "A = 1\r\n");
+}
+
+TEST_F(GeneratorConfigTest, AFailedSaveAnswersMinusOneAndLeavesTheOldFile) {
+  const std::string before = "A = 1\n# comment kept until a save succeeds\n";
+  CGeneratorConfig& config = Load(before);
+  for (platform::IoFault fault :
+       {platform::IoFault::Open, platform::IoFault::Write, platform::IoFault::Flush, platform::IoFault::Replace}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    platform::InjectIoFault(fault);
+    EXPECT_EQ(config.Save(), -1);
+    EXPECT_EQ(workspace.folder.Read("velkin.conf"), before);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"data.ini", "velkin.conf"}));
+  }
+  platform::InjectIoFault(platform::IoFault::None);
+
+  config.SetConfPath(workspace.folder.File("missing/velkin.conf"));
+  EXPECT_EQ(config.Save(), -1);
+  std::filesystem::create_directory(workspace.folder.File("folder.conf"));
+  config.SetConfPath(workspace.folder.File("folder.conf"));
+  EXPECT_EQ(config.Save(), -1);
+  EXPECT_TRUE(std::filesystem::is_empty(workspace.folder.File("folder.conf")));
+  config.SetConfPath("");
+  EXPECT_EQ(config.Save(), -1);
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"data.ini", "folder.conf", "velkin.conf"}));
+
+  // The model is unchanged, so a later save still works.
+  config.SetConfPath(workspace.ConfPath());
+  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
+}
+
+TEST_F(GeneratorConfigTest, NoConfPathOrNoFileLoadsNothing) {
+  workspace.folder.Write("data.ini", "[Main]\r\nRubyPath=r\r\n");
+  {
+    GeneratorConfigHandle config;
+    EXPECT_EQ(config->GetConfPath(), "");
+    EXPECT_EQ(config->GetFilterCount(), 0);
+    EXPECT_EQ(config->GetTopicCount(), 0);
+    EXPECT_EQ(config->Save(), -1);
+  }
+  workspace.folder.Write("data.ini", "[Main]\r\nConfPath=" + workspace.ConfPath() + "\r\n");
+  GeneratorConfigHandle config;
+  EXPECT_EQ(config->GetConfPath(), workspace.ConfPath());
+  EXPECT_EQ(config->GetTopicCount(), 0);
+  EXPECT_EQ(config->Save(), 0);
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "");
+}
+
+TEST_F(GeneratorConfigTest, TheSharedModelIsLoadedOncePerLife) {
+  workspace.WriteConf("A = 1\n");
+  CGeneratorConfig* config = AcquireGeneratorConfig();
+  EXPECT_EQ(AcquireGeneratorConfig(), config);
+  workspace.folder.Write("velkin.conf", "A = 2\n");
+  ReleaseGeneratorConfig();
+  EXPECT_EQ(config->GetMaxDiary(), 0);
+  EXPECT_EQ(config->Save(), 0);
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 1\r\nMAX_DIARY = \r\n");
+  ReleaseGeneratorConfig();
+
+  workspace.folder.Write("velkin.conf", "A = 2\n");
+  GeneratorConfigHandle fresh;
+  EXPECT_EQ(fresh->Save(), 0);
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 2\r\n");
+}
+
+// Raw values as the file holds them and what the getter of their kind returns.
+template <class Value>
+struct GetCase {
+  const char* key;
+  std::string raw;
+  Value (CGeneratorConfig::*getter)();
+  Value expected;
+};
+
+using TextGetCase = GetCase<CString>;
+using NumberGetCase = GetCase<int>;
+
+const std::string kHyou = "\x95\x5C";  // "表": its trail byte is 0x5C
+
+TEST_F(GeneratorConfigTest, TextKindsReadTheirRawValues) {
+  const std::vector<TextGetCase> cases = {
+      {"OUTPUT_DIRECTORY", "'C:/web/diary'", &CGeneratorConfig::GetOutputDirectory, "C:\\web\\diary"},
+      {"LOG_DIRECTORY", "'./log'", &CGeneratorConfig::GetLogDirectory, ".\\log"},
+      {"LOG_DIRECTORY", "'a''b/" + kHyou + "'", &CGeneratorConfig::GetLogDirectory, "ab\\" + kHyou},
+      {"TOPIC_CHAR", "'it''s'", &CGeneratorConfig::GetTopicChar, "its"},
+      {"TOPIC_CHAR", "''", &CGeneratorConfig::GetTopicChar, ""},
+      {"DATEFORMAT_LASTEST", "'%Y/%m/%d'", &CGeneratorConfig::GetDateformatLastest, "%Y/%m/%d"},
+      {"LASTEST_FILENAME", "'index.html'", &CGeneratorConfig::GetLastestFilename, "index.html"},
+      {"HEADER_LASTEST", "'<h2>'", &CGeneratorConfig::GetHeaderLastest, "<h2>"},
+      {"SKELTON_LASTEST", "'C:\\skel.html'", &CGeneratorConfig::GetSkeltonLastest, "C:\\skel.html"},
+      {"SPLIT_LASTEST", "'<hr>'", &CGeneratorConfig::GetSplitLastest, "<hr>"},
+      {"DATEFORMAT_PASTDAYS", "'%m/%d'", &CGeneratorConfig::GetDateformatPastdays, "%m/%d"},
+      {"HEADER_PASTDAYS", "'*'", &CGeneratorConfig::GetHeaderPastdays, "*"},
+      {"SKELTON_PASTDAYS", "'past.html'", &CGeneratorConfig::GetSkeltonPastdays, "past.html"},
+      {"SPLIT_PASTDAYS", "'<br>'", &CGeneratorConfig::GetSplitPastdays, "<br>"},
+      {"TOPIC_MONTH_FORMAT", "'%Y-%m'", &CGeneratorConfig::GetTopicMonthFormat, "%Y-%m"},
+      {"TOPIC_DATE_FORMAT", "unquoted", &CGeneratorConfig::GetTopicDateFormat, "unquoted"},
+      {"MONTH_PART_NAMES", "['a', 'b']", &CGeneratorConfig::GetMonthPartNames, "['a', 'b']"},
+  };
+  for (const TextGetCase& c : cases) {
+    SCOPED_TRACE(c.key + (" = " + c.raw));
+    CGeneratorConfig& config = Load(std::string(c.key) + " = " + c.raw + "\n");
+    EXPECT_EQ((config.*c.getter)(), c.expected);
+    EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.raw + "\r\n");
+  }
+}
+
+TEST_F(GeneratorConfigTest, NumberKindsReadTheirRawValues) {
+  const std::vector<NumberGetCase> cases = {
+      {"LF2BR", "true", &CGeneratorConfig::GetLf2br, 1},
+      {"LF2BR", "'true'", &CGeneratorConfig::GetLf2br, 0},
+      {"SHOW_VERSION", "TRUE", &CGeneratorConfig::GetShowVersion, 0},
+      {"SHOW_VERSION", "True", &CGeneratorConfig::GetShowVersion, 0},
+      {"PARAGRAPH_ANCHOR", "true # x", &CGeneratorConfig::GetParagraphAnchor, 0},
+      {"PARAGRAPH_ANCHOR", "true", &CGeneratorConfig::GetParagraphAnchor, 1},
+      {"ANCHOR_EACH_TOPIC", "true", &CGeneratorConfig::GetAnchorEachTopic, 1},
+      {"ANCHOR_EACH_TOPIC", "false", &CGeneratorConfig::GetAnchorEachTopic, 0},
+      {"MAX_DIARY", "10", &CGeneratorConfig::GetMaxDiary, 10},
+      {"MAX_DIARY", "'10'", &CGeneratorConfig::GetMaxDiary, 0},
+      {"MAX_DIARY", "10 # latest", &CGeneratorConfig::GetMaxDiary, 10},
+      {"MAX_DIARY", "-5", &CGeneratorConfig::GetMaxDiary, -5},
+      {"MAX_DIARY", "+7days", &CGeneratorConfig::GetMaxDiary, 7},
+      {"MAX_DIARY", "- 5", &CGeneratorConfig::GetMaxDiary, 0},
+      {"MAX_DIARY", "99999999999", &CGeneratorConfig::GetMaxDiary, INT_MAX},
+      {"MAX_DIARY", "-99999999999", &CGeneratorConfig::GetMaxDiary, INT_MIN},
+      {"OUTPUT_KCODE", "'2'", &CGeneratorConfig::GetOutputKcode, 0},
+      {"OUTPUT_KCODE", "2 # EUC", &CGeneratorConfig::GetOutputKcode, 2},
+      {"OUTPUT_KCODE", "7", &CGeneratorConfig::GetOutputKcode, 7},
+  };
+  for (const NumberGetCase& c : cases) {
+    SCOPED_TRACE(c.key + (" = " + c.raw));
+    CGeneratorConfig& config = Load(std::string(c.key) + " = " + c.raw + "\n");
+    EXPECT_EQ((config.*c.getter)(), c.expected);
+  }
+}
+
+TEST_F(GeneratorConfigTest, EveryGetterInsertsAMissingKeyEmpty) {
+  CGeneratorConfig& config = Load("");
+  EXPECT_EQ(config.GetLf2br(), 0);
+  EXPECT_EQ(SaveAndRead(), "LF2BR = \r\n");
+
+  const std::vector<CString (CGeneratorConfig::*)()> textGetters = {
+      &CGeneratorConfig::GetLogDirectory,       &CGeneratorConfig::GetOutputDirectory,
+      &CGeneratorConfig::GetTopicChar,          &CGeneratorConfig::GetLastestFilename,
+      &CGeneratorConfig::GetHeaderLastest,      &CGeneratorConfig::GetSkeltonLastest,
+      &CGeneratorConfig::GetSplitLastest,       &CGeneratorConfig::GetDateformatLastest,
+      &CGeneratorConfig::GetMonthPartNames,     &CGeneratorConfig::GetDateformatPastdays,
+      &CGeneratorConfig::GetHeaderPastdays,     &CGeneratorConfig::GetSkeltonPastdays,
+      &CGeneratorConfig::GetSplitPastdays,      &CGeneratorConfig::GetTopicMonthFormat,
+      &CGeneratorConfig::GetTopicDateFormat};
+  const std::vector<int (CGeneratorConfig::*)()> numberGetters = {
+      &CGeneratorConfig::GetParagraphAnchor, &CGeneratorConfig::GetAnchorEachTopic,
+      &CGeneratorConfig::GetShowVersion,     &CGeneratorConfig::GetOutputKcode,
+      &CGeneratorConfig::GetMaxDiary};
+  for (auto getter : textGetters) EXPECT_EQ((config.*getter)(), "");
+  for (auto getter : numberGetters) EXPECT_EQ((config.*getter)(), 0);
+  EXPECT_EQ(SaveAndRead(),
+            "ANCHOR_EACH_TOPIC = \r\nDATEFORMAT_LASTEST = \r\nDATEFORMAT_PASTDAYS = \r\nHEADER_LASTEST = \r\n"
+            "HEADER_PASTDAYS = \r\nLASTEST_FILENAME = \r\nLF2BR = \r\nLOG_DIRECTORY = \r\nMAX_DIARY = \r\n"
+            "MONTH_PART_NAMES = \r\nOUTPUT_DIRECTORY = \r\nOUTPUT_KCODE = \r\nPARAGRAPH_ANCHOR = \r\n"
+            "SHOW_VERSION = \r\nSKELTON_LASTEST = \r\nSKELTON_PASTDAYS = \r\nSPLIT_LASTEST = \r\n"
+            "SPLIT_PASTDAYS = \r\nTOPIC_CHAR = \r\nTOPIC_DATE_FORMAT = \r\nTOPIC_MONTH_FORMAT = \r\n");
+}
+
+TEST_F(GeneratorConfigTest, KeysDifferByCase) {
+  CGeneratorConfig& config = Load("log_directory = 'x'\n");
+  EXPECT_EQ(config.GetLogDirectory(), "");
+  EXPECT_EQ(SaveAndRead(), "LOG_DIRECTORY = \r\nlog_directory = 'x'\r\n");
+}
+
+// What a setter of each text kind stores for one argument.
+struct TextSetCase {
+  const char* key;
+  int (CGeneratorConfig::*setter)(const CString&);
+  CString argument;
+  CString stored;
+};
+
+TEST_F(GeneratorConfigTest, TextKindsStoreTheirForm) {
+  const std::vector<TextSetCase> cases = {
+      {"OUTPUT_DIRECTORY", &CGeneratorConfig::SetOutputDirectory, "C:\\web\\diary", "'C:/web/diary'"},
+      {"LOG_DIRECTORY", &CGeneratorConfig::SetLogDirectory, "a/b\\c", "'a/b/c'"},
+      {"LOG_DIRECTORY", &CGeneratorConfig::SetLogDirectory, "C:\\" + kHyou + "\\it's", "'C:/" + kHyou + "/it's'"},
+      {"LOG_DIRECTORY", &CGeneratorConfig::SetLogDirectory, "C:\\a\r\n\\b", "'C:/a/b'"},
+      {"TOPIC_CHAR", &CGeneratorConfig::SetTopicChar, "", "''"},
+      {"TOPIC_CHAR", &CGeneratorConfig::SetTopicChar, "it's", "'it's'"},
+      {"DATEFORMAT_LASTEST", &CGeneratorConfig::SetDateformatLastest, "%Y/%m/%d", "'%Y/%m/%d'"},
+      {"LASTEST_FILENAME", &CGeneratorConfig::SetLastestFilename, "index.html", "'index.html'"},
+      {"HEADER_LASTEST", &CGeneratorConfig::SetHeaderLastest, "<h2>", "'<h2>'"},
+      {"SKELTON_LASTEST", &CGeneratorConfig::SetSkeltonLastest, "C:\\skel.html", "'C:\\skel.html'"},
+      {"SPLIT_LASTEST", &CGeneratorConfig::SetSplitLastest, "<hr>\r\n<p>\n", "'<hr><p>'"},
+      {"DATEFORMAT_PASTDAYS", &CGeneratorConfig::SetDateformatPastdays, "%m/%d", "'%m/%d'"},
+      {"HEADER_PASTDAYS", &CGeneratorConfig::SetHeaderPastdays, "*", "'*'"},
+      {"SKELTON_PASTDAYS", &CGeneratorConfig::SetSkeltonPastdays, "past.html", "'past.html'"},
+      {"SPLIT_PASTDAYS", &CGeneratorConfig::SetSplitPastdays, "a\rb", "'ab'"},
+      {"TOPIC_MONTH_FORMAT", &CGeneratorConfig::SetTopicMonthFormat, "%Y-%m", "'%Y-%m'"},
+      {"TOPIC_DATE_FORMAT", &CGeneratorConfig::SetTopicDateFormat, "'q'", "''q''"},
+      {"MONTH_PART_NAMES", &CGeneratorConfig::SetMonthPartNames, "['a', 'b']", "['a', 'b']"},
+      {"MONTH_PART_NAMES", &CGeneratorConfig::SetMonthPartNames, "['a',\r\n 'b']", "['a', 'b']"},
+  };
+  for (const TextSetCase& c : cases) {
+    SCOPED_TRACE(c.key + (" <- " + c.argument));
+    CGeneratorConfig& config = Load("");
+    EXPECT_EQ((config.*c.setter)(c.argument), 0);
+    EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.stored + "\r\n");
+  }
+}
+
+// What a setter of each number kind stores for one argument.
+struct NumberSetCase {
+  const char* key;
+  int (CGeneratorConfig::*setter)(int);
+  int argument;
+  CString stored;
+};
+
+TEST_F(GeneratorConfigTest, NumberKindsStoreTheirForm) {
+  const std::vector<NumberSetCase> cases = {
+      {"SHOW_VERSION", &CGeneratorConfig::SetShowVersion, 2, "true"},
+      {"SHOW_VERSION", &CGeneratorConfig::SetShowVersion, 0, "false"},
+      {"LF2BR", &CGeneratorConfig::SetLf2br, -1, "true"},
+      {"PARAGRAPH_ANCHOR", &CGeneratorConfig::SetParagraphAnchor, 1, "true"},
+      {"ANCHOR_EACH_TOPIC", &CGeneratorConfig::SetAnchorEachTopic, 0, "false"},
+      {"MAX_DIARY", &CGeneratorConfig::SetMaxDiary, -5, "-5"},
+      {"MAX_DIARY", &CGeneratorConfig::SetMaxDiary, INT_MIN, "-2147483648"},
+      {"OUTPUT_KCODE", &CGeneratorConfig::SetOutputKcode, 1, "1"},
+      {"OUTPUT_KCODE", &CGeneratorConfig::SetOutputKcode, 3, "3"},
+  };
+  for (const NumberSetCase& c : cases) {
+    SCOPED_TRACE(c.key + (" <- " + std::to_string(c.argument)));
+    CGeneratorConfig& config = Load("");
+    EXPECT_EQ((config.*c.setter)(c.argument), 0);
+    EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.stored + "\r\n");
+  }
+}
+
+TEST_F(GeneratorConfigTest, SetOutputKcodeRefusesCodesOutsideOneToThree) {
+  CGeneratorConfig& config = Load("OUTPUT_KCODE = 2\n");
+  for (int code : {0, 4, -1, INT_MAX}) EXPECT_EQ(config.SetOutputKcode(code), -1) << code;
+  EXPECT_EQ(config.GetOutputKcode(), 2);
+  EXPECT_EQ(SaveAndRead(), "OUTPUT_KCODE = 2\r\n");
+
+  CGeneratorConfig& empty = Load("");
+  EXPECT_EQ(empty.SetOutputKcode(0), -1);
+  EXPECT_EQ(SaveAndRead(), "");
+  EXPECT_EQ(empty.GetOutputKcode(), 0);
+  EXPECT_EQ(empty.SetOutputKcode(empty.GetOutputKcode()), -1);
+  EXPECT_EQ(SaveAndRead(), "OUTPUT_KCODE = \r\n");
+}
+
+TEST_F(GeneratorConfigTest, QuoteWrapsAndUnquoteRemovesEveryQuote) {
+  CGeneratorConfig& config = Load("");
+  CString text = "'a'";
+  config.Quote(text);
+  EXPECT_EQ(text, "''a''");
+  text = "'it''s'";
+  EXPECT_EQ(config.Unquote(text), 4);
+  EXPECT_EQ(text, "its");
+  text = "none";
+  EXPECT_EQ(config.Unquote(text), 0);
+  EXPECT_EQ(text, "none");
+}
+
+TEST_F(GeneratorConfigTest, FilterListOperations) {
+  CGeneratorConfig& config = Load("FILTER = 'a''b'\nFILTER = bare\n");
+  EXPECT_EQ(config.GetFilter(0), "ab");
+  EXPECT_EQ(config.GetFilter(1), "bare");
+  EXPECT_EQ(config.GetFilter(2), "");
+  EXPECT_EQ(config.GetFilter(-1), "");
+  config.ClearFilters();
+  EXPECT_EQ(config.GetFilterCount(), 0);
+  EXPECT_EQ(config.AddFilter("s/x/y/"), 0);
+  EXPECT_EQ(config.AddFilter("two\r\nlines"), 0);
+  EXPECT_EQ(config.AddFilter("s/x/y/"), 0);
+  EXPECT_EQ(config.GetFilterCount(), 3);
+  EXPECT_EQ(config.GetFilter(1), "twolines");
+  EXPECT_EQ(SaveAndRead(), "FILTER = 's/x/y/'\r\nFILTER = 'twolines'\r\nFILTER = 's/x/y/'\r\n");
+}
+
+TEST_F(GeneratorConfigTest, TopicListOperations) {
+  CGeneratorConfig& config = Load("TOPIC = old.html\told\n");
+  config.ClearTopics();
+  EXPECT_EQ(config.GetTopicCount(), 0);
+  EXPECT_EQ(config.AddTopic("Ruby", "ruby.html"), 0);
+  EXPECT_EQ(config.AddTopic("", "all.html"), 0);
+  EXPECT_EQ(config.AddTopic("a\r\nb", "x\n.html"), 0);
+  EXPECT_EQ(config.GetTopicCount(), 3);
+  CString condition = "unset", fileName = "unset";
+  EXPECT_EQ(config.GetTopic(2, condition, fileName), 0);
+  EXPECT_EQ(condition, "ab");
+  EXPECT_EQ(fileName, "x.html");
+  EXPECT_EQ(config.GetTopic(3, condition, fileName), -1);
+  EXPECT_EQ(config.GetTopic(-1, condition, fileName), -1);
+  EXPECT_EQ(fileName, "x.html");
+  EXPECT_EQ(SaveAndRead(), "TOPIC = ruby.html\tRuby\r\nTOPIC = all.html\r\nTOPIC = x.html\tab\r\n");
+}
+
+TEST_F(GeneratorConfigTest, SetConfPathChangesOnlyWhereSaveWrites) {
+  CGeneratorConfig& config = Load("A = 1\n");
+  workspace.folder.Write("other.conf", "B = 2\n");
+  EXPECT_EQ(config.SetConfPath(workspace.folder.File("other.conf")), 0);
+  EXPECT_EQ(config.GetConfPath(), workspace.folder.File("other.conf"));
+  EXPECT_EQ(config.Save(), 0);
+  EXPECT_EQ(workspace.folder.Read("other.conf"), "A = 1\r\n");
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 1\n");
+}
+
+}  // namespace
