@@ -1,0 +1,55 @@
+#include "runner/generator_builder.h"
+
+#include "platform/io/file_io.h"
+#include "util/path_splitter.h"
+
+CGeneratorConfig* CGeneratorBuilder::GetConfig() const { return m_config ? m_config->get() : nullptr; }
+
+int CGeneratorBuilder::Build(int mode, const CString& text) {
+  CCommandTail tail;
+  if (!m_pRunner || !ComposeTail(mode, text, tail)) return -1;
+  // A script folder that is not there cannot be entered: start in the current
+  // folder, as for a script path without a folder.
+  CString folder = CPathSplitter().GetDirectory(m_strScriptPath);
+  if (!platform::FolderExists(folder)) folder.clear();
+  return m_pRunner->Run(tail, folder);
+}
+
+CString CGeneratorBuilder::GetScriptPath() const { return m_strScriptPath; }
+
+int CGeneratorBuilder::SetScriptPath(const CString& path) {
+  m_strScriptPath = path;
+  return 0;
+}
+
+void CGeneratorBuilder::Init() {
+  m_settings.emplace();
+  m_pRunner = std::make_unique<CRubyRunner>();
+  m_config.emplace();
+  m_pRunner->Init();
+  m_strScriptPath = (*m_settings)->GetScriptPath();
+}
+
+CGeneratorBuilder::~CGeneratorBuilder() {
+  m_settings.reset();
+  m_config.reset();
+  m_pRunner.reset();
+}
+
+CString CGeneratorBuilder::GetCommandLine(int mode, const CString& text) const {
+  CCommandTail tail;
+  return ComposeTail(mode, text, tail) ? m_pRunner->GetCommandLine(tail) : CString();
+}
+
+bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail& tail) const {
+  if (mode < BuildNormal || mode > BuildCustom) return false;
+  tail.AddWord(m_strScriptPath);
+  if (mode == BuildCustom) {
+    tail.AddWords(text);
+    return true;
+  }
+  tail.AddWord((*m_config)->GetConfPath());
+  if (mode == BuildMonth) tail.AddWord(text);
+  if (mode == BuildAll) tail.AddWord("all");
+  return true;
+}

@@ -1,0 +1,23 @@
+#include "runner/ruby_runner.h"
+
+#include "platform/io/process.h"
+
+void CRubyRunner::Init() {
+  m_settings.emplace();
+  m_strRubyPath = (*m_settings)->GetRubyPath();
+}
+
+CString CRubyRunner::GetRubyPath() const { return m_strRubyPath; }
+
+int CRubyRunner::SetRubyPath(const CString& path) {
+  m_strRubyPath = path;
+  return 0;
+}
+
+int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
+  if (m_strRubyPath.empty()) return -1;
+  const platform::ProcessRequest request{m_strRubyPath, tail.GetWords(), folder};
+  return platform::StartProcess(request) == -1 ? -1 : 0;
+}
+
+CString CRubyRunner::GetCommandLine(const CCommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
