@@ -11,12 +11,14 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   unsetenv("QT_QPA_PLATFORMTHEME");
+  // Per-user places (settings, the trash) live in a home of the test's own,
+  // removed when the test ends, never in the home of whoever runs the tests.
+  QTemporaryDir home;
+  setenv("HOME", home.path().toLocal8Bit().constData(), 1);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
-  // Per-user settings never reach the real home of whoever runs the tests.
-  QTemporaryDir settingsHome;
   QSettings::setDefaultFormat(QSettings::IniFormat);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsHome.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
