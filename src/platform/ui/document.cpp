@@ -111,7 +111,8 @@ bool Document::BeginOpen(const CString& path) {
     SetModified(wasModified);
     return false;
   }
-  AssignPath(path);
+  // The document may have taken the path itself while reading.
+  if (m_path != path) AssignPath(path);
   return true;
 }
 

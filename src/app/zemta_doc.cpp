@@ -1,0 +1,128 @@
+#include "app/zemta_doc.h"
+
+#include "app/date_dlg.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/io/dir_search.h"
+#include "platform/io/native_path.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/dialog_template.h"
+#include "res/command_ids.h"
+#include "util/path_splitter.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr char kEntryPattern[] = "*.diary";
+
+}  // namespace
+
+CZemtaDoc::CZemtaDoc() {
+  AddUpdateHandler(platform::ui::kCommandFileSave,
+                   [this](platform::ui::CommandState& state) { OnUpdateFileSave(state); });
+  AddHandler(ID_FILE_NEW_DATE, [this] { OnFileNewDate(); });
+}
+
+CZemtaDoc::~CZemtaDoc() { ClearEntries(); }
+
+void CZemtaDoc::SetTitle(const QString&) { Document::ProposeTitle(QStringLiteral("Zemta v1.00")); }
+
+bool CZemtaDoc::OnNewDocument() {
+  if (CZemtaView* editor = FindView<CZemtaView>()) editor->SetTextQuietly(QString());
+  if (!m_bStarted) {
+    m_bStarted = true;
+    return true;
+  }
+  CreateEntry(CTime::GetCurrentTime());
+  return true;
+}
+
+bool CZemtaDoc::OnOpenDocument(const CString& path) {
+  CZemtaView* editor = FindView<CZemtaView>();
+  if (!editor || editor->LoadEntryText(path) != 0) return false;
+  AssignPath(path);
+  // Text set by the program is no edit of the user's.
+  SetModified(false);
+  return true;
+}
+
+bool CZemtaDoc::OnSaveDocument(const CString& path) {
+  CZemtaView* editor = FindView<CZemtaView>();
+  if (!editor) return false;
+  editor->SaveEntryText(path);
+  SetModified(false);
+  return true;
+}
+
+CDiaryEntry* CZemtaDoc::GetEntry(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_entries.size())) return nullptr;
+  return m_entries[static_cast<size_t>(index)].get();
+}
+
+CDiaryEntry* CZemtaDoc::FindEntryByTime(CTime time) const {
+  for (const auto& entry : m_entries)
+    if (entry->GetTime() == time) return entry.get();
+  return nullptr;
+}
+
+int CZemtaDoc::GetEntryCount() const { return m_nEntryCount; }
+
+int CZemtaDoc::RefreshEntries() {
+  m_nEntryCount = 0;
+  ClearEntries();
+  return ScanFolder(GetManuscriptFolder());
+}
+
+void CZemtaDoc::ClearEntries() { m_entries.clear(); }
+
+CString CZemtaDoc::GetManuscriptFolder() const {
+  const CString folder = m_config->GetLogDirectory();
+  if (!QDir::isRelativePath(platform::ToNativePath(folder))) return folder;
+  const CString script = m_settings->GetScriptPath();
+  const CString base = script.empty() ? CString() : CPathSplitter().GetDirectory(script);
+  // An empty folder is the base folder itself, never the root of the drive.
+  if (base.empty() && folder.empty()) return ".";
+  return base + folder;
+}
+
+bool CZemtaDoc::StartNew() { return OnNewDocument(); }
+
+bool CZemtaDoc::ReadFrom(const CString& path) { return OnOpenDocument(path); }
+
+bool CZemtaDoc::WriteTo(const CString& path) { return OnSaveDocument(path); }
+
+void CZemtaDoc::ProposeTitle(const QString& title) { SetTitle(title); }
+
+void CZemtaDoc::OnFileNewDate() {
+  CDateDlg dialog;
+  if (dialog.DoModal() != platform::kIdOk) return;
+  CreateEntry(dialog.m_time);
+  if (CLeftView* tree = FindView<CLeftView>()) tree->FillTree();
+}
+
+void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }
+
+int CZemtaDoc::ScanFolder(const CString& folder) {
+  std::vector<platform::FoundItem> found;
+  if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
+  for (const platform::FoundItem& item : found) {
+    if (item.isFolder) {
+      ScanFolder(item.fullPath);
+      continue;
+    }
+    auto entry = std::make_unique<CDiaryEntry>();
+    entry->SetPath(item.fullPath);
+    m_entries.push_back(std::move(entry));
+    ++m_nEntryCount;
+  }
+  return 0;
+}
+
+void CZemtaDoc::CreateEntry(CTime time) {
+  auto entry = std::make_unique<CDiaryEntry>();
+  entry->SetFolder(GetManuscriptFolder());
+  entry->Create(time);
+  m_entries.push_back(std::move(entry));
+}

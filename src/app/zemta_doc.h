@@ -1,0 +1,68 @@
+#pragma once
+
+#include "entries/diary_entry.h"
+#include "platform/text/cstring.h"
+#include "platform/text/ctime.h"
+#include "platform/ui/document.h"
+#include "settings/generator_config.h"
+#include "settings/tool_settings.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::ui {
+struct CommandState;
+}
+
+// The one document: the entries of the manuscript folder, and the entry being
+// edited (its path is the document's path, its text the editor's).
+class CZemtaDoc : public platform::ui::Document {
+  Q_OBJECT
+
+ public:
+  CZemtaDoc();
+  ~CZemtaDoc() override;
+
+  // Ignores the title it is given: the title is always "Zemta v1.00".
+  virtual void SetTitle(const QString& title);
+  // Empties the editor; from the second call on, also creates today's entry file.
+  virtual bool OnNewDocument();
+  // Loads the entry into the editor and makes it the current one; false (with
+  // the current entry, its text and path kept) when the save question was
+  // cancelled or the file could not be read.
+  virtual bool OnOpenDocument(const CString& path);
+  // Writes the editor's text; raises platform::FileError, staying modified, on failure.
+  virtual bool OnSaveDocument(const CString& path);
+
+  // The entry at the index (0 is the first), or null outside the list.
+  virtual CDiaryEntry* GetEntry(int index) const;
+  virtual CDiaryEntry* FindEntryByTime(CTime time) const;
+  // The number of entries the last scan found.
+  virtual int GetEntryCount() const;
+  // Rescans the manuscript folder: 0 when it found anything, -1 when not.
+  virtual int RefreshEntries();
+  virtual void ClearEntries();
+
+  // The manuscript folder; a relative one is taken relative to the generator
+  // script's folder (where the generator runs), or to the current folder when
+  // no script path is set.
+  CString GetManuscriptFolder() const;
+
+ protected:
+  bool StartNew() override;
+  bool ReadFrom(const CString& path) override;
+  bool WriteTo(const CString& path) override;
+  void ProposeTitle(const QString& title) override;
+
+ private:
+  void OnFileNewDate();
+  void OnUpdateFileSave(platform::ui::CommandState& state) const;
+  int ScanFolder(const CString& folder);
+  void CreateEntry(CTime time);
+
+  std::vector<std::unique_ptr<CDiaryEntry>> m_entries;
+  ToolSettingsHandle m_settings;
+  GeneratorConfigHandle m_config;
+  int m_nEntryCount = 0;
+  bool m_bStarted = false;
+};

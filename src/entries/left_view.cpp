@@ -1,0 +1,145 @@
+#include "entries/left_view.h"
+
+#include "app/zemta_doc.h"
+#include "platform/text/cp932.h"
+#include "platform/text/cp932_codec.h"
+#include "res/command_ids.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole;
+
+const CString& MonthPattern() {
+  static const CString pattern = platform::EncodeCp932(QStringLiteral("%m月")).bytes;
+  return pattern;
+}
+
+const CString& DayPattern() {
+  static const CString pattern = platform::EncodeCp932(QStringLiteral("%d日")).bytes;
+  return pattern;
+}
+
+int ItemData(const QTreeWidgetItem* item) { return item->data(0, kDataRole).toInt(); }
+
+}  // namespace
+
+CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
+  setHeaderHidden(true);
+  setRootIsDecorated(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelchanged);
+  AddHandler(ID_ENTRY_DELETE, [this] { OnDeleteEntry(); });
+  // The tree draws nothing for printing: its pages are empty.
+  AddPrintCommands();
+}
+
+void CLeftView::Prepare() { FillTree(); }
+
+void CLeftView::FillTree() {
+  CZemtaDoc* document = GetZemtaDoc();
+  if (!document || document->RefreshEntries() == -1) return;
+  clear();
+  // Built away from the tree and handed over at once, so that a rebuild costs
+  // one insertion per item and no layout in between.
+  QTreeWidgetItem topLevel;
+  QTreeWidgetItem* root = InsertTreeItem(platform::EncodeCp932(QStringLiteral("原稿")).bytes, 1, &topLevel, -1);
+  CString previousMonth;
+  QTreeWidgetItem* month = nullptr;
+  const int count = document->GetEntryCount();
+  for (int i = 0; i < count; ++i) {
+    const CTime time = document->GetEntry(i)->GetTime();
+    const CString monthText = time.Format(MonthPattern().c_str());
+    if (platform::MbsCompare(monthText, previousMonth) != 0) {
+      previousMonth = monthText;
+      month = InsertTreeItem(monthText, 1, root, -1);
+    }
+    InsertTreeItem(time.Format(DayPattern().c_str()), 0, month ? month : &topLevel, i);
+  }
+  addTopLevelItems(topLevel.takeChildren());
+  root->setExpanded(true);
+  if (month) month->setExpanded(true);
+}
+
+QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
+  auto* item = new QTreeWidgetItem(QStringList{platform::ToQt(label)});
+  item->setChildIndicatorPolicy(hasChildren == 1 ? QTreeWidgetItem::ShowIndicator
+                                                 : QTreeWidgetItem::DontShowIndicator);
+  if (parent)
+    parent->addChild(item);
+  else
+    addTopLevelItem(item);
+  item->setData(0, kDataRole, data);
+  return item;
+}
+
+void CLeftView::mousePressEvent(QMouseEvent* event) {
+  // A right click leaves the selection where it is.
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTreeWidget::mousePressEvent(event);
+}
+
+void CLeftView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->setAccepted(OnRclick(event->position().toPoint()));
+    return;
+  }
+  QTreeWidget::mouseReleaseEvent(event);
+}
+
+void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
+  // The right click has shown the menu already.
+  event->accept();
+}
+
+CZemtaDoc* CLeftView::GetZemtaDoc() const { return dynamic_cast<CZemtaDoc*>(AttachedDocument()); }
+
+CDiaryEntry* CLeftView::SelectedEntry() const {
+  const QList<QTreeWidgetItem*> selected = selectedItems();
+  if (selected.isEmpty() || ItemData(selected.first()) == -1) return nullptr;
+  const CZemtaDoc* document = GetZemtaDoc();
+  return document ? document->GetEntry(ItemData(selected.first())) : nullptr;
+}
+
+void CLeftView::OnSelchanged() {
+  if (m_reselecting) return;
+  if (CDiaryEntry* entry = SelectedEntry(); entry && !GetZemtaDoc()->OnOpenDocument(entry->GetPath()))
+    ReselectCurrentEntry();
+}
+
+bool CLeftView::OnRclick(const QPoint& position) {
+  QTreeWidgetItem* item = itemAt(position);
+  // Menu 130, popup "pop".
+  QMenu menu(QStringLiteral("pop"), this);
+  QAction* deleteAction = menu.addAction(QStringLiteral("削除(&D)"));
+  if (menu.exec(viewport()->mapToGlobal(position)) == deleteAction) RunOwnCommand(ID_ENTRY_DELETE);
+  // On the expand button the click is the button's.
+  return item && position.x() >= visualItemRect(item).left();
+}
+
+void CLeftView::OnDeleteEntry() {
+  CDiaryEntry* entry = SelectedEntry();
+  if (!entry) return;
+  entry->Delete();
+  FillTree();
+}
+
+void CLeftView::ReselectCurrentEntry() {
+  const CZemtaDoc* document = GetZemtaDoc();
+  QTreeWidgetItem* current = nullptr;
+  for (QTreeWidgetItemIterator it(this); *it && !current; ++it) {
+    const CDiaryEntry* entry = ItemData(*it) == -1 ? nullptr : document->GetEntry(ItemData(*it));
+    if (entry && !document->Path().empty() && entry->GetPath() == document->Path()) current = *it;
+  }
+  m_reselecting = true;
+  setCurrentItem(current);
+  if (!current) clearSelection();
+  m_reselecting = false;
+}

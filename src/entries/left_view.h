@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+#include "platform/ui/view.h"
+
+#include <QTreeWidget>
+
+class CDiaryEntry;
+class CZemtaDoc;
+
+// The entry tree: "原稿", under it one item per month, under each month one
+// item per day. A day item holds the index of its entry in the document's list.
+class CLeftView : public QTreeWidget, public platform::ui::View {
+  Q_OBJECT
+
+ public:
+  explicit CLeftView(QWidget* parent = nullptr);
+
+  // The initial update of the new-document and open flows: FillTree.
+  void Prepare() override;
+
+  // Asks the document to rescan and rebuilds every item; keeps the items when
+  // the rescan found nothing.
+  virtual void FillTree();
+  // Appends an item under parent (null: the top level) with the label, the
+  // expand button when hasChildren is 1, and the item data.
+  virtual QTreeWidgetItem* InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  CZemtaDoc* GetZemtaDoc() const;
+  // The entry of the selected day item, or null.
+  CDiaryEntry* SelectedEntry() const;
+  void OnSelchanged();
+  bool OnRclick(const QPoint& position);
+  void OnDeleteEntry();
+  // After an entry that was not opened: the selection goes back to the current entry.
+  void ReselectCurrentEntry();
+
+  bool m_reselecting = false;
+};
