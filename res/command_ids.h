@@ -9,3 +9,18 @@ inline constexpr int ID_BUILD_ALL = 32774;
 inline constexpr int ID_EDIT_SETTINGS = 32776;
 inline constexpr int ID_FILE_NEW_DATE = 32778;
 inline constexpr int ID_BUILD_OPEN = 32780;
+
+// The panes of the main frame's status bar after the message pane.
+inline constexpr int ID_INDICATOR_KANA = 59142;
+inline constexpr int ID_INDICATOR_CAPS = 59137;
+inline constexpr int ID_INDICATOR_NUM = 59138;
+inline constexpr int ID_INDICATOR_SCRL = 59139;
+
+namespace res {
+
+// Menu 128, accelerator table 128, tool bar 128, icon 128 and template string 128.
+inline constexpr int kMainFrame = 128;
+// The entry tree's context menu.
+inline constexpr int kEntryTreeMenu = 130;
+
+}  // namespace res

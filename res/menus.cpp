@@ -1,0 +1,66 @@
+#include "res/menus.h"
+
+#include "platform/ui/command_ids.h"
+#include "res/command_ids.h"
+
+#include <map>
+
+namespace res {
+
+namespace {
+
+using platform::ui::MenuItem;
+namespace ui = platform::ui;
+
+MenuItem Item(const char* text, int command) { return {MenuItem::Command, text, command, false, {}}; }
+MenuItem Separator() { return {MenuItem::Separator, "", 0, false, {}}; }
+MenuItem Popup(const char* text, std::vector<MenuItem> items) {
+  return {MenuItem::Popup, text, 0, false, std::move(items)};
+}
+
+std::vector<MenuItem> MainMenu() {
+  return {
+      Popup("ﾌｧｲﾙ(&F)",
+            {Item("今日のファイルを作成(&N)\tCtrl+N", ui::kCommandFileNew),
+             Item("日付を指定してファイルを作成(&D)", ID_FILE_NEW_DATE),
+             Item("上書き保存(&S)\tCtrl+S", ui::kCommandFileSave),
+             Item("名前を付けて保存(&A)...", ui::kCommandFileSaveAs),
+             Separator(),
+             {MenuItem::Command, "最近使ったﾌｧｲﾙ", ui::kCommandRecentFirst, true, {}},
+             Separator(),
+             Item("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ui::kCommandExit)}),
+      Popup("編集(&E)",
+            {Item("元に戻す(&U)\tCtrl+Z", ui::kCommandUndo),
+             Separator(),
+             Item("切り取り(&T)\tCtrl+X", ui::kCommandCut),
+             Item("ｺﾋﾟｰ(&C)\tCtrl+C", ui::kCommandCopy),
+             Item("貼り付け(&P)\tCtrl+V", ui::kCommandPaste),
+             Separator(),
+             Item("削除", ID_ENTRY_DELETE),
+             Separator(),
+             Item("設定(&S)", ID_EDIT_SETTINGS)}),
+      Popup("ビルド(&B)",
+            {Item("ビルド(&B)", ID_BUILD),
+             Item("月を指定(&D)", ID_BUILD_MONTH),
+             Item("すべてビルド(&A)", ID_BUILD_ALL),
+             Item("開く(&O)", ID_BUILD_OPEN)}),
+      Popup("表示(&V)",
+            {Item("ﾂｰﾙ ﾊﾞｰ(&T)", ui::kCommandToggleToolBar),
+             Item("ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ui::kCommandToggleStatusBar)}),
+      Popup("ﾍﾙﾌﾟ(&H)", {Item("zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", ui::kCommandAbout)}),
+  };
+}
+
+std::vector<MenuItem> EntryTreeMenu() { return {Popup("pop", {Item("削除(&D)", ID_ENTRY_DELETE)})}; }
+
+}  // namespace
+
+const std::vector<MenuItem>& FindMenu(int id) {
+  static const std::map<int, std::vector<MenuItem>> menus = {
+      {kMainFrame, MainMenu()},
+      {kEntryTreeMenu, EntryTreeMenu()},
+  };
+  return menus.at(id);
+}
+
+}  // namespace res

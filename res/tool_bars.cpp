@@ -1,0 +1,30 @@
+#include "res/tool_bars.h"
+
+#include "platform/ui/command_ids.h"
+#include "res/app_icon.h"
+#include "res/command_ids.h"
+
+#include <map>
+
+namespace res {
+
+namespace {
+
+namespace ui = platform::ui;
+
+ui::ToolBarResource MainToolBar() {
+  return {QSize(16, 15),
+          ":/images/tool_bar_128.xpm",
+          {ui::kCommandFileNew, ui::kCommandFileOpen, ui::kCommandFileSave, 0, ui::kCommandCut, ui::kCommandCopy,
+           ui::kCommandPaste, 0, ui::kCommandPrint, 0, ui::kCommandAbout}};
+}
+
+}  // namespace
+
+const ui::ToolBarResource& FindToolBar(int id) {
+  RegisterResources();
+  static const std::map<int, ui::ToolBarResource> toolBars = {{kMainFrame, MainToolBar()}};
+  return toolBars.at(id);
+}
+
+}  // namespace res

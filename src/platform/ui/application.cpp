@@ -1,0 +1,79 @@
+#include "platform/ui/application.h"
+
+#include "platform/io/native_path.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace platform::ui {
+
+namespace {
+
+Application* g_instance = nullptr;
+
+}  // namespace
+
+Application::Application(StringLookup strings)
+    : m_strings(std::move(strings)),
+      m_title(m_strings(kStringApplicationTitle)),
+      m_arguments(QCoreApplication::arguments().mid(1)) {
+  g_instance = this;
+}
+
+Application::~Application() {
+  m_documents.reset();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::Instance() { return g_instance; }
+
+int Application::Run() {
+  if (!InitInstance()) {
+    m_documents.reset();
+    return 1;
+  }
+  const int code = QApplication::exec();
+  m_documents.reset();
+  return code;
+}
+
+const StringLookup& Application::Strings() const { return m_strings; }
+
+const QString& Application::Title() const { return m_title; }
+
+SingleDocumentManager* Application::Documents() const { return m_documents.get(); }
+
+QWidget* Application::MainWindow() const { return m_documents ? m_documents->Frame() : nullptr; }
+
+bool Application::SaveAllModified() { return !m_documents || m_documents->CanClose(); }
+
+void Application::SetArguments(const QStringList& arguments) { m_arguments = arguments; }
+
+void Application::UseTemplate(SingleDocumentManager::Template docTemplate) {
+  m_documents = std::make_unique<SingleDocumentManager>(std::move(docTemplate));
+  m_documents->AddCommandsTo(*this);
+}
+
+CString Application::CommandLineFile() const {
+  if (m_arguments.isEmpty() || m_arguments.front().isEmpty()) return CString();
+  return MakeAbsolute(FromNativePath(m_arguments.front()));
+}
+
+bool Application::StartDocument(const CString& path) { return m_documents && m_documents->Start(path); }
+
+void Application::ShowMainWindow() {
+  QWidget* frame = MainWindow();
+  if (!frame) return;
+  frame->show();
+  frame->repaint();
+}
+
+void Application::PrintSetup() {
+  if (!m_printer) m_printer = std::make_unique<QPrinter>();
+  QPageSetupDialog dialog(m_printer.get(), MainWindow());
+  dialog.exec();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/resource_types.h"
+#include "platform/ui/single_document_manager.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace platform::ui {
+
+// The string that names the application (the caption's end, the settings' place).
+inline constexpr int kStringApplicationTitle = 57344;
+
+// The application of the document/view framework: the last target of every
+// command route, owner of the one-document template and its flows. One exists
+// at a time. Handles print set-up (57606) through PrintSetup once a subclass maps it.
+class Application : public CommandTarget {
+ public:
+  explicit Application(StringLookup strings);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Instance();
+
+  // The start-up step; false ends the program.
+  virtual bool InitInstance() = 0;
+  // Start-up, then the event loop until the main window has closed; the
+  // program's exit code. The frame, then the document, are destroyed before it returns.
+  int Run();
+
+  const StringLookup& Strings() const;
+  const QString& Title() const;
+  SingleDocumentManager* Documents() const;
+  QWidget* MainWindow() const;
+  // The save question for the modified document; false when the user cancelled.
+  bool SaveAllModified();
+
+  // The words after the program name; by default the process's own.
+  void SetArguments(const QStringList& arguments);
+
+ protected:
+  // The one document template: its new, open, recent-file and exit commands
+  // join this application's table.
+  void UseTemplate(SingleDocumentManager::Template docTemplate);
+  // The file named on the command line, made absolute; "" for none.
+  CString CommandLineFile() const;
+  // Document and frame, then the new-document flow ("") or the open flow.
+  bool StartDocument(const CString& path);
+  void ShowMainWindow();
+  // The printer set-up dialog for later printing.
+  void PrintSetup();
+
+ private:
+  StringLookup m_strings;
+  QString m_title;
+  QStringList m_arguments;
+  std::unique_ptr<SingleDocumentManager> m_documents;
+  std::unique_ptr<QPrinter> m_printer;
+};
+
+}  // namespace platform::ui

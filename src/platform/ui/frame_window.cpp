@@ -1,0 +1,156 @@
+#include "platform/ui/frame_window.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/command_actions.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/document.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/single_document_manager.h"
+#include "platform/ui/view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+RecentFileList* ApplicationRecentFiles() {
+  Application* application = Application::Instance();
+  SingleDocumentManager* documents = application ? application->Documents() : nullptr;
+  return documents ? &documents->RecentFiles() : nullptr;
+}
+
+}  // namespace
+
+FrameWindow::FrameWindow() {
+  m_router.SetFrameTarget(this);
+  m_router.SetApplicationTarget(Application::Instance());
+  AddHandler(kCommandNextPane, [this] { SwitchPane(1); });
+  AddHandler(kCommandPreviousPane, [this] { SwitchPane(-1); });
+}
+
+FrameWindow::~FrameWindow() {
+  if (RecentFileList* recent = ApplicationRecentFiles(); recent && m_recentPlaceholder)
+    recent->SetChangeHandler(nullptr);
+}
+
+bool FrameWindow::LoadFrame(const FrameResources& resources, Document& document) {
+  m_document = &document;
+  m_strings = resources.strings;
+  m_title = resources.title;
+  setWindowIcon(resources.icon);
+  BuildMenuBar(resources);
+  AddAccelerators(resources.accelerators);
+  connect(&document, &Document::titleChanged, this, &FrameWindow::UpdateCaption);
+  UpdateCaption();
+  if (OnCreate() != 0) return false;
+  if (!document.Views().empty()) {
+    View* first = document.Views().front();
+    first->Widget()->setFocus();
+    m_router.SetActiveView(first);
+  }
+  return true;
+}
+
+CommandRouter& FrameWindow::Router() { return m_router; }
+
+Document* FrameWindow::AttachedDocument() const { return m_document; }
+
+const StringLookup& FrameWindow::Strings() const { return m_strings; }
+
+QAction* FrameWindow::FindMenuAction(int command) const {
+  for (QAction* popup : menuBar()->actions())
+    if (popup->menu())
+      if (QAction* found = FindCommandAction(*popup->menu(), command)) return found;
+  return nullptr;
+}
+
+int FrameWindow::OnCreate() { return OnCreateClient(*m_document) ? 0 : -1; }
+
+void FrameWindow::AddControlBar(QWidget* bar, int command) {
+  QPointer<QWidget> guarded(bar);
+  AddHandler(command, [guarded] {
+    if (guarded) guarded->setVisible(guarded->isHidden());
+  });
+  AddUpdateHandler(command, [guarded](CommandState& state) { state.checked = guarded && !guarded->isHidden(); });
+  if (QAction* action = FindMenuAction(command)) action->setCheckable(true);
+  m_router.Refresh();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  if (m_document && !m_document->AskToSave()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void FrameWindow::BuildMenuBar(const FrameResources& resources) {
+  for (const MenuItem& popup : resources.menu)
+    FillMenu(*menuBar()->addMenu(QString::fromUtf8(popup.text)), popup.items, m_strings, &m_router);
+  PrepareRecentFiles();
+}
+
+void FrameWindow::AddAccelerators(const std::vector<Accelerator>& accelerators) {
+  for (const Accelerator& accelerator : accelerators) {
+    QAction* action = MakeCommandAction(QString(), accelerator.command, m_strings, this);
+    action->setShortcut(QKeySequence(accelerator.keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    m_router.Bind(action, accelerator.command);
+  }
+}
+
+// The greyed place of the recent-file list gives way to the paths while there are any.
+void FrameWindow::PrepareRecentFiles() {
+  RecentFileList* recent = ApplicationRecentFiles();
+  m_recentPlaceholder = FindMenuAction(kCommandRecentFirst);
+  if (!recent || !m_recentPlaceholder) return;
+  QWidget* menu = m_recentPlaceholder->parentWidget();
+  for (int place = 0; place < recent->Places() && place <= kCommandRecentLast - kCommandRecentFirst; ++place) {
+    const int command = kCommandRecentFirst + place;
+    QAction* action = MakeCommandAction(QString(), command, m_strings, menu);
+    menu->insertAction(m_recentPlaceholder, action);
+    m_router.Bind(action, command);
+    m_recentFiles.push_back(action);
+  }
+  recent->SetChangeHandler([this] { UpdateRecentFiles(); });
+  UpdateRecentFiles();
+}
+
+void FrameWindow::UpdateRecentFiles() {
+  const RecentFileList* recent = ApplicationRecentFiles();
+  const int count = recent ? static_cast<int>(recent->Paths().size()) : 0;
+  for (int place = 0; place < static_cast<int>(m_recentFiles.size()); ++place) {
+    m_recentFiles[place]->setVisible(place < count);
+    if (place < count) m_recentFiles[place]->setText(recent->MenuText(place));
+  }
+  m_recentPlaceholder->setVisible(count == 0);
+}
+
+void FrameWindow::SwitchPane(int step) {
+  if (!m_document) return;
+  std::vector<View*> panes;
+  std::copy_if(m_document->Views().begin(), m_document->Views().end(), std::back_inserter(panes),
+               [](View* view) { return view->Widget()->isVisible(); });
+  if (panes.empty()) return;
+  const auto active = std::find(panes.begin(), panes.end(), m_router.ActiveView());
+  const int count = static_cast<int>(panes.size());
+  const int index = active == panes.end() ? 0 : static_cast<int>(active - panes.begin()) + step;
+  View* next = panes[static_cast<size_t>((index % count + count) % count)];
+  next->Widget()->setFocus(Qt::OtherFocusReason);
+  m_router.SetActiveView(next);
+}
+
+void FrameWindow::UpdateCaption() {
+  const QString documentTitle = m_document ? m_document->Title() : QString();
+  setWindowTitle(documentTitle.isEmpty() ? m_title : documentTitle + QStringLiteral(" - ") + m_title);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ui/command_router.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/resource_types.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+namespace platform::ui {
+
+class Document;
+
+// What the frame window loads: its menu bar, accelerator table, icon and the
+// application title that ends its caption.
+struct FrameResources {
+  std::vector<MenuItem> menu;  // the menu bar's popups
+  std::vector<Accelerator> accelerators;
+  QIcon icon;
+  StringLookup strings;
+  QString title;
+};
+
+// The main frame of the document/view framework: routes the commands of its
+// menus and keys (active view, document, frame, application), shows its
+// document's title in the caption, keeps the recent-file places of the menu,
+// shows and hides its bars (with a check mark while shown), moves the focus
+// between the panes (57680, 57681) and asks the save question before it closes.
+class FrameWindow : public QMainWindow, public CommandTarget {
+  Q_OBJECT
+
+ public:
+  FrameWindow();
+  ~FrameWindow() override;
+
+  // Menu bar, accelerators, icon and caption, then the creation handler, then
+  // the first view becomes the active one; false when creating failed.
+  bool LoadFrame(const FrameResources& resources, Document& document);
+
+  CommandRouter& Router();
+  Document* AttachedDocument() const;
+  const StringLookup& Strings() const;
+  // The menu bar's first action for the command, or null.
+  QAction* FindMenuAction(int command) const;
+
+ protected:
+  // The creation handler; the default makes the client area. 0, or -1 on failure.
+  virtual int OnCreate();
+  // Makes the client area with the views attached to the document; false on failure.
+  virtual bool OnCreateClient(Document& document) = 0;
+  // The bar that the command shows and hides.
+  void AddControlBar(QWidget* bar, int command);
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenuBar(const FrameResources& resources);
+  void AddAccelerators(const std::vector<Accelerator>& accelerators);
+  void PrepareRecentFiles();
+  void UpdateRecentFiles();
+  void SwitchPane(int step);
+  void UpdateCaption();
+
+  CommandRouter m_router;
+  Document* m_document = nullptr;
+  StringLookup m_strings;
+  QString m_title;
+  QAction* m_recentPlaceholder = nullptr;
+  std::vector<QAction*> m_recentFiles;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,48 @@
+#include "platform/ui/status_bar.h"
+
+#include "platform/ui/status_message.h"
+
+#include <QLabel>
+
+namespace platform::ui {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {}
+
+StatusBar::~StatusBar() {
+  if (m_message) SetStatusMessageSink(nullptr);
+}
+
+bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& strings) {
+  if (ids.empty() || ids.front() != 0 || m_message) return false;
+  // A normal widget: a prompt hides it while it shows, and it comes back after.
+  m_message = new QLabel(strings(kStringIdleMessage), this);
+  addWidget(m_message, 1);
+  for (auto id = ids.begin() + 1; id != ids.end(); ++id) {
+    auto* pane = new QLabel(strings(*id), this);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    // Qt cannot read the lock keys on every platform, so the panes stay greyed.
+    pane->setEnabled(false);
+    addPermanentWidget(pane);
+    m_indicators.push_back(pane);
+  }
+  SetStatusMessageSink([this](const QString& text) { SetMessageText(text); });
+  return true;
+}
+
+void StatusBar::SetMessageText(const QString& text) {
+  if (m_message) m_message->setText(text);
+}
+
+QString StatusBar::MessageText() const {
+  if (!currentMessage().isEmpty() || !m_message) return currentMessage();
+  return m_message->text();
+}
+
+QStringList StatusBar::IndicatorTexts() const {
+  QStringList texts;
+  for (const QLabel* pane : m_indicators) texts.append(pane->text());
+  return texts;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/resource_types.h"
+
+#include <QStatusBar>
+
+#include <vector>
+
+class QLabel;
+
+namespace platform::ui {
+
+// The string that the message pane shows while no prompt and no message is there.
+inline constexpr int kStringIdleMessage = 57345;
+
+// A status bar of panes: the first (id 0) is the message pane, stretched; the
+// others show the string-table text of their id. The message pane shows a
+// prompt while a menu item or button is hovered, and its resting text
+// otherwise: the idle text until a status message (ShowStatusMessage) arrives.
+class StatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  explicit StatusBar(QWidget* parent = nullptr);
+  ~StatusBar() override;
+
+  // Makes the panes and takes the window layer's status messages; false when
+  // the first id is not the message pane.
+  bool SetIndicators(const std::vector<int>& ids, const StringLookup& strings);
+
+  // The resting text of the message pane.
+  void SetMessageText(const QString& text);
+  // What the message pane shows now.
+  QString MessageText() const;
+  // The texts of the panes after the message pane.
+  QStringList IndicatorTexts() const;
+
+ private:
+  QLabel* m_message = nullptr;
+  std::vector<QLabel*> m_indicators;
+};
+
+}  // namespace platform::ui
