@@ -16,14 +16,14 @@ std::vector<ui::Accelerator> MainAccelerators() {
   const auto shift = Qt::ShiftModifier;
   const auto alt = Qt::AltModifier;
   return {
-      {{ctrl, Qt::Key_N}, ui::kCommandFileNew},      {{ctrl, Qt::Key_O}, ui::kCommandFileOpen},
-      {{ctrl, Qt::Key_S}, ui::kCommandFileSave},     {{ctrl, Qt::Key_P}, ui::kCommandPrint},
-      {{ctrl, Qt::Key_Z}, ui::kCommandUndo},         {{alt, Qt::Key_Backspace}, ui::kCommandUndo},
-      {{ctrl, Qt::Key_X}, ui::kCommandCut},          {{shift, Qt::Key_Delete}, ui::kCommandCut},
-      {{ctrl, Qt::Key_C}, ui::kCommandCopy},         {{ctrl, Qt::Key_Insert}, ui::kCommandCopy},
-      {{ctrl, Qt::Key_V}, ui::kCommandPaste},        {{shift, Qt::Key_Insert}, ui::kCommandPaste},
+      {ctrl | Qt::Key_N, ui::kCommandFileNew},      {ctrl | Qt::Key_O, ui::kCommandFileOpen},
+      {ctrl | Qt::Key_S, ui::kCommandFileSave},     {ctrl | Qt::Key_P, ui::kCommandPrint},
+      {ctrl | Qt::Key_Z, ui::kCommandUndo},         {alt | Qt::Key_Backspace, ui::kCommandUndo},
+      {ctrl | Qt::Key_X, ui::kCommandCut},          {shift | Qt::Key_Delete, ui::kCommandCut},
+      {ctrl | Qt::Key_C, ui::kCommandCopy},         {ctrl | Qt::Key_Insert, ui::kCommandCopy},
+      {ctrl | Qt::Key_V, ui::kCommandPaste},        {shift | Qt::Key_Insert, ui::kCommandPaste},
       {QKeyCombination(Qt::Key_F6), ui::kCommandNextPane},
-      {{shift, Qt::Key_F6}, ui::kCommandPreviousPane},
+      {shift | Qt::Key_F6, ui::kCommandPreviousPane},
   };
 }
 

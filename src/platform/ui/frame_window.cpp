@@ -112,7 +112,8 @@ void FrameWindow::PrepareRecentFiles() {
   RecentFileList* recent = ApplicationRecentFiles();
   m_recentPlaceholder = FindMenuAction(kCommandRecentFirst);
   if (!recent || !m_recentPlaceholder) return;
-  QWidget* menu = m_recentPlaceholder->parentWidget();
+  auto* menu = qobject_cast<QWidget*>(m_recentPlaceholder->parent());
+  if (!menu) return;
   for (int place = 0; place < recent->Places() && place <= kCommandRecentLast - kCommandRecentFirst; ++place) {
     const int command = kCommandRecentFirst + place;
     QAction* action = MakeCommandAction(QString(), command, m_strings, menu);
