@@ -6,7 +6,12 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/temp_folder.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -132,6 +137,28 @@ TEST_F(ZemtaViewTest, PrintPreviewShowsTheEditorsText) {
   EXPECT_TRUE(m_view.Handle(platform::ui::kCommandPrintPreview));
   EXPECT_TRUE(answer.Answered());
   EXPECT_GT(pages, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZemtaViewTest, PrintingGoesThroughThePrintDialog) {
+  m_view.SetTextQuietly(QStringLiteral("日記の本文"));
+  const QString pdf = QString::fromStdString(m_folder.File("out.pdf"));
+  testsupport::ModalAnswer answer([&](QWidget* dialog) {
+    auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+    ASSERT_NE(printDialog, nullptr);
+    // The user picks printing to a PDF file and names the file.
+    auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes after the printers
+    printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    QMetaObject::invokeMethod(printDialog, "accept");
+  });
+  EXPECT_TRUE(m_view.Handle(platform::ui::kCommandPrint));
+  EXPECT_TRUE(answer.Answered());
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace
