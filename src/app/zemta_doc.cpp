@@ -25,8 +25,6 @@ CZemtaDoc::CZemtaDoc() {
   AddHandler(ID_FILE_NEW_DATE, [this] { OnFileNewDate(); });
 }
 
-CZemtaDoc::~CZemtaDoc() { ClearEntries(); }
-
 void CZemtaDoc::SetTitle(const QString&) { Document::ProposeTitle(QStringLiteral("Zemta v1.00")); }
 
 bool CZemtaDoc::OnNewDocument() {

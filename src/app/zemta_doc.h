@@ -21,7 +21,6 @@ class CZemtaDoc : public platform::ui::Document {
 
  public:
   CZemtaDoc();
-  ~CZemtaDoc() override;
 
   // Ignores the title it is given: the title is always "Zemta v1.00".
   virtual void SetTitle(const QString& title);
@@ -43,11 +42,6 @@ class CZemtaDoc : public platform::ui::Document {
   virtual int RefreshEntries();
   virtual void ClearEntries();
 
-  // The manuscript folder; a relative one is taken relative to the generator
-  // script's folder (where the generator runs), or to the current folder when
-  // no script path is set.
-  CString GetManuscriptFolder() const;
-
  protected:
   bool StartNew() override;
   bool ReadFrom(const CString& path) override;
@@ -55,11 +49,16 @@ class CZemtaDoc : public platform::ui::Document {
   void ProposeTitle(const QString& title) override;
 
  private:
+  // The manuscript folder; a relative one is taken relative to the generator
+  // script's folder (where the generator runs), or to the current folder when
+  // no script path is set.
+  CString GetManuscriptFolder() const;
   void OnFileNewDate();
   void OnUpdateFileSave(platform::ui::CommandState& state) const;
   int ScanFolder(const CString& folder);
   void CreateEntry(CTime time);
 
+  // Destroyed last, after both references are given back.
   std::vector<std::unique_ptr<CDiaryEntry>> m_entries;
   ToolSettingsHandle m_settings;
   GeneratorConfigHandle m_config;
