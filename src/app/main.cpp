@@ -1,7 +1,9 @@
-#include <cstdio>
+#include "app/zemta_app.h"
 
-// The window arrives with the application object; until then the program only says so.
-int main() {
-  std::puts("Zemta: the main window is not built yet.");
-  return 0;
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication qtApplication(argc, argv);
+  CZemtaApp application;
+  return application.Run();
 }

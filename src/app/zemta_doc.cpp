@@ -75,8 +75,9 @@ int CZemtaDoc::RefreshEntries() {
 
 void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 
-CString CZemtaDoc::GetManuscriptFolder() const {
-  const CString folder = m_config->GetLogDirectory();
+CString CZemtaDoc::GetManuscriptFolder() const { return ResolveGeneratorFolder(m_config->GetLogDirectory()); }
+
+CString CZemtaDoc::ResolveGeneratorFolder(const CString& folder) const {
   if (!QDir::isRelativePath(platform::ToNativePath(folder))) return folder;
   const CString script = m_settings->GetScriptPath();
   const CString base = script.empty() ? CString() : CPathSplitter().GetDirectory(script);

@@ -42,6 +42,11 @@ class CZemtaDoc : public platform::ui::Document {
   virtual int RefreshEntries();
   virtual void ClearEntries();
 
+  // A folder of the generator's configuration: a relative one is taken relative
+  // to the generator script's folder (where the generator runs), or to the
+  // current folder when no script path is set.
+  CString ResolveGeneratorFolder(const CString& folder) const;
+
  protected:
   bool StartNew() override;
   bool ReadFrom(const CString& path) override;
@@ -49,9 +54,7 @@ class CZemtaDoc : public platform::ui::Document {
   void ProposeTitle(const QString& title) override;
 
  private:
-  // The manuscript folder; a relative one is taken relative to the generator
-  // script's folder (where the generator runs), or to the current folder when
-  // no script path is set.
+  // The manuscript folder, resolved as ResolveGeneratorFolder does.
   CString GetManuscriptFolder() const;
   void OnFileNewDate();
   void OnUpdateFileSave(platform::ui::CommandState& state) const;

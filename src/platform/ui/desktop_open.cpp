@@ -3,6 +3,7 @@
 #include "platform/io/native_path.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace platform::ui {
 
@@ -16,7 +17,7 @@ DesktopOpener& Opener() {
 }  // namespace
 
 bool OpenWithAssociatedProgram(const CString& path) {
-  const QUrl url = QUrl::fromLocalFile(ToNativePath(path));
+  const QUrl url = QUrl::fromLocalFile(QFileInfo(ToNativePath(path)).absoluteFilePath());
   return Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
 }
 

@@ -8,8 +8,8 @@
 
 namespace platform::ui {
 
-// Opens the file in the program that the desktop associates with its type;
-// false when the desktop could not hand it over.
+// Opens the file (made absolute against the current folder) in the program that
+// the desktop associates with its type; false when the desktop could not hand it over.
 bool OpenWithAssociatedProgram(const CString& path);
 
 // Test seam: the opener receives the file's URL in place of the desktop;

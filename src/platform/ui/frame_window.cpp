@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -29,6 +31,8 @@ RecentFileList* ApplicationRecentFiles() {
 }  // namespace
 
 FrameWindow::FrameWindow() {
+  // A new window takes two thirds of the screen, as top-level windows usually start.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 2 / 3);
   m_router.SetFrameTarget(this);
   m_router.SetApplicationTarget(Application::Instance());
   AddHandler(kCommandNextPane, [this] { SwitchPane(1); });

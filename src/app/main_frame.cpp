@@ -1,0 +1,136 @@
+#include "app/main_frame.h"
+
+#include "app/date_dlg.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/io/file_io.h"
+#include "platform/io/native_path.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_actions.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/desktop_open.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/status_message.h"
+#include "res/command_ids.h"
+#include "res/tool_bars.h"
+
+#include <QFileInfo>
+
+namespace {
+
+namespace ui = platform::ui;
+
+// The panes of the status bar: the message pane, then the key indicators.
+const std::vector<int> kIndicators = {0, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                                      ID_INDICATOR_SCRL};
+
+constexpr int kTreeWidth = 100;
+
+QString FinishedText(const platform::ProcessEvent& event) {
+  if (event.crashed) return QStringLiteral("ビルドが異常終了しました");
+  if (event.exitCode == 0) return QStringLiteral("ビルドが終わりました (終了コード 0)");
+  return QStringLiteral("ビルドが失敗しました (終了コード %1)").arg(event.exitCode);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
+  m_pBuilder->Init();
+  AddHandler(ID_BUILD, [this] { OnBuild(); });
+  AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
+  AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
+  AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
+  platform::SetProcessObserver([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
+}
+
+// A generator still running goes on by itself; only its news stop coming here.
+CMainFrame::~CMainFrame() { platform::SetProcessObserver(nullptr); }
+
+int CMainFrame::OnCreate() {
+  if (FrameWindow::OnCreate() == -1) return -1;
+  if (!CreateToolBar() || !CreateStatusBar()) return -1;
+  m_wndToolBar.setAllowedAreas(Qt::AllToolBarAreas);
+  addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+  return 0;
+}
+
+bool CMainFrame::OnCreateClient(ui::Document& document) {
+  auto* tree = new CLeftView(&m_wndSplitter);
+  auto* editor = new CZemtaView(&m_wndSplitter);
+  m_wndSplitter.addWidget(tree);
+  m_wndSplitter.addWidget(editor);
+  // The tree keeps its width when the window grows; the editor takes the rest.
+  m_wndSplitter.setStretchFactor(0, 0);
+  m_wndSplitter.setStretchFactor(1, 1);
+  m_wndSplitter.setSizes({kTreeWidth, width() - kTreeWidth});
+  document.AttachView(tree);
+  document.AttachView(editor);
+  setCentralWidget(&m_wndSplitter);
+  return true;
+}
+
+bool CMainFrame::CreateToolBar() {
+  m_wndToolBar.setMovable(true);
+  m_wndToolBar.setFloatable(true);
+  if (!ui::FillToolBar(m_wndToolBar, res::FindToolBar(res::kMainFrame), Strings(), Router())) return false;
+  AddControlBar(&m_wndToolBar, ui::kCommandToggleToolBar);
+  return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+  if (!m_wndStatusBar.SetIndicators(kIndicators, Strings())) return false;
+  setStatusBar(&m_wndStatusBar);
+  AddControlBar(&m_wndStatusBar, ui::kCommandToggleStatusBar);
+  return true;
+}
+
+// Only this build asks to save first; the answer never stops it.
+void CMainFrame::OnBuild() {
+  if (ui::Application* application = ui::Application::Instance()) application->SaveAllModified();
+  StartBuild(BuildNormal, CString());
+}
+
+void CMainFrame::OnBuildMonth() {
+  CDateDlg dialog;
+  if (dialog.DoModal() != platform::kIdOk) return;
+  StartBuild(BuildMonth, dialog.m_time.Format("%Y%m"));
+}
+
+void CMainFrame::OnBuildAll() { StartBuild(BuildAll, CString()); }
+
+void CMainFrame::OnOpenOutput() {
+  CString folder = m_config->GetOutputDirectory();
+  if (const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument()))
+    folder = document->ResolveGeneratorFolder(folder);
+  const CString path = folder + "\\" + m_config->GetLastestFilename();
+  const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
+  if (!platform::FileExists(path)) {
+    ui::ShowStatusMessage(QStringLiteral("開くファイルがありません: %1").arg(shown));
+    return;
+  }
+  if (!ui::OpenWithAssociatedProgram(path)) ui::ShowStatusMessage(QStringLiteral("開けませんでした: %1").arg(shown));
+}
+
+void CMainFrame::StartBuild(int mode, const CString& text) {
+  if (m_pBuilder->Build(mode, text) != 0) ui::ShowStatusMessage(QStringLiteral("ビルドを開始できませんでした"));
+}
+
+void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
+  QString text;
+  switch (event.kind) {
+    case platform::ProcessEvent::Started:
+      m_running.insert(event.id);
+      text = QStringLiteral("ビルド中…");
+      break;
+    case platform::ProcessEvent::FailedToStart:
+      text = QStringLiteral("ビルドを開始できませんでした: %1").arg(QString::fromStdString(event.error));
+      break;
+    case platform::ProcessEvent::Finished:
+      m_running.erase(event.id);
+      text = FinishedText(event);
+      if (!m_running.empty()) text += QStringLiteral(" (ほかに %1 件ビルド中…)").arg(m_running.size());
+      break;
+  }
+  ui::ShowStatusMessage(text);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/io/process.h"
+#include "platform/text/cstring.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/status_bar.h"
+#include "runner/generator_builder.h"
+#include "settings/generator_config.h"
+
+#include <QSplitter>
+#include <QToolBar>
+
+#include <memory>
+#include <set>
+
+// The main window: tool bar, status bar, and the tree beside the editor; owner
+// of the generator builder and the settings dialog behind the Build and
+// settings commands.
+class CMainFrame : public platform::ui::FrameWindow {
+  Q_OBJECT
+
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+ protected:
+  int OnCreate() override;
+  bool OnCreateClient(platform::ui::Document& document) override;
+
+ private:
+  bool CreateToolBar();
+  bool CreateStatusBar();
+  void OnBuild();
+  void OnBuildMonth();
+  void OnBuildAll();
+  void OnOpenOutput();
+  // The build, and the message pane's word when it cannot start.
+  void StartBuild(int mode, const CString& text);
+  void OnProcessEvent(const platform::ProcessEvent& event);
+
+  QSplitter m_wndSplitter;
+  platform::ui::StatusBar m_wndStatusBar;
+  QToolBar m_wndToolBar;
+  std::unique_ptr<CGeneratorBuilder> m_pBuilder;
+  GeneratorConfigHandle m_config;
+  // The generator runs started and not yet ended.
+  std::set<long long> m_running;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/application.h"
+
+// The application: starts the one document with its frame and views, and
+// shows the About dialog.
+class CZemtaApp : public platform::ui::Application {
+ public:
+  CZemtaApp();
+
+  bool InitInstance() override;
+
+ private:
+  void OnAppAbout();
+};

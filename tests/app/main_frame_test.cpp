@@ -1,0 +1,358 @@
+#include "app/main_frame.h"
+
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/ui/command_actions.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/desktop_open.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/document.h"
+#include "platform/ui/scripted_prompts.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/template_dialog.h"
+#include "res/command_ids.h"
+#include "res/dialog_ids.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/window_input.h"
+#include "tests/support/zemta_program.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::SaveAnswer;
+using platform::ScriptedPrompts;
+using testsupport::ZemtaProgram;
+namespace ui = platform::ui;
+using Words = std::vector<std::string>;
+
+std::string TodaysName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+class MainFrameTest : public testing::Test {
+ protected:
+  ~MainFrameTest() override { ui::SetDesktopOpenerForTesting(nullptr); }
+
+  void StartWithTwoEntries() {
+    m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+    m_program.Workspace().WriteEntry("20021015.diary", "second\r\r\n");
+    ASSERT_TRUE(m_program.Start());
+  }
+  // What a generator run gets: its working folder, the script and the configuration.
+  Words BuildWords() const {
+    std::string folder = m_program.File("generator");
+    return {folder, m_program.File("generator/gen.rb"), m_program.File("velkin.conf")};
+  }
+  bool WaitForRuns(size_t count) const {
+    return QTest::qWaitFor([&] { return m_program.Runs().size() >= count; }, 10000);
+  }
+  // Answers the date dialog with the numbers, or cancels it.
+  testsupport::ModalAnswer AnswerDateDialog(std::optional<std::vector<const char*>> yearMonthDay) {
+    return testsupport::ModalAnswer([yearMonthDay](QWidget* widget) {
+      auto* dialog = qobject_cast<platform::TemplateDialog*>(widget);
+      if (!yearMonthDay) {
+        dialog->ControlAs<QPushButton>(platform::kIdCancel)->click();
+        return;
+      }
+      const int ids[] = {res::kYearEdit, res::kMonthEdit, res::kDayEdit};
+      for (int i = 0; i < 3; ++i) dialog->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
+      dialog->ControlAs<QPushButton>(platform::kIdOk)->click();
+    });
+  }
+
+  ScriptedPrompts m_prompts;
+  ZemtaProgram m_program;
+};
+
+TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEntry) {
+  StartWithTwoEntries();
+  CMainFrame& frame = m_program.Frame();
+  EXPECT_EQ(frame.windowTitle(), U("Zemta v1.00 - zemta"));
+  EXPECT_FALSE(frame.windowIcon().isNull());
+
+  auto* splitter = qobject_cast<QSplitter*>(frame.centralWidget());
+  ASSERT_NE(splitter, nullptr);
+  ASSERT_EQ(splitter->count(), 2);
+  EXPECT_EQ(splitter->widget(0), &m_program.Tree());
+  EXPECT_EQ(splitter->widget(1), &m_program.Editor());
+  EXPECT_EQ(splitter->sizes().front(), 100);
+  const std::vector<ui::View*>& views = m_program.Doc().Views();
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0], static_cast<ui::View*>(&m_program.Tree()));
+  EXPECT_EQ(views[1], static_cast<ui::View*>(&m_program.Editor()));
+  EXPECT_EQ(frame.Router().ActiveView(), views[0]);
+
+  EXPECT_EQ(testsupport::TreeOutline(m_program.Tree()), U("原稿 +\n  10月 +\n    01日\n    15日\n"));
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
+  EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
+}
+
+TEST_F(MainFrameTest, ToolBarHoldsTheEightButtonsInOrderWithTheirImagesAndTips) {
+  ASSERT_TRUE(m_program.Start());
+  auto* toolBar = m_program.Frame().findChild<QToolBar*>();
+  ASSERT_NE(toolBar, nullptr);
+  std::vector<int> order;
+  QStringList tips;
+  for (QAction* action : toolBar->actions()) {
+    order.push_back(action->isSeparator() ? 0 : ui::CommandOf(action));
+    if (action->isSeparator()) continue;
+    tips.append(action->toolTip());
+    EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+    EXPECT_EQ(action->icon().actualSize(QSize(64, 64)), QSize(16, 15));
+  }
+  EXPECT_EQ(order, (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664}));
+  EXPECT_EQ(tips, (QStringList{U("新規ﾌｧｲﾙ"), U("開く"), U("保存"), U("切り取り"), U("ｺﾋﾟｰ"), U("貼り付け"),
+                               U("印刷"), U("ﾊﾞｰｼﾞｮﾝ情報")}));
+  EXPECT_EQ(toolBar->actions().front()->statusTip(), U("新規にﾌｧｲﾙを作成"));
+  EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+  EXPECT_EQ(m_program.Frame().toolBarArea(toolBar), Qt::TopToolBarArea);
+  EXPECT_TRUE(toolBar->isMovable());
+}
+
+TEST_F(MainFrameTest, MenuItemsCarryTheirTextsAndPromptsAndTheBuildCommandsNone) {
+  ASSERT_TRUE(m_program.Start());
+  const struct {
+    int command;
+    const char* text;
+    const char* prompt;
+  } cases[] = {
+      {57600, "今日のファイルを作成(&N)\tCtrl+N", "新規にﾌｧｲﾙを作成"},
+      {ID_FILE_NEW_DATE, "日付を指定してファイルを作成(&D)", ""},
+      {57604, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙを新しい名前で保存"},
+      {57643, "元に戻す(&U)\tCtrl+Z", "直前に行った動作を元に戻す"},
+      {ID_EDIT_SETTINGS, "設定(&S)", "Zemta&Velkinの設定"},
+      {ID_BUILD, "ビルド(&B)", ""},
+      {ID_BUILD_MONTH, "月を指定(&D)", ""},
+      {ID_BUILD_ALL, "すべてビルド(&A)", ""},
+      {ID_BUILD_OPEN, "開く(&O)", "関連づけられたソフトで開く"},
+      {59392, "ﾂｰﾙ ﾊﾞｰ(&T)", "ﾂｰﾙ ﾊﾞｰの 表示/非表示"},
+      {57664, "zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"},
+  };
+  for (const auto& c : cases) {
+    QAction* item = m_program.MenuItem(c.command);
+    ASSERT_NE(item, nullptr) << c.command;
+    EXPECT_EQ(item->text(), U(c.text)) << c.command;
+    EXPECT_EQ(item->statusTip(), U(c.prompt)) << c.command;
+  }
+  // A hovered item shows its prompt in the message pane; leaving it brings the resting text back.
+  m_program.MenuItem(ID_BUILD_OPEN)->showStatusText(&m_program.Frame());
+  EXPECT_EQ(m_program.StatusText(), U("関連づけられたソフトで開く"));
+  QStatusTipEvent leave{QString()};
+  QApplication::sendEvent(&m_program.Frame(), &leave);
+  EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
+}
+
+TEST_F(MainFrameTest, CtrlNCreatesTodaysEntryAfterStartAndLeavesAnExistingOneAlone) {
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  m_program.Press(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysName()), "");
+  EXPECT_NE(testsupport::TreeOutline(m_program.Tree()).indexOf(U("原稿")), -1);
+
+  m_program.Workspace().WriteEntry(TodaysName(), "kept\r\r\n");
+  m_program.Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysName()), "kept\r\r\n");
+  EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+TEST_F(MainFrameTest, ADayClickedEditedAndSavedWithCtrlSReachesTheDiskLineByLine) {
+  StartWithTwoEntries();
+  m_program.OpenDay("10月", "01日");
+  EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
+  EXPECT_FALSE(m_program.MenuItem(57603)->isEnabled());
+
+  testsupport::TypeAtEnd(m_program.Editor(), U("二行目\n"));
+  QApplication::processEvents();
+  EXPECT_TRUE(m_program.MenuItem(57603)->isEnabled());
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+
+  EXPECT_EQ(m_program.Workspace().ReadEntry("20021001.diary"), "first\r\r\n\x93\xf1\x8d\x73\x96\xda\r\r\n");
+  EXPECT_FALSE(m_program.Doc().Modified());
+  EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+TEST(MainFrameBuild, BuildAsksTheSaveQuestionFirstAndBuildsWhateverTheAnswer) {
+  const struct {
+    SaveAnswer answer;
+    const char* onDisk;
+  } cases[] = {
+      {SaveAnswer::Yes, "first\r\r\nmore\r\r\n"},
+      {SaveAnswer::No, "first\r\r\n"},
+      {SaveAnswer::Cancel, "first\r\r\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptedPrompts prompts;
+    ZemtaProgram program;
+    program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+    ASSERT_TRUE(program.Start());
+    program.OpenDay("10月", "01日");
+    testsupport::TypeAtEnd(program.Editor(), U("more\n"));
+    prompts.QueueSaveAnswer(c.answer);
+
+    EXPECT_TRUE(program.Run(ID_BUILD));
+    ASSERT_EQ(prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 1u);
+    EXPECT_EQ(program.Workspace().ReadEntry("20021001.diary"), c.onDisk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.Runs().size() == 1; }, 10000));
+    EXPECT_EQ(program.Runs().front(),
+              (Words{program.File("generator"), program.File("generator/gen.rb"), program.File("velkin.conf")}));
+  }
+}
+
+TEST_F(MainFrameTest, BuildMonthAndBuildAllRunOnWhatIsStoredWithoutAsking) {
+  StartWithTwoEntries();
+  m_program.OpenDay("10月", "01日");
+  testsupport::TypeAtEnd(m_program.Editor(), U("unsaved\n"));
+
+  auto answer = AnswerDateDialog(std::vector<const char*>{"2002", "13", "1"});
+  EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
+  EXPECT_TRUE(answer.Answered());
+  ASSERT_TRUE(WaitForRuns(1));
+  EXPECT_TRUE(m_program.Run(ID_BUILD_ALL));
+  ASSERT_TRUE(WaitForRuns(2));
+
+  Words month = BuildWords();
+  month.push_back("200301");
+  Words all = BuildWords();
+  all.push_back("all");
+  EXPECT_EQ(m_program.Runs(), (std::vector<Words>{month, all}));
+  EXPECT_TRUE(m_prompts.Questions().empty());
+  EXPECT_EQ(m_program.Workspace().ReadEntry("20021001.diary"), "first\r\r\n");
+  EXPECT_TRUE(m_program.Doc().Modified());
+}
+
+TEST_F(MainFrameTest, CancellingTheMonthDialogStartsNothing) {
+  ASSERT_TRUE(m_program.Start());
+  auto answer = AnswerDateDialog(std::nullopt);
+  EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
+  EXPECT_TRUE(answer.Answered());
+  QTest::qWait(300);
+  EXPECT_TRUE(m_program.Runs().empty());
+  EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
+}
+
+TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
+  ASSERT_TRUE(m_program.Start());
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  folder.Write("hold", "");
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  ASSERT_TRUE(m_program.WaitForStatus(U("ビルド中…")));
+  // Zemta goes on while the generator runs: a second build starts beside the first.
+  EXPECT_TRUE(m_program.Run(ID_BUILD_ALL));
+  QTest::qWait(200);
+  EXPECT_TRUE(m_program.Runs().empty());
+  EXPECT_EQ(m_program.StatusText(), U("ビルド中…"));
+
+  QFile::remove(QString::fromStdString(folder.File("hold")));
+  ASSERT_TRUE(WaitForRuns(2));
+  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが終わりました (終了コード 0)"))) << m_program.StatusText().toStdString();
+
+  folder.Write("exit_code", "3");
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが失敗しました (終了コード 3)")));
+}
+
+TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
+                               folder.File("generator/gen.rb") + "\r\nRubyPath=" + folder.File("no-ruby") + "\r\n");
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.StatusText().startsWith(U("ビルドを開始できませんでした:")); }))
+      << m_program.StatusText().toStdString();
+}
+
+TEST_F(MainFrameTest, OpenNamesAMissingLatestPageAndHandsAnExistingOneToTheDesktop) {
+  std::vector<QUrl> opened;
+  ui::SetDesktopOpenerForTesting([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ASSERT_TRUE(m_program.Start());
+  // The relative output folder is the generator's: below the script's folder.
+  const std::string page = m_program.File("generator/html/index.html");
+
+  EXPECT_TRUE(m_program.Run(ID_BUILD_OPEN));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(m_program.StatusText(), U("開くファイルがありません: ") + QString::fromStdString(page));
+
+  QDir().mkpath(QString::fromStdString(m_program.File("generator/html")));
+  m_program.Workspace().Folder().Write("generator/html/index.html", "<html></html>");
+  EXPECT_TRUE(m_program.Run(ID_BUILD_OPEN));
+  EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(page))}));
+}
+
+TEST(MainFrameOpen, AnAbsoluteOutputFolderIsTakenAsItStands) {
+  testsupport::TempFolder output;
+  output.Write("index.html", "<html></html>");
+  ZemtaProgram program(output.Path());
+  std::vector<QUrl> opened;
+  ui::SetDesktopOpenerForTesting([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(program.Run(ID_BUILD_OPEN));
+  ui::SetDesktopOpenerForTesting(nullptr);
+  EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(output.File("index.html")))}));
+}
+
+TEST_F(MainFrameTest, ViewCommandsHideAndShowTheBarsWithTheirCheckMarks) {
+  ASSERT_TRUE(m_program.Start());
+  const std::pair<int, QWidget*> bars[] = {
+      {ui::kCommandToggleToolBar, m_program.Frame().findChild<QToolBar*>()},
+      {ui::kCommandToggleStatusBar, &m_program.StatusBar()},
+  };
+  for (const auto& [command, bar] : bars) {
+    QAction* item = m_program.MenuItem(command);
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(bar->isVisible());
+
+    item->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(m_program.MenuItem(command)->isChecked());
+
+    EXPECT_TRUE(m_program.Run(command));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(m_program.MenuItem(command)->isChecked());
+  }
+}
+
+TEST_F(MainFrameTest, EditingCommandsWorkInTheEditorAndDeleteInTheTreeAndF6MovesBetween) {
+  StartWithTwoEntries();
+  m_program.OpenDay("10月", "01日");
+  testsupport::FocusPane(&m_program.Tree());
+  const int editing[] = {57643, 57635, 57634, 57637};
+  for (int command : editing) EXPECT_FALSE(m_program.MenuItem(command)->isEnabled()) << command;
+  EXPECT_TRUE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+
+  m_program.Press(Qt::Key_F6);
+  EXPECT_EQ(QApplication::focusWidget(), &m_program.Editor());
+  m_program.Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(m_program.MenuItem(57634)->isEnabled());
+  EXPECT_TRUE(m_program.MenuItem(57635)->isEnabled());
+  EXPECT_FALSE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+  for (int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_OPEN})
+    EXPECT_TRUE(m_program.MenuItem(command)->isEnabled()) << command;
+
+  m_program.Press(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), &m_program.Tree());
+  EXPECT_TRUE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "app/zemta_app.h"
+
+#include "app/about_dlg.h"
+#include "app/main_frame.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/scripted_prompts.h"
+#include "platform/ui/status_bar.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/window_input.h"
+#include "tests/support/zemta_program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using platform::SaveAnswer;
+using platform::ScriptedPrompts;
+using testsupport::ZemtaProgram;
+namespace ui = platform::ui;
+
+std::string TodaysName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The texts of the menu's visible items, "-" for a separator.
+QStringList VisibleItems(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions())
+    if (action->isVisible()) texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+  return texts;
+}
+
+class ZemtaAppTest : public testing::Test {
+ protected:
+  ScriptedPrompts m_prompts;
+  ZemtaProgram m_program;
+};
+
+TEST_F(ZemtaAppTest, AFileOnTheCommandLineOpensAndTheFirstNewCommandCreatesNothing) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  ASSERT_TRUE(m_program.Start({QString::fromStdString(m_program.Workspace().Entry("20021001.diary"))}));
+  EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
+  EXPECT_EQ(m_program.Doc().Path(), m_program.Workspace().Entry("20021001.diary"));
+  EXPECT_EQ(m_program.Frame().windowTitle(), U("Zemta v1.00 - zemta"));
+
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_EQ(m_program.Editor().toPlainText(), QString());
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
+  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
+}
+
+TEST_F(ZemtaAppTest, AnUnreadableFileOnTheCommandLineStartsAsWithoutOneAndIsNamed) {
+  const std::string missing = m_program.Workspace().Entry("20021001.diary");
+  ASSERT_TRUE(m_program.Start({QString::fromStdString(missing)}));
+  EXPECT_TRUE(m_program.StatusText().startsWith(QString::fromStdString(missing))) << m_program.StatusText().toStdString();
+  EXPECT_EQ(m_program.Doc().Path(), "");
+  // That start was the start-up step, so the next new-document command creates today's entry.
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
+  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
+}
+
+TEST_F(ZemtaAppTest, ClosingWithUnsavedTextAsksAndCancelKeepsTheProgramRunning) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  const std::string conf = m_program.Workspace().Folder().Read("velkin.conf");
+  ASSERT_TRUE(m_program.Start());
+  m_program.OpenDay("10月", "01日");
+  testsupport::TypeAtEnd(m_program.Editor(), U("more"));
+
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  EXPECT_FALSE(m_program.Frame().close());
+  EXPECT_TRUE(m_program.Frame().isVisible());
+  EXPECT_EQ(m_program.Editor().toPlainText(), U("first\nmore"));
+  EXPECT_TRUE(m_program.Doc().Modified());
+
+  // The exit command takes the same road; this time the text is saved.
+  m_prompts.QueueSaveAnswer(SaveAnswer::Yes);
+  EXPECT_TRUE(m_program.Run(ui::kCommandExit));
+  EXPECT_FALSE(m_program.Frame().isVisible());
+  EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 2u);
+  EXPECT_EQ(m_program.Workspace().ReadEntry("20021001.diary"), "first\r\r\nmore");
+  // Only the settings dialog's OK writes the generator's configuration.
+  EXPECT_EQ(m_program.Workspace().Folder().Read("velkin.conf"), conf);
+}
+
+TEST_F(ZemtaAppTest, RunReturnsOnceTheMainWindowHasClosed) {
+  auto app = std::make_unique<CZemtaApp>();
+  app->SetArguments({});
+  QTimer::singleShot(0, [&app] {
+    if (QWidget* frame = app->MainWindow()) frame->close();
+  });
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_EQ(app->MainWindow(), nullptr);
+}
+
+TEST_F(ZemtaAppTest, TheAboutCommandShowsTheAboutDialog) {
+  ASSERT_TRUE(m_program.Start());
+  bool about = false;
+  testsupport::ModalAnswer answer([&about](QWidget* dialog) {
+    about = dynamic_cast<CAboutDlg*>(dialog) != nullptr;
+    dialog->close();
+  });
+  EXPECT_TRUE(m_program.Run(ui::kCommandAbout));
+  EXPECT_TRUE(answer.Answered());
+  EXPECT_TRUE(about);
+}
+
+TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  ASSERT_TRUE(m_program.Start());
+  auto* fileMenu = qobject_cast<QMenu*>(m_program.MenuItem(ui::kCommandFileNew)->parent());
+  ASSERT_NE(fileMenu, nullptr);
+  QStringList items = {U("今日のファイルを作成(&N)\tCtrl+N"), U("日付を指定してファイルを作成(&D)"),
+                       U("上書き保存(&S)\tCtrl+S"), U("名前を付けて保存(&A)..."), "-", U("最近使ったﾌｧｲﾙ"), "-",
+                       U("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")};
+  EXPECT_EQ(VisibleItems(*fileMenu), items);
+  const QList<QAction*> actions = fileMenu->actions();
+  const auto place = std::find_if(actions.begin(), actions.end(),
+                                  [](QAction* action) { return action->text() == U("最近使ったﾌｧｲﾙ"); });
+  ASSERT_NE(place, actions.end());
+  EXPECT_FALSE((*place)->isEnabled());
+
+  m_program.OpenDay("10月", "01日");
+  items[5] = U("&1 ") + QString::fromStdString(m_program.Workspace().Entry("20021001.diary"));
+  EXPECT_EQ(VisibleItems(*fileMenu), items);
+  QAction* recent = m_program.MenuItem(ui::kCommandRecentFirst);
+  EXPECT_TRUE(recent->isEnabled());
+  EXPECT_EQ(recent->statusTip(), U("指定のﾌｧｲﾙを開く"));
+}
+
+}  // namespace

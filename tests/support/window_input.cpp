@@ -1,0 +1,62 @@
+#include "tests/support/window_input.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace testsupport {
+
+namespace {
+
+void Outline(const QTreeWidgetItem* item, int depth, QString& out) {
+  out += QString(depth * 2, QLatin1Char(' ')) + item->text(0) + (item->isExpanded() ? QStringLiteral(" +") : QString()) +
+         QLatin1Char('\n');
+  for (int i = 0; i < item->childCount(); ++i) Outline(item->child(i), depth + 1, out);
+}
+
+}  // namespace
+
+QString TreeOutline(const QTreeWidget& tree) {
+  QString out;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) Outline(tree.topLevelItem(i), 0, out);
+  return out;
+}
+
+QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, const QString& parentLabel, const QString& label) {
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it) {
+    const QTreeWidgetItem* parent = (*it)->parent();
+    if ((*it)->text(0) == label && (parent ? parent->text(0) : QString()) == parentLabel) return *it;
+  }
+  return nullptr;
+}
+
+void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item) {
+  tree.scrollToItem(item);
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+}
+
+void FocusPane(QWidget* pane) {
+  pane->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+}
+
+void TypeAtEnd(QPlainTextEdit& editor, const QString& text) {
+  FocusPane(&editor);
+  QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+  for (const QChar ch : text) {
+    if (ch == QLatin1Char('\n')) {
+      QTest::keyClick(&editor, Qt::Key_Return);
+    } else if (ch.unicode() < 0x80) {
+      QTest::keyClick(&editor, ch.toLatin1());
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(ch));
+      QApplication::sendEvent(&editor, &commit);
+    }
+  }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// What a window test does as a user would, on the tree and the editor.
+namespace testsupport {
+
+// The tree's items, one line each, indented by two blanks per level, with
+// " +" after an expanded item.
+QString TreeOutline(const QTreeWidget& tree);
+// The item with the label under the item with the parent label ("" for the top level).
+QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, const QString& parentLabel, const QString& label);
+// A left click on the item, as the user makes it.
+void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item);
+// The focus to the pane, as a click into it gives it.
+void FocusPane(QWidget* pane);
+// Types the text at the end of the editor: keys for ASCII and line breaks,
+// input-method commits for the rest (as a Japanese input method sends them).
+void TypeAtEnd(QPlainTextEdit& editor, const QString& text);
+
+}  // namespace testsupport

@@ -1,0 +1,115 @@
+#include "tests/support/zemta_program.h"
+
+#include "app/main_frame.h"
+#include "app/zemta_app.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/ui/status_bar.h"
+#include "tests/support/window_input.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+constexpr char kScript[] = "generator/gen.rb";
+
+constexpr char kStandInRuby[] =
+    "#!/bin/sh\n"
+    "here=$(dirname \"$0\")\n"
+    "while [ -e \"$here/hold\" ]; do sleep 0.02; done\n"
+    "line=$(pwd)\n"
+    "for word in \"$@\"; do line=\"$line\t$word\"; done\n"
+    "printf '%s\\n' \"$line\" >> \"$here/runs.log\"\n"
+    "exit \"$(cat \"$here/exit_code\" 2>/dev/null || echo 0)\"\n";
+
+std::vector<std::string> SplitAtTabs(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; std::getline(in, word, '\t');) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+ZemtaProgram::ZemtaProgram(const std::string& outputDirectory)
+    : m_workspace(TestWorkspace::Options{"", kScript, true}) {
+  const TempFolder& folder = m_workspace.Folder();
+  QDir().mkpath(QString::fromStdString(folder.File("generator")));
+  folder.Write(kScript, "# the generator is the stand-in Ruby's business\n");
+  folder.Write("ruby.sh", kStandInRuby);
+  QFile::setPermissions(QString::fromStdString(folder.File("ruby.sh")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" +
+                                  outputDirectory + "'\r\nLASTEST_FILENAME = 'index.html'\r\n");
+  folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
+                               folder.File(kScript) + "\r\nRubyPath=" + folder.File("ruby.sh") + "\r\n");
+}
+
+ZemtaProgram::~ZemtaProgram() = default;
+
+bool ZemtaProgram::Start(const QStringList& arguments) {
+  m_app = std::make_unique<CZemtaApp>();
+  m_app->SetArguments(arguments);
+  if (!m_app->InitInstance()) return false;
+  return QTest::qWaitForWindowActive(m_app->MainWindow());
+}
+
+const TestWorkspace& ZemtaProgram::Workspace() const { return m_workspace; }
+
+std::string ZemtaProgram::File(const std::string& name) const { return m_workspace.Folder().File(name); }
+
+CZemtaApp& ZemtaProgram::App() const { return *m_app; }
+
+CMainFrame& ZemtaProgram::Frame() const { return *static_cast<CMainFrame*>(m_app->MainWindow()); }
+
+CZemtaDoc& ZemtaProgram::Doc() const { return *static_cast<CZemtaDoc*>(m_app->Documents()->ActiveDocument()); }
+
+CLeftView& ZemtaProgram::Tree() const { return *Frame().findChild<CLeftView*>(); }
+
+CZemtaView& ZemtaProgram::Editor() const { return *Frame().findChild<CZemtaView*>(); }
+
+platform::ui::StatusBar& ZemtaProgram::StatusBar() const { return *Frame().findChild<platform::ui::StatusBar*>(); }
+
+QString ZemtaProgram::StatusText() const { return StatusBar().MessageText(); }
+
+QAction* ZemtaProgram::MenuItem(int command) const {
+  Frame().Router().Refresh();
+  return Frame().FindMenuAction(command);
+}
+
+bool ZemtaProgram::Run(int command) const { return Frame().Router().Run(command); }
+
+void ZemtaProgram::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : &Frame(), key, modifiers);
+  QApplication::processEvents();
+}
+
+void ZemtaProgram::OpenDay(const char* month, const char* day) const {
+  QTreeWidgetItem* item = FindTreeItem(Tree(), QString::fromUtf8(month), QString::fromUtf8(day));
+  if (item) ClickTreeItem(Tree(), item);
+}
+
+std::vector<std::vector<std::string>> ZemtaProgram::Runs() const {
+  std::vector<std::vector<std::string>> runs;
+  if (!m_workspace.Folder().Exists("runs.log")) return runs;
+  std::istringstream in(m_workspace.Folder().Read("runs.log"));
+  for (std::string line; std::getline(in, line);) runs.push_back(SplitAtTabs(line));
+  return runs;
+}
+
+bool ZemtaProgram::WaitForStatus(const QString& text) const {
+  return QTest::qWaitFor([this, &text] { return StatusText() == text; }, 10000);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tests/support/test_workspace.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLeftView;
+class CMainFrame;
+class CZemtaApp;
+class CZemtaDoc;
+class CZemtaView;
+class QAction;
+class QTreeWidgetItem;
+
+namespace platform::ui {
+class StatusBar;
+}
+
+namespace testsupport {
+
+// The whole program on a prepared workspace: data.ini with all three paths, a
+// velkin.conf with manuscript and output folders, the manuscript folder log/,
+// the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby ("ruby.sh") that appends one line
+// per run to runs.log: its working folder, then its words, TAB-separated. It
+// waits while the file "hold" exists and ends with the number in "exit_code" (0
+// without it).
+class ZemtaProgram {
+ public:
+  // OUTPUT_DIRECTORY as written in velkin.conf.
+  explicit ZemtaProgram(const std::string& outputDirectory = "./html");
+  ~ZemtaProgram();
+  ZemtaProgram(const ZemtaProgram&) = delete;
+  ZemtaProgram& operator=(const ZemtaProgram&) = delete;
+
+  // The application's start-up with the command line's words; then the main
+  // window is active. false when the start-up failed.
+  bool Start(const QStringList& arguments = {});
+
+  const TestWorkspace& Workspace() const;
+  // Paths in the workspace.
+  std::string File(const std::string& name) const;
+  CZemtaApp& App() const;
+  CMainFrame& Frame() const;
+  CZemtaDoc& Doc() const;
+  CLeftView& Tree() const;
+  CZemtaView& Editor() const;
+  platform::ui::StatusBar& StatusBar() const;
+  QString StatusText() const;
+
+  // The menu bar's item of the command, refreshed as before its menu opens.
+  QAction* MenuItem(int command) const;
+  bool Run(int command) const;
+  // A key press where the focus is, as the user makes it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+  void OpenDay(const char* month, const char* day) const;
+
+  // The stand-in generator's runs so far, each its working folder and words.
+  std::vector<std::vector<std::string>> Runs() const;
+  // Waits until the message pane shows the text (at most ten seconds).
+  bool WaitForStatus(const QString& text) const;
+
+ private:
+  TestWorkspace m_workspace;
+  std::unique_ptr<CZemtaApp> m_app;
+};
+
+}  // namespace testsupport
