@@ -127,7 +127,8 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       text = QStringLiteral("ビルドを開始できませんでした: %1").arg(QString::fromStdString(event.error));
       break;
     case platform::ProcessEvent::Finished:
-      m_running.erase(event.id);
+      // Only the ends of the runs this frame saw start.
+      if (m_running.erase(event.id) == 0) return;
       text = FinishedText(event);
       if (!m_running.empty()) text += QStringLiteral(" (ほかに %1 件ビルド中…)").arg(m_running.size());
       break;

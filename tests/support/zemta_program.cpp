@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QTest>
 
 #include <sstream>
@@ -58,6 +59,8 @@ ZemtaProgram::ZemtaProgram(const std::string& outputDirectory)
 ZemtaProgram::~ZemtaProgram() = default;
 
 bool ZemtaProgram::Start(const QStringList& arguments) {
+  // Every program starts with an empty recent-file list.
+  QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("zemta")).clear();
   m_app = std::make_unique<CZemtaApp>();
   m_app->SetArguments(arguments);
   if (!m_app->InitInstance()) return false;
