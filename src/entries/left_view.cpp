@@ -3,7 +3,10 @@
 #include "app/zemta_doc.h"
 #include "platform/text/cp932.h"
 #include "platform/text/cp932_codec.h"
+#include "platform/ui/command_actions.h"
 #include "res/command_ids.h"
+#include "res/menus.h"
+#include "res/string_table.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -116,10 +119,12 @@ void CLeftView::OnSelchanged() {
 
 bool CLeftView::OnRclick(const QPoint& position) {
   QTreeWidgetItem* item = itemAt(position);
-  // Menu 130, popup "pop".
-  QMenu menu(QStringLiteral("pop"), this);
-  QAction* deleteAction = menu.addAction(QStringLiteral("削除(&D)"));
-  if (menu.exec(viewport()->mapToGlobal(position)) == deleteAction) RunOwnCommand(ID_ENTRY_DELETE);
+  // Menu 130: the items of its one popup.
+  const platform::ui::MenuItem& popup = res::FindMenu(res::kEntryTreeMenu).front();
+  QMenu menu(QString::fromUtf8(popup.text), this);
+  platform::ui::FillMenu(menu, popup.items, res::FindUiString, nullptr);
+  if (const QAction* chosen = menu.exec(viewport()->mapToGlobal(position)))
+    RunOwnCommand(platform::ui::CommandOf(chosen));
   // On the expand button the click is the button's.
   return item && position.x() >= visualItemRect(item).left();
 }

@@ -115,8 +115,8 @@ TEST_F(MainFrameTest, ToolBarHoldsTheEightButtonsInOrderWithTheirImagesAndTips) 
     EXPECT_EQ(action->icon().actualSize(QSize(64, 64)), QSize(16, 15));
   }
   EXPECT_EQ(order, (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664}));
-  EXPECT_EQ(tips, (QStringList{U("新規ﾌｧｲﾙ"), U("開く"), U("保存"), U("切り取り"), U("ｺﾋﾟｰ"), U("貼り付け"),
-                               U("印刷"), U("ﾊﾞｰｼﾞｮﾝ情報")}));
+  EXPECT_EQ(tips, (QStringList{U("新規ﾌｧｲﾙ"), U("開く"), U("保存"), U("切り取り"), U("ｺﾋﾟｰ"), U("貼り付け"), U("印刷"),
+                               U("ﾊﾞｰｼﾞｮﾝ情報")}));
   EXPECT_EQ(toolBar->actions().front()->statusTip(), U("新規にﾌｧｲﾙを作成"));
   EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
   EXPECT_EQ(m_program.Frame().toolBarArea(toolBar), Qt::TopToolBarArea);
@@ -259,7 +259,8 @@ TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
 
   QFile::remove(QString::fromStdString(folder.File("hold")));
   ASSERT_TRUE(WaitForRuns(2));
-  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが終わりました (終了コード 0)"))) << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが終わりました (終了コード 0)")))
+      << m_program.StatusText().toStdString();
 
   folder.Write("exit_code", "3");
   EXPECT_TRUE(m_program.Run(ID_BUILD));

@@ -63,7 +63,8 @@ TEST_F(ZemtaAppTest, AFileOnTheCommandLineOpensAndTheFirstNewCommandCreatesNothi
 TEST_F(ZemtaAppTest, AnUnreadableFileOnTheCommandLineStartsAsWithoutOneAndIsNamed) {
   const std::string missing = m_program.Workspace().Entry("20021001.diary");
   ASSERT_TRUE(m_program.Start({QString::fromStdString(missing)}));
-  EXPECT_TRUE(m_program.StatusText().startsWith(QString::fromStdString(missing))) << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_program.StatusText().startsWith(QString::fromStdString(missing)))
+      << m_program.StatusText().toStdString();
   EXPECT_EQ(m_program.Doc().Path(), "");
   // That start was the start-up step, so the next new-document command creates today's entry.
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
@@ -120,8 +121,13 @@ TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   ASSERT_TRUE(m_program.Start());
   auto* fileMenu = qobject_cast<QMenu*>(m_program.MenuItem(ui::kCommandFileNew)->parent());
   ASSERT_NE(fileMenu, nullptr);
-  QStringList items = {U("今日のファイルを作成(&N)\tCtrl+N"), U("日付を指定してファイルを作成(&D)"),
-                       U("上書き保存(&S)\tCtrl+S"), U("名前を付けて保存(&A)..."), "-", U("最近使ったﾌｧｲﾙ"), "-",
+  QStringList items = {U("今日のファイルを作成(&N)\tCtrl+N"),
+                       U("日付を指定してファイルを作成(&D)"),
+                       U("上書き保存(&S)\tCtrl+S"),
+                       U("名前を付けて保存(&A)..."),
+                       "-",
+                       U("最近使ったﾌｧｲﾙ"),
+                       "-",
                        U("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")};
   EXPECT_EQ(VisibleItems(*fileMenu), items);
   const QList<QAction*> actions = fileMenu->actions();

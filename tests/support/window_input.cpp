@@ -12,8 +12,8 @@ namespace testsupport {
 namespace {
 
 void Outline(const QTreeWidgetItem* item, int depth, QString& out) {
-  out += QString(depth * 2, QLatin1Char(' ')) + item->text(0) + (item->isExpanded() ? QStringLiteral(" +") : QString()) +
-         QLatin1Char('\n');
+  out += QString(depth * 2, QLatin1Char(' ')) + item->text(0) +
+         (item->isExpanded() ? QStringLiteral(" +") : QString()) + QLatin1Char('\n');
   for (int i = 0; i < item->childCount(); ++i) Outline(item->child(i), depth + 1, out);
 }
 

@@ -50,8 +50,8 @@ ZemtaProgram::ZemtaProgram(const std::string& outputDirectory)
   folder.Write("ruby.sh", kStandInRuby);
   QFile::setPermissions(QString::fromStdString(folder.File("ruby.sh")),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" +
-                                  outputDirectory + "'\r\nLASTEST_FILENAME = 'index.html'\r\n");
+  folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" + outputDirectory +
+                                  "'\r\nLASTEST_FILENAME = 'index.html'\r\n");
   folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
                                folder.File(kScript) + "\r\nRubyPath=" + folder.File("ruby.sh") + "\r\n");
 }

@@ -24,10 +24,9 @@ namespace testsupport {
 
 // The whole program on a prepared workspace: data.ini with all three paths, a
 // velkin.conf with manuscript and output folders, the manuscript folder log/,
-// the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby ("ruby.sh") that appends one line
-// per run to runs.log: its working folder, then its words, TAB-separated. It
-// waits while the file "hold" exists and ends with the number in "exit_code" (0
-// without it).
+// the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby ("ruby.sh") that appends one
+// line per run to runs.log: its working folder, then its words, TAB-separated. It waits while the file "hold" exists
+// and ends with the number in "exit_code" (0 without it).
 class ZemtaProgram {
  public:
   // OUTPUT_DIRECTORY as written in velkin.conf.

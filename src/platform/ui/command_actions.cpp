@@ -22,8 +22,7 @@ QAction* MakeCommandAction(const QString& text, int command, const StringLookup&
 
 int CommandOf(const QAction* action) { return action ? action->data().toInt() : 0; }
 
-void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLookup& strings,
-              CommandRouter* router) {
+void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLookup& strings, CommandRouter* router) {
   if (router) router->WatchMenu(&menu);
   for (const MenuItem& item : items) {
     switch (item.kind) {

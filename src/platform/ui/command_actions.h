@@ -19,8 +19,7 @@ int CommandOf(const QAction* action);
 
 // Fills the menu with the items; with a router the commands are bound to it
 // (a context menu runs the chosen action's command along its own route).
-void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLookup& strings,
-              CommandRouter* router);
+void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLookup& strings, CommandRouter* router);
 // The first action of the menu or its submenus that stands for the command.
 QAction* FindCommandAction(const QMenu& menu, int command);
 
