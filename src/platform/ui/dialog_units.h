@@ -18,6 +18,7 @@ QFont DialogFont(const char* face, int pointSize);
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);
+  DialogUnits(int baseWidth, int baseHeight) : m_baseWidth(baseWidth), m_baseHeight(baseHeight) {}
 
   int BaseWidth() const { return m_baseWidth; }
   int BaseHeight() const { return m_baseHeight; }
