@@ -26,7 +26,10 @@ const platform::DialogTemplate& OuterTemplate() {
       .width = 200,
       .height = 120,
       .controls = {
-          {.id = platform::kIdOk, .kind = ControlKind::PushButton, .text = "OK", .rect = {100, 100, 40, 14},
+          {.id = platform::kIdOk,
+           .kind = ControlKind::PushButton,
+           .text = "OK",
+           .rect = {100, 100, 40, 14},
            .style = platform::kStyleDefaultButton},
           {.id = platform::kIdCancel, .kind = ControlKind::PushButton, .text = "Cancel", .rect = {150, 100, 40, 14}},
           {.id = 50, .kind = ControlKind::Frame, .rect = {5, 5, 190, 90}},
@@ -58,9 +61,8 @@ class InnerDialog : public platform::TemplateDialog {
       m_killFocusFrom = header.id;
       *result = 0;
     });
-    MapNotify(62, platform::Notification::Click, [this](const platform::NotifyHeader&, long*) {
-      m_clickedRow = m_list->NextSelectedRow();
-    });
+    MapNotify(62, platform::Notification::Click,
+              [this](const platform::NotifyHeader&, long*) { m_clickedRow = m_list->NextSelectedRow(); });
   }
 
   CString m_strPath;
@@ -127,7 +129,8 @@ TEST_F(TemplateDialogTest, ControlsStandAtTheirTemplateRectanglesInTheDialogFont
 }
 
 TEST_F(TemplateDialogTest, EnterAndEscapeInAChildReachTheDialogThatHoldsIt) {
-  for (const auto& [key, expected] : {std::pair{Qt::Key_Return, platform::kIdOk}, {Qt::Key_Escape, platform::kIdCancel}}) {
+  for (const auto& [key, expected] :
+       {std::pair{Qt::Key_Return, platform::kIdOk}, {Qt::Key_Escape, platform::kIdCancel}}) {
     bool stayedOpen = false;
     testsupport::ModalAnswer answer([&, key = key](QWidget* dialog) {
       auto* edit = m_dlg.m_inner.ControlAs<QLineEdit>(60);

@@ -1,0 +1,14 @@
+#include "platform/ui/folder_browser.h"
+
+#include "platform/io/native_path.h"
+#include "platform/ui/prompts.h"
+
+namespace platform {
+
+CString BrowseForFolderPath(WindowHandle owner, const char* title) {
+  QString folder;
+  if (!CurrentPrompts().BrowseForFolder(WidgetOf(owner), QString::fromUtf8(title), folder)) return CString();
+  return folder.isEmpty() ? CString() : FromNativePath(folder);
+}
+
+}  // namespace platform

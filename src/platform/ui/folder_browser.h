@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+#include "platform/ui/window_handle.h"
+
+namespace platform {
+
+// The folder browser of the prompts, modal to owner, under the given title
+// (UTF-8); the chosen folder as a CP932 path, "" when the user cancels.
+CString BrowseForFolderPath(WindowHandle owner, const char* title);
+
+}  // namespace platform
