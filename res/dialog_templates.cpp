@@ -106,10 +106,10 @@ DialogTemplate SettingsDialog() {
 
 DialogTemplate GeneralPage() {
   return Page(kGeneralPage, {
-                                Label("原稿:", {5, 12, 15, 8}, kLogDirectoryEdit),
+                                Label("原稿:", {5, 12, 16, 8}, kLogDirectoryEdit),
                                 Edit(kLogDirectoryEdit, {21, 8, 148, 12}),
                                 Button(kBrowseLogDirectoryButton, "...", {174, 6, 8, 14}),
-                                Label("出力:", {5, 32, 15, 8}, kOutputDirectoryEdit),
+                                Label("出力:", {5, 32, 16, 8}, kOutputDirectoryEdit),
                                 Edit(kOutputDirectoryEdit, {21, 28, 148, 12}),
                                 Button(kBrowseOutputDirectoryButton, "...", {174, 26, 8, 14}),
                                 Label("行頭文字:", {5, 55, 32, 8}, kTopicCharEdit),

@@ -19,10 +19,14 @@ namespace {
 
 // Icons are drawn at their own size, as the template's icon controls are.
 constexpr int kIconSize = 32;
+// Dialog units of one line of text in a label.
+constexpr int kOneLineHeight = 12;
 
-QWidget* BuildLabel(const QString& text) {
+// A label wraps only where its rectangle has room for a second line; a
+// one-line label that is a little too narrow loses a pixel, not a character.
+QWidget* BuildLabel(const ControlTemplate& control, const QString& text) {
   auto* label = new QLabel(text);
-  label->setWordWrap(true);
+  label->setWordWrap(control.rect.height > kOneLineHeight);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -66,7 +70,7 @@ QWidget* Bordered(const ControlTemplate& control, QFrame* view) {
 QWidget* BuildWidget(const ControlTemplate& control) {
   const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
-    case ControlKind::Label: return BuildLabel(text);
+    case ControlKind::Label: return BuildLabel(control, text);
     case ControlKind::Edit: return BuildEdit(control);
     case ControlKind::PushButton: return BuildPushButton(control, text);
     case ControlKind::CheckBox: return new QCheckBox(text);

@@ -1,5 +1,6 @@
 #include "platform/ui/data_exchange.h"
 
+#include "platform/ui/field_text.h"
 #include "platform/ui/prompts.h"
 
 #include <QAbstractButton>
@@ -13,22 +14,6 @@
 namespace platform {
 
 namespace {
-
-// A multi-line edit shows LF line breaks; its text is held with CR LF.
-QString FieldText(QWidget* field) {
-  if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
-    return plain->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-  }
-  return QString();
-}
-
-void SetFieldText(QWidget* field, const QString& text) {
-  if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText(text);
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
-    plain->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  }
-}
 
 QString CharacterName(char32_t character) {
   const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');

@@ -3,6 +3,7 @@
 #include "platform/ui/control_builder.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/field_text.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/tree_control.h"
 
@@ -140,6 +141,10 @@ void TemplateDialog::FocusFirstControl() {
       return;
     }
   }
+}
+
+void TemplateDialog::SetControlText(int id, const CString& text) {
+  if (QWidget* field = Control(id)) SetFieldText(field, DecodeCp932(text, &FormsOf(id)));
 }
 
 QString TemplateDialog::FieldName(int id) const {

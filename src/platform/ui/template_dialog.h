@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/cp932_codec.h"
+#include "platform/text/cstring.h"
 #include "platform/ui/dialog_template.h"
 
 #include <QDialog>
@@ -53,6 +54,8 @@ class TemplateDialog : public QDialog {
   T* ControlAs(int id) const {
     return qobject_cast<T*>(Control(id));
   }
+  // Shows text in the edit id alone, leaving every other control as it is.
+  void SetControlText(int id, const CString& text);
   // The text of the label that names the field, for messages.
   QString FieldName(int id) const;
 

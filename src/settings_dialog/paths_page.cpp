@@ -1,0 +1,50 @@
+#include "settings_dialog/paths_page.h"
+
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/file_dialog.h"
+#include "res/dialog_ids.h"
+#include "res/dialog_templates.h"
+
+CPathsPage::CPathsPage() : TemplateDialog(res::FindDialogTemplate(res::kPathsPage)) {
+  MapClicked(res::kBrowseConfPathButton, [this] { OnBrowseConfPath(); });
+  MapClicked(res::kBrowseRubyPathButton, [this] { OnBrowseRubyPath(); });
+  MapClicked(res::kBrowseScriptPathButton, [this] { OnBrowseScriptPath(); });
+}
+
+void CPathsPage::DoDataExchange(platform::DataExchange& dx) {
+  TemplateDialog::DoDataExchange(dx);
+  dx.Text(res::kConfPathEdit, m_strConfPath);
+  dx.Text(res::kScriptPathEdit, m_strScriptPath);
+  dx.Text(res::kRubyPathEdit, m_strRubyPath);
+}
+
+bool CPathsPage::OnInitDialog() {
+  TemplateDialog::OnInitDialog();
+  m_strConfPath = m_settings->GetConfPath();
+  m_strScriptPath = m_settings->GetScriptPath();
+  m_strRubyPath = m_settings->GetRubyPath();
+  ShowMembers();
+  return true;
+}
+
+int CPathsPage::StoreSettings() {
+  if (!ReadControls()) return -1;
+  const int conf = m_settings->SetConfPath(m_strConfPath);
+  const int script = m_settings->SetScriptPath(m_strScriptPath);
+  const int ruby = m_settings->SetRubyPath(m_strRubyPath);
+  return (conf == 0 && script == 0 && ruby == 0) ? 0 : -1;
+}
+
+void CPathsPage::OnBrowseConfPath() {
+  platform::BrowseFileIntoMember(*this, "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||", platform::FilePart::PathName,
+                                 m_strConfPath);
+}
+
+void CPathsPage::OnBrowseRubyPath() {
+  platform::BrowseFileIntoMember(*this, "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||", platform::FilePart::PathName,
+                                 m_strRubyPath);
+}
+
+void CPathsPage::OnBrowseScriptPath() {
+  platform::BrowseFileIntoMember(*this, "すべてのファイル(*.*)|*.*||", platform::FilePart::PathName, m_strScriptPath);
+}

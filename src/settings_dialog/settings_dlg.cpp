@@ -1,0 +1,144 @@
+#include "settings_dialog/settings_dlg.h"
+
+#include "platform/io/file_io.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/prompts.h"
+#include "res/dialog_ids.h"
+#include "res/dialog_templates.h"
+#include "res/string_table.h"
+#include "settings/ini_file.h"
+#include "util/path_splitter.h"
+
+#include <QFrame>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// Why a whole-file write of path most likely failed (the stores report only that it did).
+QString WriteFailureReason(const CString& path) {
+  if (path.empty()) return QStringLiteral("ファイルのパスが設定されていません");
+  if (platform::FolderExists(path)) return QStringLiteral("同じ名前のフォルダがあります");
+  const CString folder = CPathSplitter().GetDirectory(path);
+  if (!folder.empty() && !platform::FolderExists(folder)) {
+    return QStringLiteral("フォルダ「%1」がありません").arg(platform::ToQt(folder));
+  }
+  return QStringLiteral("書き込みに失敗しました。ディスクの空きと書き込みの権限を確かめてください");
+}
+
+QString FailedWrite(const CString& path) {
+  return QStringLiteral("「%1」に書き込めませんでした（%2）。\n").arg(platform::ToQt(path), WriteFailureReason(path));
+}
+
+}  // namespace
+
+CSettingsDlg::CSettingsDlg() : TemplateDialog(res::FindDialogTemplate(res::kSettingsDialog)) {
+  using platform::Notification;
+  MapNotify(res::kPageTree, Notification::SelectionChanging,
+            [this](const platform::NotifyHeader& header, long* result) { OnSelchangingTree(header, result); });
+  MapNotify(res::kPageTree, Notification::SelectionChanged,
+            [this](const platform::NotifyHeader& header, long* result) { OnSelchangedTree(header, result); });
+  for (platform::TemplateDialog* page : std::initializer_list<platform::TemplateDialog*>{
+           &m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage, &m_pathsPage, &m_filterPage}) {
+    connect(page, &platform::TemplateDialog::RevealRequested, this,
+            [this](platform::TemplateDialog* refused) { SelectPage(refused); });
+  }
+}
+
+void CSettingsDlg::DoDataExchange(platform::DataExchange& dx) {
+  TemplateDialog::DoDataExchange(dx);
+  dx.Control(res::kPageFrame, m_tab);
+  dx.Control(res::kPageTree, m_tree);
+}
+
+bool CSettingsDlg::OnInitDialog() {
+  TemplateDialog::OnInitDialog();
+  for (platform::TemplateDialog* page :
+       std::initializer_list<platform::TemplateDialog*>{&m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage}) {
+    page->CreateChild(m_tab);
+    page->hide();
+  }
+  m_pathsPage.CreateChild(m_tab);
+  m_pathsPage.show();
+  m_filterPage.CreateChild(m_tab);
+  QTreeWidgetItem* zemta = InsertPageItem(nullptr, res::LoadCp932String(res::kZemtaLabel), 0, 0);
+  QTreeWidgetItem* velkin = InsertPageItem(nullptr, res::LoadCp932String(res::kVelkinLabel), 1, 0);
+  for (int label : {res::kLatestLabel, res::kPastDaysLabel, res::kTopicLabel, res::kFilterLabel}) {
+    InsertPageItem(velkin, res::LoadCp932String(label), 0, 0);
+  }
+  velkin->setExpanded(true);
+  m_tree->SelectItem(zemta);
+  return true;
+}
+
+QTreeWidgetItem* CSettingsDlg::InsertPageItem(QTreeWidgetItem* parent, const CString& label, int nChildren,
+                                              qintptr data) {
+  QTreeWidgetItem* item = m_tree->InsertItem(parent, label, nChildren != 0);
+  m_tree->SetItemData(item, data);
+  return item;
+}
+
+platform::TemplateDialog* CSettingsDlg::PageOfItem(const QTreeWidgetItem* item) {
+  if (item == nullptr) return nullptr;
+  const std::pair<int, platform::TemplateDialog*> pages[] = {
+      {res::kVelkinLabel, &m_generalPage}, {res::kLatestLabel, &m_latestPage}, {res::kPastDaysLabel, &m_pastDaysPage},
+      {res::kTopicLabel, &m_topicPage},    {res::kZemtaLabel, &m_pathsPage},   {res::kFilterLabel, &m_filterPage},
+  };
+  const CString text = m_tree->ItemText(item);
+  for (const auto& [label, page] : pages) {
+    if (platform::MbsCompare(text, res::LoadCp932String(label)) == 0) return page;
+  }
+  return nullptr;
+}
+
+void CSettingsDlg::OnSelchangingTree(const platform::NotifyHeader&, long* result) {
+  if (platform::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->hide();
+  *result = 0;
+}
+
+void CSettingsDlg::OnSelchangedTree(const platform::NotifyHeader&, long* result) {
+  if (platform::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->show();
+  *result = 0;
+}
+
+void CSettingsDlg::SelectPage(const platform::TemplateDialog* page) {
+  for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
+    if (PageOfItem(*it) == page) {
+      m_tree->SelectItem(*it);
+      return;
+    }
+  }
+}
+
+bool CSettingsDlg::CheckPages() {
+  return m_generalPage.CheckControls() && m_latestPage.CheckControls() && m_pastDaysPage.CheckControls() &&
+         m_topicPage.CheckControls() && m_pathsPage.CheckControls();
+}
+
+// Nothing is stored unless every page can be read; a file that could not be
+// written keeps the dialog open with every edit.
+void CSettingsDlg::OnOK() {
+  if (!CheckPages()) return;
+  m_generalPage.StoreSettings();
+  m_latestPage.StoreSettings();
+  m_pastDaysPage.StoreSettings();
+  m_topicPage.StoreSettings();
+  m_filterPage.StoreSettings();
+  const bool bConfFailed = m_config->Save() != 0;
+  const bool bPathsFailed = m_pathsPage.StoreSettings() != 0;
+  if (bConfFailed || bPathsFailed) {
+    ReportFailedWrites(bConfFailed, bPathsFailed);
+    return;
+  }
+  TemplateDialog::OnOK();
+}
+
+void CSettingsDlg::ReportFailedWrites(bool bConfFailed, bool bPathsFailed) {
+  QString message = QStringLiteral("設定を保存できませんでした。\n\n");
+  if (bConfFailed) message += FailedWrite(m_config->GetConfPath());
+  if (bPathsFailed) message += FailedWrite(CIniFile().GetIniPath());
+  if (!bConfFailed) message += QStringLiteral("velkin.conf は保存しました。\n");
+  if (!bPathsFailed) message += QStringLiteral("Zemta のパスは data.ini に保存しました。\n");
+  message += QStringLiteral("\n入力した内容はそのまま残っています。");
+  platform::CurrentPrompts().ShowError(this, message);
+}

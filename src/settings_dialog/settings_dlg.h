@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/template_dialog.h"
+#include "platform/ui/tree_control.h"
+#include "settings/generator_config.h"
+#include "settings_dialog/filter_page.h"
+#include "settings_dialog/general_page.h"
+#include "settings_dialog/latest_page.h"
+#include "settings_dialog/past_days_page.h"
+#include "settings_dialog/paths_page.h"
+#include "settings_dialog/topic_page.h"
+
+class QFrame;
+
+// The modal dialog "設定": a tree of six page names and the page of the
+// selected name. OK stores every page, writes velkin.conf and then data.ini;
+// Cancel discards every edit.
+class CSettingsDlg : public platform::TemplateDialog {
+ public:
+  CSettingsDlg();
+
+ protected:
+  void DoDataExchange(platform::DataExchange& dx) override;
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+  void OnSelchangingTree(const platform::NotifyHeader& header, long* result);
+  void OnSelchangedTree(const platform::NotifyHeader& header, long* result);
+  QTreeWidgetItem* InsertPageItem(QTreeWidgetItem* parent, const CString& label, int nChildren, qintptr data);
+
+ private:
+  // The page whose label the item carries; nullptr when none matches.
+  platform::TemplateDialog* PageOfItem(const QTreeWidgetItem* item);
+  // Selects the tree item of page, which shows it.
+  void SelectPage(const platform::TemplateDialog* page);
+  // Every page that OK stores can be read: no whole number or text refused.
+  bool CheckPages();
+  // Tells the user which files could not be written, and why.
+  void ReportFailedWrites(bool bConfFailed, bool bPathsFailed);
+
+  CGeneralPage m_generalPage;
+  QFrame* m_tab = nullptr;
+  platform::TreeControl* m_tree = nullptr;
+  CFilterPage m_filterPage;
+  CPathsPage m_pathsPage;
+  CTopicPage m_topicPage;
+  CPastDaysPage m_pastDaysPage;
+  CLatestPage m_latestPage;
+  GeneratorConfigHandle m_config;
+};
