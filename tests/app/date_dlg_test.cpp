@@ -120,6 +120,25 @@ TEST_F(DateDlgTest, AFieldWithoutAWholeNumberKeepsTheDialogOpenWithItsFocusMonth
   EXPECT_EQ(m_dlg.m_time, CTime::FromLocal(2002, 5, 5));
 }
 
+// The real Qt prompt, answered from inside the dialog's own answer.
+TEST(DateDlgQtPromptTest, TheRealIntegerPromptIsShownAndTheFocusGoesToTheField) {
+  CDateDlg dlg;
+  QString promptClass;
+  bool focused = false;
+  ModalAnswer answer([&](QWidget* dialog) {
+    auto* month = dlg.ControlAs<QLineEdit>(res::kMonthEdit);
+    month->setText(QStringLiteral("x"));
+    ModalAnswer prompt([](QWidget* box) { box->close(); });
+    QTest::keyClick(dialog, Qt::Key_Return);
+    promptClass = prompt.AnsweredClass();
+    focused = dialog->focusWidget() == month && dialog->isVisible();
+    dialog->close();
+  });
+  EXPECT_EQ(dlg.DoModal(), platform::kIdCancel);
+  EXPECT_EQ(promptClass, QStringLiteral("QMessageBox"));
+  EXPECT_TRUE(focused);
+}
+
 TEST_F(DateDlgTest, CancelAfterChangingTheNumbersEndsWithCancel) {
   ModalAnswer answer([&](QWidget* dialog) {
     Type(res::kYearEdit, QStringLiteral("1999"));
