@@ -42,7 +42,8 @@ class DateDlgTest : public testing::Test {
 TEST_F(DateDlgTest, OpensOnTodayWithoutLeadingZerosAndTheFocusOnTheYear) {
   QString year, month, day;
   bool focusOnYear = false;
-  ModalAnswer answer([&](QWidget*) {
+  ModalAnswer answer([&](QWidget* dialog) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));  // focus arrives only then
     year = Edit(res::kYearEdit)->text();
     month = Edit(res::kMonthEdit)->text();
     day = Edit(res::kDayEdit)->text();
@@ -100,6 +101,7 @@ TEST_F(DateDlgTest, AFieldWithoutAWholeNumberKeepsTheDialogOpenWithItsFocusMonth
     return 0;
   };
   ModalAnswer answer([&](QWidget* dialog) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     Type(res::kYearEdit, QStringLiteral("abc"));
     Type(res::kMonthEdit, QStringLiteral("1 2"));
     Type(res::kDayEdit, QString());
@@ -126,6 +128,7 @@ TEST(DateDlgQtPromptTest, TheRealIntegerPromptIsShownAndTheFocusGoesToTheField) 
   QString promptClass;
   bool focused = false;
   ModalAnswer answer([&](QWidget* dialog) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     auto* month = dlg.ControlAs<QLineEdit>(res::kMonthEdit);
     month->setText(QStringLiteral("x"));
     ModalAnswer prompt([](QWidget* box) { box->close(); });

@@ -73,6 +73,7 @@ class SettingsDialogTest : public testing::Test {
     if (!m_dlg) m_dlg = std::make_unique<CSettingsDlg>();
     testsupport::ModalAnswer answer([&](QWidget* dialog) {
       m_open = dialog;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));  // focus arrives only then
       act();
       if (dialog->isVisible()) PressCancel();
       m_open = nullptr;

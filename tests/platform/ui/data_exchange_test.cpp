@@ -82,6 +82,7 @@ class DataExchangeTest : public testing::Test {
  protected:
   void WhileOpen(const std::function<void()>& body) {
     testsupport::ModalAnswer answer([&](QWidget* dialog) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));  // focus arrives only then
       body();
       dialog->close();
     });
@@ -229,7 +230,9 @@ TEST(ParseWholeNumberTest, BlanksAroundASignAndDigitsOnly) {
   for (const Case& c : cases) {
     int value = 0;
     EXPECT_EQ(platform::ParseWholeNumber(QString::fromUtf8(c.text), value), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
   }
 }
 

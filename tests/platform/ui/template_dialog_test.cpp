@@ -133,6 +133,7 @@ TEST_F(TemplateDialogTest, EnterAndEscapeInAChildReachTheDialogThatHoldsIt) {
        {std::pair{Qt::Key_Return, platform::kIdOk}, {Qt::Key_Escape, platform::kIdCancel}}) {
     bool stayedOpen = false;
     testsupport::ModalAnswer answer([&, key = key](QWidget* dialog) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
       auto* edit = m_dlg.m_inner.ControlAs<QLineEdit>(60);
       QTest::keyClicks(edit, QStringLiteral("typed"));
       QTest::keyClick(edit, key);
@@ -167,6 +168,7 @@ TEST_F(TemplateDialogTest, EachOpeningStartsFromTheTemplateAndTheMembers) {
 
 TEST_F(TemplateDialogTest, TheMessageMapReachesButtonsListsAndFocusChanges) {
   testsupport::ModalAnswer answer([&](QWidget* dialog) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));  // focus changes need an active window
     InnerDialog& inner = m_dlg.m_inner;
     QTest::mouseClick(inner.ControlAs<QPushButton>(61), Qt::LeftButton);
     inner.m_list->InsertColumn(0, QStringLiteral("名前"), 100);
