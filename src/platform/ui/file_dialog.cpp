@@ -11,6 +11,7 @@ namespace platform {
 bool AskFileToOpen(const char* filter, ChosenFile& chosen) {
   FileDialogRequest request;
   request.forOpening = true;
+  request.mustExist = false;
   request.filter = QString::fromUtf8(filter);
   QString path;
   if (!CurrentPrompts().AskFileName(request, path) || path.isEmpty()) return false;

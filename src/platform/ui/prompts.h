@@ -12,6 +12,8 @@ enum class SaveAnswer { Yes, No, Cancel };
 
 struct FileDialogRequest {
   bool forOpening = true;
+  // An open dialog may also accept the name of a file that is not there yet.
+  bool mustExist = true;
   // Descriptions and patterns alternating, each followed by "|", one more "|"
   // ending the list: "HTML ファイル(*.html,*htm)|*.html;*.htm||".
   QString filter;

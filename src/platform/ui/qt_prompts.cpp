@@ -1,8 +1,11 @@
 #include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -34,7 +37,7 @@ void QtPrompts::ShowIntegerRequired(QWidget* field) {
 bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
   QFileDialog dialog(WindowOf(request.owner));
   dialog.setAcceptMode(request.forOpening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(request.forOpening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(request.forOpening && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
@@ -46,7 +49,10 @@ bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPat
 }
 
 bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
-  QFileDialog dialog(WindowOf(owner), title, chosenFolder);
+  // The browser starts at the desktop, never at the folder the field holds.
+  QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!QFileInfo(start).isDir()) start = QDir::homePath();
+  QFileDialog dialog(WindowOf(owner), title, start);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

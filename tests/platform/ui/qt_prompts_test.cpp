@@ -4,6 +4,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,9 +90,12 @@ TEST(QtPromptsTest, TheFolderBrowserReturnsTheChosenFolder) {
     ASSERT_NE(fileDialog, nullptr);
     title = fileDialog->windowTitle();
     EXPECT_EQ(fileDialog->fileMode(), QFileDialog::Directory);
+    // It starts at the desktop (the home when there is none), not at what the field held.
+    EXPECT_EQ(fileDialog->directory().absolutePath(), QDir::homePath());
+    fileDialog->setDirectory(QString::fromStdString(folder.Path()));
     QMetaObject::invokeMethod(fileDialog, "accept");
   });
-  QString chosen = QString::fromStdString(folder.Path()).chopped(1);
+  QString chosen = QStringLiteral("/somewhere/else");
   ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), chosen));
   EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
   EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
