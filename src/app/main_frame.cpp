@@ -39,6 +39,7 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD, [this] { OnBuild(); });
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
+  AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
   platform::SetProcessObserver([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
 }
@@ -97,6 +98,10 @@ void CMainFrame::OnBuildMonth() {
 }
 
 void CMainFrame::OnBuildAll() { StartBuild(BuildAll, CString()); }
+
+// The one dialog object, shown again on every use: it stores and writes its own
+// values; paths read once at start take effect at the next start.
+void CMainFrame::OnSettings() { m_dlgSettings.DoModal(); }
 
 void CMainFrame::OnOpenOutput() {
   CString folder = m_config->GetOutputDirectory();

@@ -6,6 +6,7 @@
 #include "platform/ui/status_bar.h"
 #include "runner/generator_builder.h"
 #include "settings/generator_config.h"
+#include "settings_dialog/settings_dlg.h"
 
 #include <QSplitter>
 #include <QToolBar>
@@ -33,6 +34,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();
+  void OnSettings();
   void OnOpenOutput();
   // The build, and the message pane's word when it cannot start.
   void StartBuild(int mode, const CString& text);
@@ -41,6 +43,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   QSplitter m_wndSplitter;
   platform::ui::StatusBar m_wndStatusBar;
   QToolBar m_wndToolBar;
+  CSettingsDlg m_dlgSettings;
   std::unique_ptr<CGeneratorBuilder> m_pBuilder;
   GeneratorConfigHandle m_config;
   // The generator runs started and not yet ended.

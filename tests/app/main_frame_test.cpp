@@ -42,6 +42,18 @@ std::string TodaysName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary")
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
+// Clicks the button of a dialog built from its template.
+void Press(QWidget* dialog, int button) {
+  qobject_cast<platform::TemplateDialog*>(dialog)->ControlAs<QPushButton>(button)->click();
+}
+
+// The Ruby path's edit on the paths page of the open settings dialog.
+QLineEdit* RubyPathEdit(QWidget* settings) {
+  for (auto* page : settings->findChildren<platform::TemplateDialog*>())
+    if (page->Template().id == res::kPathsPage) return page->ControlAs<QLineEdit>(res::kRubyPathEdit);
+  return nullptr;
+}
+
 class MainFrameTest : public testing::Test {
  protected:
   ~MainFrameTest() override { ui::SetDesktopOpenerForTesting(nullptr); }
@@ -61,15 +73,15 @@ class MainFrameTest : public testing::Test {
   }
   // Answers the date dialog with the numbers, or cancels it.
   testsupport::ModalAnswer AnswerDateDialog(std::optional<std::vector<const char*>> yearMonthDay) {
-    return testsupport::ModalAnswer([yearMonthDay](QWidget* widget) {
-      auto* dialog = qobject_cast<platform::TemplateDialog*>(widget);
+    return testsupport::ModalAnswer([yearMonthDay](QWidget* dialog) {
       if (!yearMonthDay) {
-        dialog->ControlAs<QPushButton>(platform::kIdCancel)->click();
+        Press(dialog, platform::kIdCancel);
         return;
       }
       const int ids[] = {res::kYearEdit, res::kMonthEdit, res::kDayEdit};
-      for (int i = 0; i < 3; ++i) dialog->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
-      dialog->ControlAs<QPushButton>(platform::kIdOk)->click();
+      for (int i = 0; i < 3; ++i)
+        qobject_cast<platform::TemplateDialog*>(dialog)->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
+      Press(dialog, platform::kIdOk);
     });
   }
 
@@ -312,6 +324,41 @@ TEST(MainFrameOpen, AnAbsoluteOutputFolderIsTakenAsItStands) {
   EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(output.File("index.html")))}));
 }
 
+TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
+  ASSERT_TRUE(m_program.Start());
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  const std::string conf = folder.Read("velkin.conf");
+  const QString ruby = QString::fromStdString(folder.File("other-ruby"));
+  QWidget* first = nullptr;
+  QString shownSecond;
+  {
+    testsupport::ModalAnswer answer([&](QWidget* widget) {
+      first = widget;
+      RubyPathEdit(widget)->setText(ruby);
+      Press(widget, platform::kIdOk);
+    });
+    EXPECT_TRUE(m_program.Run(ID_EDIT_SETTINGS));
+    ASSERT_TRUE(answer.Answered());
+  }
+  EXPECT_NE(folder.Read("data.ini").find("RubyPath=" + ruby.toStdString() + "\r\n"), std::string::npos);
+  EXPECT_NE(folder.Read("velkin.conf"), conf);  // OK wrote the whole model
+  const std::string written = folder.Read("velkin.conf");
+  {
+    testsupport::ModalAnswer answer([&](QWidget* widget) {
+      EXPECT_EQ(widget, first);
+      shownSecond = RubyPathEdit(widget)->text();
+      Press(widget, platform::kIdCancel);
+    });
+    EXPECT_TRUE(m_program.Run(ID_EDIT_SETTINGS));
+    ASSERT_TRUE(answer.Answered());
+  }
+  EXPECT_EQ(shownSecond, ruby);
+  EXPECT_EQ(folder.Read("velkin.conf"), written);
+  // The Ruby path was read at start: the running program still builds with the old one.
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  EXPECT_TRUE(WaitForRuns(1));
+}
+
 TEST_F(MainFrameTest, ViewCommandsHideAndShowTheBarsWithTheirCheckMarks) {
   ASSERT_TRUE(m_program.Start());
   const std::pair<int, QWidget*> bars[] = {
@@ -348,7 +395,7 @@ TEST_F(MainFrameTest, EditingCommandsWorkInTheEditorAndDeleteInTheTreeAndF6Moves
   EXPECT_TRUE(m_program.MenuItem(57634)->isEnabled());
   EXPECT_TRUE(m_program.MenuItem(57635)->isEnabled());
   EXPECT_FALSE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
-  for (int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_OPEN})
+  for (int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_OPEN, ID_EDIT_SETTINGS})
     EXPECT_TRUE(m_program.MenuItem(command)->isEnabled()) << command;
 
   m_program.Press(Qt::Key_F6, Qt::ShiftModifier);
