@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -186,11 +187,16 @@ TEST_F(MainFrameTest, ADayClickedEditedAndSavedWithCtrlSReachesTheDiskLineByLine
   StartWithTwoEntries();
   m_program.OpenDay("10月", "01日");
   EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
+  const QList<QAction*> buttons = m_program.Frame().findChild<QToolBar*>()->actions();
+  QAction* saveButton = *std::find_if(buttons.begin(), buttons.end(),
+                                      [](const QAction* button) { return ui::CommandOf(button) == 57603; });
   EXPECT_FALSE(m_program.MenuItem(57603)->isEnabled());
+  EXPECT_FALSE(saveButton->isEnabled());
 
   testsupport::TypeAtEnd(m_program.Editor(), U("二行目\n"));
   QApplication::processEvents();
   EXPECT_TRUE(m_program.MenuItem(57603)->isEnabled());
+  EXPECT_TRUE(saveButton->isEnabled());
   m_program.Press(Qt::Key_S, Qt::ControlModifier);
 
   EXPECT_EQ(m_program.Workspace().ReadEntry("20021001.diary"), "first\r\r\n\x93\xf1\x8d\x73\x96\xda\r\r\n");
