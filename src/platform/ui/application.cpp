@@ -15,10 +15,8 @@ Application* g_instance = nullptr;
 
 }  // namespace
 
-Application::Application(StringLookup strings)
-    : m_strings(std::move(strings)),
-      m_title(m_strings(kStringApplicationTitle)),
-      m_arguments(QCoreApplication::arguments().mid(1)) {
+Application::Application(const StringLookup& strings)
+    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {
   g_instance = this;
 }
 
@@ -38,8 +36,6 @@ int Application::Run() {
   m_documents.reset();
   return code;
 }
-
-const StringLookup& Application::Strings() const { return m_strings; }
 
 const QString& Application::Title() const { return m_title; }
 

@@ -22,7 +22,8 @@ inline constexpr int kStringApplicationTitle = 57344;
 // at a time. Handles print set-up (57606) through PrintSetup once a subclass maps it.
 class Application : public CommandTarget {
  public:
-  explicit Application(StringLookup strings);
+  // The strings give the application title.
+  explicit Application(const StringLookup& strings);
   ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -35,7 +36,6 @@ class Application : public CommandTarget {
   // program's exit code. The frame, then the document, are destroyed before it returns.
   int Run();
 
-  const StringLookup& Strings() const;
   const QString& Title() const;
   SingleDocumentManager* Documents() const;
   QWidget* MainWindow() const;
@@ -58,7 +58,6 @@ class Application : public CommandTarget {
   void PrintSetup();
 
  private:
-  StringLookup m_strings;
   QString m_title;
   QStringList m_arguments;
   std::unique_ptr<SingleDocumentManager> m_documents;
