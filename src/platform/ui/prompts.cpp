@@ -12,7 +12,8 @@ Prompts* g_installed = nullptr;
 
 Prompts& CurrentPrompts() {
   static QtPrompts qtPrompts;
-  return g_installed ? *g_installed : qtPrompts;
+  if (g_installed) return *g_installed;
+  return qtPrompts;
 }
 
 void SetPrompts(Prompts* prompts) { g_installed = prompts; }
