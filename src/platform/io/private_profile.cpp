@@ -77,9 +77,17 @@ ProfileLocation Locate(std::string_view text, std::string_view section, std::str
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// A lone lead byte at the end would pair with the "=" or "]" written after it.
+bool EndsInLeadByte(std::string_view text) {
+  size_t last = 0;
+  for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) last = pos;
+  return !text.empty() && IsLeadByte(static_cast<unsigned char>(text[last])) && last + 1 == text.size();
+}
+
 // Names and values that could not be read back from one line are refused.
 bool FitsOneLine(std::string_view section, std::string_view key, std::string_view value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  if (EndsInLeadByte(section) || EndsInLeadByte(key)) return false;
   const std::string name = Trim(key);
   return !name.empty() && name[0] != '[' && FindChar(name, '=') == std::string_view::npos &&
          FindChar(section, ']') == std::string_view::npos;

@@ -15,7 +15,8 @@ CString ReadProfileString(const CString& path, const CString& section, const CSt
 // section, or appends the section at the end of the file; creates the file.
 // The file is replaced atomically. false when it could not be written, or when
 // the names or the value would not read back from one line (a line break, an
-// empty key, "=" in the key or "[" at its start, "]" in the section).
+// empty key, "=" in the key or "[" at its start, "]" in the section, a name
+// ending in a lone lead byte).
 bool WriteProfileString(const CString& path, const CString& section, const CString& key, const CString& value);
 
 }  // namespace platform

@@ -167,13 +167,16 @@ void SplitCodePoints(const QString& text, std::u32string& characters, std::vecto
   }
 }
 
-bool EncodeOne(char32_t character, const Cp932Forms* forms, std::string& out) {
+// occurrences counts how often each character came before, to find its code.
+bool EncodeOne(char32_t character, const Cp932Forms* forms, std::map<char32_t, size_t>& occurrences,
+               std::string& out) {
   if (IsEscape(character)) {
     out.push_back(static_cast<char>(character - kEscapeBase));
     return true;
   }
-  if (forms != nullptr) {
-    const std::string form = forms->Find(character);
+  // Only the characters with more than one code are ever remembered.
+  if (forms != nullptr && GetTables().shared.count(character) != 0) {
+    const std::string form = forms->Find(character, occurrences[character]++);
     if (!form.empty()) {
       out.append(form);
       return true;
@@ -209,11 +212,12 @@ Cp932EncodeResult Refuse(const QString& text, char32_t character, qsizetype inde
 
 }  // namespace
 
-void Cp932Forms::Remember(char32_t character, std::string_view bytes) { m_forms.emplace(character, std::string(bytes)); }
+void Cp932Forms::Remember(char32_t character, std::string_view bytes) { m_forms[character].emplace_back(bytes); }
 
-std::string Cp932Forms::Find(char32_t character) const {
+std::string Cp932Forms::Find(char32_t character, size_t occurrence) const {
   const auto found = m_forms.find(character);
-  return found == m_forms.end() ? std::string() : found->second;
+  if (found == m_forms.end()) return std::string();
+  return occurrence < found->second.size() ? found->second[occurrence] : found->second.front();
 }
 
 char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length) {
@@ -230,6 +234,7 @@ bool EncodeCp932Char(char32_t character, std::string& out) {
 
 QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
   const Tables& tables = GetTables();
+  if (forms != nullptr) *forms = Cp932Forms();
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (size_t pos = 0; pos < bytes.size();) {
@@ -250,8 +255,9 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   SplitCodePoints(text, characters, starts);
   Cp932EncodeResult result;
   result.bytes.reserve(static_cast<size_t>(text.size()) * 2);
+  std::map<char32_t, size_t> occurrences;
   for (size_t k = 0; k < characters.size(); ++k) {
-    if (!EncodeOne(characters[k], forms, result.bytes)) return Refuse(text, characters[k], starts[k]);
+    if (!EncodeOne(characters[k], forms, occurrences, result.bytes)) return Refuse(text, characters[k], starts[k]);
   }
   const size_t changed = FirstChanged(result.bytes, characters);
   if (changed != std::string::npos) return Refuse(text, characters[changed], starts[changed]);

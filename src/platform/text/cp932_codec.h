@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one converter between code page 932 bytes and Unicode, used at the edge of
 // a widget. Bytes that are not valid CP932 decode to U+F0000 + byte and encode
@@ -13,19 +14,21 @@ namespace platform {
 
 // CP932 has codes that share a character with another code (NEC row 13, the
 // NEC-selected and IBM extensions). A decode remembers which code a text used
-// for such a character, so that encoding writes that code again.
+// for each occurrence of such a character, so that encoding writes those codes
+// again, also in a text that mixes two codes of one character.
 class Cp932Forms {
  public:
-  // The first code seen for a character wins: a text that mixes two codes of one
-  // character comes back with the first one throughout.
+  // The code of the next occurrence of the character.
   void Remember(char32_t character, std::string_view bytes);
-  // The remembered code, or empty.
-  std::string Find(char32_t character) const;
+  // The code of that occurrence (counted from 0), or of the first one for an
+  // occurrence beyond those remembered; empty for a character never seen.
+  std::string Find(char32_t character, size_t occurrence = 0) const;
 
  private:
-  std::map<char32_t, std::string> m_forms;
+  std::map<char32_t, std::vector<std::string>> m_forms;
 };
 
+// forms, when given, is filled anew with the codes of this text.
 QString DecodeCp932(std::string_view bytes, Cp932Forms* forms = nullptr);
 
 struct Cp932EncodeResult {

@@ -87,7 +87,7 @@ void TemplateDialog::Connect() {
   }
   for (const auto& [id, handler] : m_clicked) {
     if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) {
-      connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+      connect(button, &QAbstractButton::clicked, this, [handler = handler] { handler(); });
     }
   }
   for (const MappedNotify& mapped : m_notify) {

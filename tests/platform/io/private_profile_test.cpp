@@ -161,6 +161,9 @@ TEST(PrivateProfile, RefusesWhatWouldNotStayOneLine) {
   EXPECT_FALSE(WriteProfileString(path, "Main", "[k", "1"));
   EXPECT_FALSE(WriteProfileString(path, "Ma]in", "k", "1"));
   EXPECT_FALSE(WriteProfileString(path, "Ma\nin", "k", "1"));
+  // A lone lead byte at the end would take the "=" or "]" after it as its trail byte.
+  EXPECT_FALSE(WriteProfileString(path, "Main", "k\x93", "1"));
+  EXPECT_FALSE(WriteProfileString(path, "Main\x93", "k", "1"));
   EXPECT_EQ(folder.Read("data.ini"), before);
 }
 

@@ -82,12 +82,17 @@ TEST(Cp932CodecTest, AnEditedTextKeepsTheFormsItUsed) {
   EXPECT_EQ(EncodeCp932(text).bytes, "\xFA\x40\x81\xCA\xFA\x40\x81\xCA");
 }
 
-TEST(Cp932CodecTest, AMixOfTwoFormsComesBackWithTheFirst) {
+TEST(Cp932CodecTest, AMixOfTwoFormsComesBackAsItWas) {
   Cp932Forms forms;
   const QString text = DecodeCp932("\xFA\x54\x81\xCA", &forms);
-  EXPECT_EQ(EncodeCp932(text, &forms).bytes, "\xFA\x54\xFA\x54");
+  EXPECT_EQ(EncodeCp932(text, &forms).bytes, "\xFA\x54\x81\xCA");
   EXPECT_EQ(forms.Find(0xFFE2), "\xFA\x54");
+  EXPECT_EQ(forms.Find(0xFFE2, 1), "\x81\xCA");
+  EXPECT_EQ(forms.Find(0xFFE2, 2), "\xFA\x54");
   EXPECT_EQ(forms.Find('a'), "");
+  // A new decode forgets the codes of the text before.
+  DecodeCp932("\x81\xCA", &forms);
+  EXPECT_EQ(forms.Find(0xFFE2), "\x81\xCA");
 }
 
 struct Refusal {

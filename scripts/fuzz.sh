@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and fuzzes each one for the given time,
+# all at once, sharing the machine's cores. New inputs go to <build>/corpus/<target>,
+# findings to <build>/findings/<target>; tests/fuzz/<target>/ holds the saved seeds.
+# Usage: bash scripts/fuzz.sh [seconds, default 60] [target ...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache qt6-base-dev libgl-dev
+seconds=${1:-60}
+shift $(( $# > 0 ? 1 : 0 ))
+build=$(realpath -m "${ZEMTA_FUZZ_BUILD_DIR:-build-fuzz}")
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZEMTA_BUILD_TESTS=OFF -DZEMTA_BUILD_FUZZ=ON
+cmake --build "$build" -j "$(nproc)"
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for program in "$build"/tests/fuzz/fuzz_*; do targets+=("$(basename "$program" | sed 's/^fuzz_//')"); done
+fi
+workers=$(( $(nproc) / ${#targets[@]} ))
+[ "$workers" -lt 1 ] && workers=1
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 TMPDIR=${TMPDIR:-/dev/shm}
+unset QT_QPA_PLATFORMTHEME
+for target in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$target" "$build/findings/$target"
+  (cd "$build/findings/$target" &&
+    "$build/tests/fuzz/fuzz_$target" -fork="$workers" -ignore_crashes=1 -max_total_time="$seconds" \
+      -artifact_prefix="$build/findings/$target/" "$build/corpus/$target" "$PWD/tests/fuzz/$target" \
+      >"$build/fuzz-$target.log" 2>&1) &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  findings=$(find "$build/findings/$target" -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' | wc -l)
+  echo "$target: $(grep -E '^#[0-9]+' "$build/fuzz-$target.log" | tail -1) findings: $findings"
+  [ "$findings" -eq 0 ] || status=1
+done
+exit $status
