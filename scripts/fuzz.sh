@@ -5,6 +5,7 @@
 # Usage: bash scripts/fuzz.sh [seconds, default 60] [target ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 bash scripts/deps.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache qt6-base-dev libgl-dev
 seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
@@ -15,17 +16,20 @@ cmake --build "$build" -j "$(nproc)"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for program in "$build"/tests/fuzz/fuzz_*; do targets+=("$(basename "$program" | sed 's/^fuzz_//')"); done
+  for program in "$build"/tests/fuzz/fuzz_*; do
+    [ -f "$program" ] && [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+  done
 fi
 workers=$(( $(nproc) / ${#targets[@]} ))
 [ "$workers" -lt 1 ] && workers=1
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 TMPDIR=${TMPDIR:-/dev/shm}
+export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
+export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 unset QT_QPA_PLATFORMTHEME
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/findings/$target"
   (cd "$build/findings/$target" &&
     "$build/tests/fuzz/fuzz_$target" -fork="$workers" -ignore_crashes=1 -max_total_time="$seconds" \
-      -artifact_prefix="$build/findings/$target/" "$build/corpus/$target" "$PWD/tests/fuzz/$target" \
+      -artifact_prefix="$build/findings/$target/" "$build/corpus/$target" "$root/tests/fuzz/$target" \
       >"$build/fuzz-$target.log" 2>&1) &
 done
 wait

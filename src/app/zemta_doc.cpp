@@ -12,6 +12,7 @@
 #include "util/path_splitter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -70,7 +71,8 @@ int CZemtaDoc::GetEntryCount() const { return m_nEntryCount; }
 int CZemtaDoc::RefreshEntries() {
   m_nEntryCount = 0;
   ClearEntries();
-  return ScanFolder(GetManuscriptFolder());
+  std::set<QString> visited;
+  return ScanFolder(GetManuscriptFolder(), visited);
 }
 
 void CZemtaDoc::ClearEntries() { m_entries.clear(); }
@@ -103,12 +105,14 @@ void CZemtaDoc::OnFileNewDate() {
 
 void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }
 
-int CZemtaDoc::ScanFolder(const CString& folder) {
+int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited) {
+  const QString canonical = QFileInfo(platform::ToNativePath(folder)).canonicalFilePath();
+  if (!canonical.isEmpty() && !visited.insert(canonical).second) return 0;
   std::vector<platform::FoundItem> found;
   if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
   for (const platform::FoundItem& item : found) {
     if (item.isFolder) {
-      ScanFolder(item.fullPath);
+      ScanFolder(item.fullPath, visited);
       continue;
     }
     auto entry = std::make_unique<CDiaryEntry>();

@@ -7,7 +7,10 @@
 #include "settings/generator_config.h"
 #include "settings/tool_settings.h"
 
+#include <QString>
+
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace platform::ui {
@@ -58,7 +61,9 @@ class CZemtaDoc : public platform::ui::Document {
   CString GetManuscriptFolder() const;
   void OnFileNewDate();
   void OnUpdateFileSave(platform::ui::CommandState& state) const;
-  int ScanFolder(const CString& folder);
+  // visited holds the canonical paths of the folders scanned so far: a link back
+  // to a folder above is not followed again.
+  int ScanFolder(const CString& folder, std::set<QString>& visited);
   void CreateEntry(CTime time);
 
   // Destroyed last, after both references are given back.

@@ -30,6 +30,13 @@ std::string Unholdable(const platform::Cp932EncodeResult& result) {
       .toStdString();
 }
 
+// A day's entry is a few pages: a file this large is something else, and the
+// editor would stall on it and hold gigabytes.
+bool IsTooLargeForAnEntry(const CString& path) {
+  constexpr int64_t kLargestEntry = 16 << 20;
+  return platform::FileSize(path) > kLargestEntry;
+}
+
 }  // namespace
 
 CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
@@ -52,7 +59,9 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;
   std::string bytes;
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes);
+  const platform::FileResult read = IsTooLargeForAnEntry(path)
+                                        ? platform::FileResult{false, "16 MB を超えるファイルは日記として開きません"}
+                                        : platform::ReadWholeFile(path, bytes);
   if (!read.ok) {
     platform::ui::ShowStatusMessage(QStringLiteral("%1 を読み込めませんでした: %2")
                                         .arg(platform::ToNativePath(path), QString::fromUtf8(read.error)));

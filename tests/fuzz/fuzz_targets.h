@@ -19,6 +19,7 @@ void RunIniFile(std::string_view input);
 void RunVelkinConf(std::string_view input);
 void RunPathSplitter(std::string_view input);
 void RunDiaryEntryPath(std::string_view input);
+void RunEntryText(std::string_view input);
 
 const std::vector<Target>& AllTargets();
 

@@ -134,6 +134,7 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes) {
 }
 
 FileResult CreateFileIfMissing(const CString& path) {
+  if (FaultAt(IoFault::Open)) return Failed(path, "the file could not be opened");
   const QString native = ToNativePath(path);
   if (QFileInfo(native).isFile()) return Ok();
   QFile file(native);
@@ -144,6 +145,16 @@ FileResult CreateFileIfMissing(const CString& path) {
 bool FileExists(const CString& path) { return QFileInfo(ToNativePath(path)).isFile(); }
 
 bool FolderExists(const CString& path) { return QFileInfo(ToNativePath(path)).isDir(); }
+
+bool FileIsReadOnly(const CString& path) {
+  const QFileInfo info(ToNativePath(path));
+  return info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+int64_t FileSize(const CString& path) {
+  const QFileInfo info(ToNativePath(path));
+  return info.isFile() ? info.size() : -1;
+}
 
 FileResult RemoveFile(const CString& path) {
   QFile file(ToNativePath(path));
@@ -178,6 +189,7 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes) {
 // Create if missing, keep the content, read access only: a read-only file that
 // is there already counts as opened.
 FileResult CreateFileIfMissing(const CString& path) {
+  if (FaultAt(IoFault::Open)) return Failed(path, "the file could not be opened");
   const int fd = ::open(ToNativeBytes(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return Failed(path, SystemReason());
   ::close(fd);
@@ -192,6 +204,17 @@ bool FileExists(const CString& path) {
 bool FolderExists(const CString& path) {
   struct stat info {};
   return ::stat(ToNativeBytes(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// By the name's own bytes, like the others: a name that is no UTF-8 has no QString.
+bool FileIsReadOnly(const CString& path) {
+  struct stat info {};
+  return ::stat(ToNativeBytes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR);
+}
+
+int64_t FileSize(const CString& path) {
+  struct stat info {};
+  return ::stat(ToNativeBytes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : -1;
 }
 
 FileResult RemoveFile(const CString& path) {

@@ -2,6 +2,7 @@
 
 #include "platform/text/cstring.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ FileResult RemoveFile(const CString& path);
 
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
+// Its owner may not write the file; false when there is no file.
+bool FileIsReadOnly(const CString& path);
+// In bytes; -1 when there is no file.
+int64_t FileSize(const CString& path);
 
 // The step a test makes fail next, once (the failure seam of the writers above).
 enum class IoFault { None, Open, Write, Flush, Replace };

@@ -16,10 +16,6 @@ namespace platform::ui {
 
 namespace {
 
-bool IsReadOnly(const CString& path) {
-  return !(QFileInfo(ToNativePath(path)).permissions() & QFileDevice::WriteOwner);
-}
-
 }  // namespace
 
 Document::Document() {
@@ -84,7 +80,7 @@ bool Document::AskToSave() {
 }
 
 bool Document::Save() {
-  if (m_path.empty() || !FileExists(m_path) || IsReadOnly(m_path)) return SaveAs();
+  if (m_path.empty() || !FileExists(m_path) || FileIsReadOnly(m_path)) return SaveAs();
   return SaveTo(m_path);
 }
 

@@ -26,7 +26,7 @@ const std::vector<Target>& AllTargets() {
   static const std::vector<Target> targets = {
       {"cp932_codec", RunCp932Codec},       {"ini_file", RunIniFile},
       {"velkin_conf", RunVelkinConf},       {"path_splitter", RunPathSplitter},
-      {"diary_entry_path", RunDiaryEntryPath},
+      {"diary_entry_path", RunDiaryEntryPath}, {"entry_text", RunEntryText},
   };
   return targets;
 }

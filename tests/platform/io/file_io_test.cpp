@@ -119,6 +119,23 @@ TEST_F(FileIoTest, CreateFileIfMissingKeepsAnExistingFile) {
   EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.File("missing/x.diary")).ok);
   // A time without a value gives the folder itself as the path.
   EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.Path()).ok);
+  // The failure seam fails the open, and nothing is made.
+  platform::InjectIoFault(IoFault::Open);
+  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.File("seam.diary")).ok);
+  EXPECT_FALSE(m_folder.Exists("seam.diary"));
+}
+
+TEST_F(FileIoTest, SizeAndReadOnlyGoByTheNamesOwnBytes) {
+  m_folder.Write(kNikkiUtf8 + ".diary", "12345");
+  const std::string path = m_folder.Path() + kNikkiCp932 + ".diary";
+  EXPECT_EQ(platform::FileSize(path), 5);
+  EXPECT_FALSE(platform::FileIsReadOnly(path));
+  QFile::setPermissions(QString::fromStdString(m_folder.File(kNikkiUtf8 + ".diary")), QFileDevice::ReadOwner);
+  EXPECT_TRUE(platform::FileIsReadOnly(path));
+  for (const std::string& none : {m_folder.File("missing.diary"), m_folder.Path()}) {
+    EXPECT_EQ(platform::FileSize(none), -1) << none;
+    EXPECT_FALSE(platform::FileIsReadOnly(none)) << none;
+  }
 }
 
 TEST_F(FileIoTest, RemoveFileTakesTheFileAwayAndRefusesAnythingElse) {
