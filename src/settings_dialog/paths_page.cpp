@@ -29,10 +29,9 @@ bool CPathsPage::OnInitDialog() {
 
 int CPathsPage::StoreSettings() {
   if (!ReadControls()) return -1;
-  const int conf = m_settings->SetConfPath(m_strConfPath);
-  const int script = m_settings->SetScriptPath(m_strScriptPath);
-  const int ruby = m_settings->SetRubyPath(m_strRubyPath);
-  return (conf == 0 && script == 0 && ruby == 0) ? 0 : -1;
+  const bool stored = m_settings->SetConfPath(m_strConfPath) == 0 && m_settings->SetScriptPath(m_strScriptPath) == 0 &&
+                      m_settings->SetRubyPath(m_strRubyPath) == 0;
+  return stored ? 0 : -1;
 }
 
 void CPathsPage::OnBrowseConfPath() {

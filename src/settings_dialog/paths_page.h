@@ -8,7 +8,8 @@ class CPathsPage : public platform::TemplateDialog {
  public:
   CPathsPage();
 
-  // Writes the three keys at once: 0, or -1 when a write failed.
+  // Writes the three keys at once: 0, or -1 when a write failed (the keys after
+  // it are then not written).
   virtual int StoreSettings();
 
  protected:

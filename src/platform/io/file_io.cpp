@@ -23,10 +23,15 @@ namespace platform {
 namespace {
 
 IoFault g_fault = IoFault::None;
+int g_passing = 0;
 
-// True once for the step a test asked to fail.
+// True once for the step a test asked to fail, after the writes it lets pass.
 bool FaultAt(IoFault step) {
   if (g_fault != step) return false;
+  if (g_passing > 0) {
+    --g_passing;
+    return false;
+  }
   g_fault = IoFault::None;
   return true;
 }
@@ -101,7 +106,10 @@ FileResult WriteOnce(const CString& path, const QString& target, std::string_vie
 
 }  // namespace
 
-void InjectIoFault(IoFault fault) { g_fault = fault; }
+void InjectIoFault(IoFault fault, int passing) {
+  g_fault = fault;
+  g_passing = passing;
+}
 
 FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
   const QString target = ToNativePath(path);

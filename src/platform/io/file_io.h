@@ -49,8 +49,9 @@ bool FileIsReadOnly(const CString& path);
 // In bytes; -1 when there is no file.
 int64_t FileSize(const CString& path);
 
-// The step a test makes fail next, once (the failure seam of the writers above).
+// The step a test makes fail next, once (the failure seam of the writers above);
+// passing lets that many writes through the step first.
 enum class IoFault { None, Open, Write, Flush, Replace };
-void InjectIoFault(IoFault fault);
+void InjectIoFault(IoFault fault, int passing = 0);
 
 }  // namespace platform

@@ -61,6 +61,13 @@ TEST_F(FileIoTest, EveryFaultLeavesTheOldFileAndNoTemporaryFile) {
   // A fault fires once: the next write goes through.
   EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), large).ok);
   EXPECT_EQ(m_folder.Read("data.ini"), large);
+  // Or it lets some writes pass first.
+  platform::InjectIoFault(IoFault::Replace, 2);
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "1").ok);
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "2").ok);
+  EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("data.ini"), "3").ok);
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "4").ok);
+  EXPECT_EQ(m_folder.Read("data.ini"), "4");
 }
 
 TEST_F(FileIoTest, WriteFailsCleanlyWhereTheFileCannotBe) {
