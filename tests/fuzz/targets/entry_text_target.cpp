@@ -36,7 +36,8 @@ std::string EntryRule(std::string_view file) {
 }  // namespace
 
 void RunEntryText(std::string_view input) {
-  static CZemtaView view;
+  // Never destroyed: the replay's QApplication ends before static objects do.
+  static CZemtaView& view = *new CZemtaView;
   const std::string folder = WorkFolder();
   WriteBytes(folder + "in.diary", input);
   const std::string first = LoadAndSave(view, folder + "in.diary", folder + "first.diary");
