@@ -22,7 +22,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 workers=$(( $(nproc) / ${#targets[@]} ))
 [ "$workers" -lt 1 ] && workers=1
-export QT_QPA_PLATFORM=offscreen TMPDIR=${TMPDIR:-/dev/shm}
+# The targets' work folders go to memory, in one folder for the run: the fork
+# mode ends its children without letting them clean up.
+work=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/zemta-fuzz-run-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen TMPDIR=$work
 export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp
 unset QT_QPA_PLATFORMTHEME
 for target in "${targets[@]}"; do
