@@ -1,0 +1,140 @@
+// Zemta's own paths against the plainest code for the same visible work,
+// measured side by side in one run (the machine is shared and noisy), printed
+// as one table. "--smoke": tiny fixtures, one repetition, ratios not judged.
+// Google Benchmark's flags (--benchmark_filter=...) pass through;
+// "--skip-startup" leaves out the whole-program start-up.
+#include "bench/editor_cases.h"
+#include "bench/fixture_folder.h"
+#include "bench/median_reporter.h"
+#include "bench/result_table.h"
+#include "bench/startup_case.h"
+#include "bench/tree_cases.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sizes in the order the table uses them: twenty years of entries, every day
+// of 1970 to 2037, 100,000 days; entries of 100 KB, 1 MB, 10 MB.
+struct Plan {
+  std::vector<int> entries;
+  std::vector<size_t> texts;
+  int repetitions;
+  int startupRuns;
+};
+
+const Plan kFull{{7300, 24800, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 11};
+const Plan kSmoke{{30, 60, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1};
+
+bool TakeFlag(int& argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) != 0) continue;
+    for (int j = i; j < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
+// 24800 as "24,800".
+std::string Count(int count) {
+  const std::string digits = std::to_string(count);
+  std::string text;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string Size(size_t bytes) {
+  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
+}
+
+void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
+  for (const int count : plan.entries) bench::CheckSameTrees(fixtures, count);
+  for (const size_t bytes : plan.texts) bench::CheckSameTexts(fixtures, bytes);
+}
+
+void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::StartupResult& startup,
+             bench::ResultTable& table) {
+  const auto ms = [&runs](const std::string& name) { return runs.Median(name) * 1000; };
+  const std::string mid = std::to_string(plan.entries[1]);
+  const std::string big = std::to_string(plan.entries[2]);
+  const std::string oneMb = std::to_string(plan.texts[1]);
+  for (const int count : {plan.entries[0], plan.entries[1]}) {
+    const std::string n = std::to_string(count);
+    table.Add({"open " + Count(count) + " entries: RefreshEntries + FillTree + first paint", ms("open/zemta/" + n),
+               ms("open/baseline/" + n), "ms", 1.5});
+  }
+  table.Add({"open " + Count(plan.entries[2]) + " entries, against Zemta's own " + Count(plan.entries[1]),
+             ms("open/zemta/" + big), ms("open/zemta/" + mid), "ms", 5.0});
+  table.Add({"rescan and rebuild " + Count(plan.entries[1]) + " entries", ms("rescan/zemta/" + mid),
+             ms("rescan/baseline/" + mid), "ms", 1.5});
+  table.Add({"start-up with " + Count(plan.entries[1]) + " entries to the first paint", startup.zemtaSeconds * 1000,
+             startup.bareSeconds * 1000, "ms", 1.3});
+  table.Add({"start-up peak memory", startup.zemtaPeakMegabytes, startup.barePeakMegabytes, "MB", 1.3});
+  for (const size_t bytes : {plan.texts[0], plan.texts[1]}) {
+    const std::string n = std::to_string(bytes);
+    table.Add({"load a " + Size(bytes) + " entry: read, decode, set the text, paint", ms("load/zemta/" + n),
+               ms("load/baseline/" + n), "ms", 1.3});
+  }
+  table.Add({"load a " + Size(plan.texts[2]) + " entry, against Zemta's own " + Size(plan.texts[1]),
+             ms("load/zemta/" + std::to_string(plan.texts[2])), ms("load/zemta/" + oneMb), "ms", 11.0});
+  for (const size_t bytes : {plan.texts[0], plan.texts[1]}) {
+    const std::string n = std::to_string(bytes);
+    table.Add({"save a " + Size(bytes) + " entry: text, CR CR LF, encode, atomic replace", ms("save/zemta/" + n),
+               ms("save/baseline/" + n), "ms", 1.3});
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool smoke = TakeFlag(argc, argv, "--smoke");
+  const bool skipStartup = TakeFlag(argc, argv, "--skip-startup");
+  const Plan& plan = smoke ? kSmoke : kFull;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  unsetenv("QT_QPA_PLATFORMTHEME");
+  QApplication application(argc, argv);
+  try {
+    bench::FixtureFolder fixtures;
+    std::cerr << "making fixtures and checking that both sides show the same\n";
+    Check(plan, fixtures);
+    bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.repetitions);
+    bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.repetitions);
+    // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    bench::MedianReporter runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    std::cerr << "\n";
+    bench::StartupResult startup;
+    if (!skipStartup) {
+      std::cerr << "starting the programs\n";
+      startup = bench::MeasureStartup(fixtures, plan.entries[1], plan.startupRuns,
+                                      QCoreApplication::applicationDirPath().toStdString());
+    }
+    bench::ResultTable table;
+    AddRows(plan, runs, startup, table);
+    table.Print(std::cout, !smoke);
+    for (const std::string& error : runs.Errors()) std::cerr << "failed: " << error << "\n";
+    if (!startup.error.empty()) std::cerr << "start-up not measured: " << startup.error << "\n";
+    const bool broken = !runs.Errors().empty() || !startup.error.empty();
+    return broken || (!smoke && !table.AllMet()) ? 1 : 0;
+  } catch (const std::exception& error) {
+    std::cerr << "zemta_bench: " << error.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,138 @@
+#include "bench/editor_cases.h"
+
+#include "app/zemta_view.h"
+#include "bench/case_support.h"
+#include "bench/fixture_folder.h"
+#include "bench/iconv_cp932.h"
+
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+
+std::string ReadAll(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("cannot read " + path);
+  std::string bytes(static_cast<size_t>(info.st_size), '\0');
+  const ssize_t n = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (n != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("cannot read " + path);
+  return bytes;
+}
+
+class ZemtaEditor {
+ public:
+  static constexpr char kSide[] = "zemta";
+  ZemtaEditor() { ShowExposed(m_view, kWidth, kHeight); }
+
+  void Empty() {
+    m_view.clear();
+    Settle();
+  }
+  void LoadAndPaint(const std::string& path) {
+    if (m_view.LoadEntryText(path) != 0) throw std::runtime_error("Zemta could not load " + path);
+    m_view.repaint();
+  }
+  void Save(const std::string& path) { m_view.SaveEntryText(path); }
+  const QPlainTextEdit& Editor() const { return m_view; }
+
+ private:
+  CZemtaView m_view;
+};
+
+// A plain editor that wraps as Zemta's does.
+class BaselineEditor {
+ public:
+  static constexpr char kSide[] = "baseline";
+  BaselineEditor() {
+    m_edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShowExposed(m_edit, kWidth, kHeight);
+  }
+
+  void Empty() {
+    m_edit.clear();
+    Settle();
+  }
+  void LoadAndPaint(const std::string& path) {
+    m_edit.setPlainText(m_converter.Decode(ReadAll(path)));
+    m_edit.repaint();
+  }
+  void Save(const std::string& path) {
+    QString text = m_edit.toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\r\n"));
+    const std::string bytes = m_converter.Encode(text);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                                                 static_cast<qint64>(bytes.size()) || !file.commit())
+      throw std::runtime_error("cannot write " + path);
+  }
+  const QPlainTextEdit& Editor() const { return m_edit; }
+
+ private:
+  IconvCp932 m_converter;
+  QPlainTextEdit m_edit;
+};
+
+template <class Side>
+void RegisterSide(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes, const std::vector<size_t>& saveSizes,
+                  int repetitions) {
+  // Load: each iteration starts from an empty editor.
+  for (const size_t bytes : loadSizes) {
+    RegisterCase(CaseName("load", Side::kSide, static_cast<long long>(bytes)), repetitions,
+                 [&fixtures, bytes](benchmark::State& state) {
+                   const std::string& path = fixtures.Text(bytes);
+                   Side side;
+                   side.LoadAndPaint(path);
+                   TimeIterations(state, [&] { side.Empty(); }, [&] { side.LoadAndPaint(path); });
+                 });
+  }
+  // Save: each iteration replaces the file written before.
+  for (const size_t bytes : saveSizes) {
+    RegisterCase(CaseName("save", Side::kSide, static_cast<long long>(bytes)), repetitions,
+                 [&fixtures, bytes](benchmark::State& state) {
+                   const std::string target = fixtures.File(std::string("saved-") + Side::kSide + ".diary");
+                   Side side;
+                   side.LoadAndPaint(fixtures.Text(bytes));
+                   side.Save(target);
+                   TimeIterations(state, Settle, [&] { side.Save(target); });
+                 });
+  }
+}
+
+}  // namespace
+
+void RegisterEditorCases(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes,
+                         const std::vector<size_t>& saveSizes, int repetitions) {
+  RegisterSide<ZemtaEditor>(fixtures, loadSizes, saveSizes, repetitions);
+  RegisterSide<BaselineEditor>(fixtures, loadSizes, saveSizes, repetitions);
+}
+
+void CheckSameTexts(FixtureFolder& fixtures, size_t bytes) {
+  const std::string& path = fixtures.Text(bytes);
+  ZemtaEditor zemta;
+  BaselineEditor baseline;
+  zemta.LoadAndPaint(path);
+  baseline.LoadAndPaint(path);
+  if (zemta.Editor().toPlainText() != baseline.Editor().toPlainText())
+    throw std::runtime_error("the editor texts differ for " + path);
+  const std::string zemtaFile = fixtures.File("check-zemta.diary");
+  const std::string baselineFile = fixtures.File("check-baseline.diary");
+  zemta.Save(zemtaFile);
+  baseline.Save(baselineFile);
+  if (ReadAll(zemtaFile) != ReadAll(baselineFile)) throw std::runtime_error("the saved bytes differ for " + path);
+}
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+
+namespace bench {
+
+// A manuscript folder of count entry files, one a day from 1 January 1970, in a
+// workspace of its own: "data.ini" beside a pretend executable, velkin.conf
+// pointing LOG_DIRECTORY at log/.
+struct Manuscript {
+  int count = 0;
+  std::string workspace;   // with a trailing "/"
+  std::string executable;  // workspace + "zemta": "data.ini" lies beside it
+  std::string log;         // the manuscript folder, no trailing "/"
+};
+
+// The generated files of one run, in a temporary folder removed at the end.
+class FixtureFolder {
+ public:
+  FixtureFolder();
+
+  // Made on first use.
+  const Manuscript& Entries(int count);
+  // A CP932 Japanese entry of about bytes bytes, CR LF line breaks; made on first use.
+  const std::string& Text(size_t bytes);
+  // Path() + name.
+  std::string File(const std::string& name) const;
+  // An empty per-user home for child programs.
+  std::string Home() const;
+
+ private:
+  QTemporaryDir m_dir;
+  std::map<int, Manuscript> m_manuscripts;
+  std::map<size_t, std::string> m_texts;
+};
+
+}  // namespace bench

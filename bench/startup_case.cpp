@@ -1,0 +1,160 @@
+#include "bench/startup_case.h"
+
+#include "bench/case_support.h"
+#include "bench/fixture_folder.h"
+#include "bench/median_reporter.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+constexpr char kPainted[] = "painted\n";
+constexpr int kTimeoutMilliseconds = 120000;
+
+struct ChildRun {
+  double seconds = 0;
+  double peakMegabytes = 0;
+  std::string report;  // what the probe said after the paint
+};
+
+// Offscreen, and a home of the run's own for settings, caches and the trash.
+std::vector<std::string> ChildEnvironment(const std::string& home) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text = *variable;
+    const std::string name = text.substr(0, text.find('='));
+    if (name != "QT_QPA_PLATFORM" && name != "QT_QPA_PLATFORMTHEME" && name != "HOME" && name.rfind("XDG_", 0) != 0)
+      variables.push_back(text);
+  }
+  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  variables.push_back("HOME=" + home);
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+pid_t Spawn(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> environment,
+            int output, const std::string& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  arguments.insert(arguments.begin(), program);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, Pointers(arguments).data(),
+                                 Pointers(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " + program + ": " + std::strerror(failed));
+  return pid;
+}
+
+// Reads the child's output to its end; the time when the paint was reported.
+std::string ReadUntilEnd(int input, pid_t pid, Clock::time_point start, double& paintSeconds) {
+  std::string said;
+  pollfd wait{input, POLLIN, 0};
+  char buffer[4096];
+  while (::poll(&wait, 1, kTimeoutMilliseconds) > 0) {
+    const ssize_t n = ::read(input, buffer, sizeof buffer);
+    if (n <= 0) return said;
+    said.append(buffer, static_cast<size_t>(n));
+    if (paintSeconds == 0 && said.find(kPainted) != std::string::npos) paintSeconds = SecondsSince(start);
+  }
+  ::kill(pid, SIGKILL);
+  return said;
+}
+
+ChildRun RunToFirstPaint(const std::string& program, const std::vector<std::string>& arguments,
+                         const FixtureFolder& fixtures) {
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  const std::string log = fixtures.File("startup.log");
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Spawn(program, arguments, ChildEnvironment(fixtures.Home()), pipeFds[1], log);
+  ::close(pipeFds[1]);
+  ChildRun run;
+  const std::string said = ReadUntilEnd(pipeFds[0], pid, start, run.seconds);
+  ::close(pipeFds[0]);
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  const size_t painted = said.find(kPainted);
+  if (painted == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(program + " did not paint its main window and quit (its errors: " + log + ")");
+  run.report = said.substr(painted + std::strlen(kPainted));
+  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return run;
+}
+
+// Zemta finds "data.ini" beside its executable: a link of the program there.
+std::string LinkBeside(const std::string& program, const std::string& executable) {
+  ::unlink(executable.c_str());
+  if (::link(program.c_str(), executable.c_str()) != 0 &&
+      !QFile::copy(QString::fromStdString(program), QString::fromStdString(executable)))
+    throw std::runtime_error("cannot place " + executable);
+  return executable;
+}
+
+// "window W H items N": the size arguments of the bare program.
+std::vector<std::string> WindowSize(const std::string& report) {
+  std::istringstream in(report);
+  std::string word, width, height;
+  in >> word >> width >> height;
+  if (word != "window") throw std::runtime_error("the probe said: " + report);
+  return {width, height};
+}
+
+}  // namespace
+
+StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const std::string& programFolder) {
+  StartupResult result;
+  try {
+    const Manuscript& manuscript = fixtures.Entries(count);
+    const std::string zemta = LinkBeside(programFolder + "/zemta_startup", manuscript.executable);
+    const ChildRun warm = RunToFirstPaint(zemta, {}, fixtures);
+    std::vector<std::string> bareArguments = WindowSize(warm.report);
+    bareArguments.insert(bareArguments.begin(), manuscript.log);
+    const std::string bare = programFolder + "/bare_startup";
+    if (const ChildRun run = RunToFirstPaint(bare, bareArguments, fixtures); run.report != warm.report)
+      throw std::runtime_error("the bare program shows " + run.report + ", Zemta " + warm.report);
+    std::vector<double> zemtaSeconds, bareSeconds, zemtaPeaks, barePeaks;
+    for (int i = 0; i < runs; ++i) {
+      const ChildRun zemtaRun = RunToFirstPaint(zemta, {}, fixtures);
+      const ChildRun bareRun = RunToFirstPaint(bare, bareArguments, fixtures);
+      zemtaSeconds.push_back(zemtaRun.seconds);
+      zemtaPeaks.push_back(zemtaRun.peakMegabytes);
+      bareSeconds.push_back(bareRun.seconds);
+      barePeaks.push_back(bareRun.peakMegabytes);
+    }
+    result.zemtaSeconds = MedianOf(zemtaSeconds);
+    result.bareSeconds = MedianOf(bareSeconds);
+    result.zemtaPeakMegabytes = MedianOf(zemtaPeaks);
+    result.barePeakMegabytes = MedianOf(barePeaks);
+  } catch (const std::exception& error) {
+    result.error = error.what();
+  }
+  return result;
+}
+
+}  // namespace bench

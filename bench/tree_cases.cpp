@@ -1,0 +1,126 @@
+#include "bench/tree_cases.h"
+
+#include "app/zemta_doc.h"
+#include "bench/bare_tree.h"
+#include "bench/case_support.h"
+#include "bench/fixture_folder.h"
+#include "entries/left_view.h"
+#include "platform/io/executable_path.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+constexpr int kWidth = 250;
+constexpr int kHeight = 600;
+
+// Zemta's document and tree on the manuscript's workspace.
+class ZemtaTree {
+ public:
+  static constexpr char kSide[] = "zemta";
+  explicit ZemtaTree(const Manuscript& manuscript) {
+    platform::SetExecutablePathForTesting(manuscript.executable);
+    m_document = std::make_unique<CZemtaDoc>();
+    m_document->AttachView(&m_tree);
+    ShowExposed(m_tree, kWidth, kHeight);
+  }
+  ~ZemtaTree() { platform::SetExecutablePathForTesting(""); }
+
+  void Empty() {
+    m_document->ClearEntries();
+    m_tree.clear();
+    Settle();
+  }
+  void FillAndPaint() {
+    m_tree.FillTree();
+    m_tree.repaint();
+  }
+  const QTreeWidget& Tree() const { return m_tree; }
+
+ private:
+  CLeftView m_tree;
+  std::unique_ptr<CZemtaDoc> m_document;
+};
+
+// The bare tree, set up as Zemta's shows itself: no header, one selection.
+class BaselineTree {
+ public:
+  static constexpr char kSide[] = "baseline";
+  explicit BaselineTree(const Manuscript& manuscript) : m_folder(manuscript.log) {
+    m_tree.setHeaderHidden(true);
+    m_tree.setSelectionMode(QAbstractItemView::SingleSelection);
+    ShowExposed(m_tree, kWidth, kHeight);
+  }
+
+  void Empty() {
+    m_names.clear();
+    m_tree.clear();
+    Settle();
+  }
+  void FillAndPaint() {
+    m_names = ListEntryNames(m_folder);
+    FillBareTree(m_tree, m_names);
+    m_tree.repaint();
+  }
+  const QTreeWidget& Tree() const { return m_tree; }
+
+ private:
+  std::string m_folder;
+  std::vector<std::string> m_names;
+  QTreeWidget m_tree;
+};
+
+// One line per item: depth, label, expanded.
+QString Outline(const QTreeWidget& tree) {
+  QString out;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it) {
+    int depth = 0;
+    for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent()) ++depth;
+    out += QString::number(depth) + u' ' + (*it)->text(0) + ((*it)->isExpanded() ? u'+' : u'-') + u'\n';
+  }
+  return out;
+}
+
+template <class Side>
+void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize, int repetitions) {
+  // Open: each iteration starts from an empty document and tree.
+  for (const int count : openSizes) {
+    RegisterCase(CaseName("open", Side::kSide, count), repetitions, [&fixtures, count](benchmark::State& state) {
+      Side side(fixtures.Entries(count));
+      side.FillAndPaint();
+      TimeIterations(state, [&] { side.Empty(); }, [&] { side.FillAndPaint(); });
+    });
+  }
+  // Rescan: each iteration rebuilds a full tree, the old items deleted.
+  RegisterCase(CaseName("rescan", Side::kSide, rescanSize), repetitions, [&fixtures, rescanSize](benchmark::State& state) {
+    Side side(fixtures.Entries(rescanSize));
+    side.FillAndPaint();
+    TimeIterations(state, Settle, [&] { side.FillAndPaint(); });
+  });
+}
+
+}  // namespace
+
+void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize, int repetitions) {
+  RegisterSide<ZemtaTree>(fixtures, openSizes, rescanSize, repetitions);
+  RegisterSide<BaselineTree>(fixtures, openSizes, rescanSize, repetitions);
+}
+
+void CheckSameTrees(FixtureFolder& fixtures, int count) {
+  const Manuscript& manuscript = fixtures.Entries(count);
+  ZemtaTree zemta(manuscript);
+  BaselineTree baseline(manuscript);
+  zemta.FillAndPaint();
+  baseline.FillAndPaint();
+  const QString outline = Outline(zemta.Tree());
+  if (outline != Outline(baseline.Tree()) || zemta.Tree().topLevelItemCount() != 1)
+    throw std::runtime_error("the trees differ at " + std::to_string(count) + " entries");
+}
+
+}  // namespace bench
