@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     bench::MedianReporter runs;
     benchmark::RunSpecifiedBenchmarks(&runs);
     std::cerr << "\n";
+    runs.PrintMedians(std::cerr);
     bench::StartupResult startup;
     if (!skipStartup) {
       std::cerr << "starting the programs\n";

@@ -39,4 +39,9 @@ double MedianReporter::Median(const std::string& name) const {
 
 const std::vector<std::string>& MedianReporter::Errors() const { return m_errors; }
 
+void MedianReporter::PrintMedians(std::ostream& out) const {
+  for (const auto& [name, seconds] : m_seconds)
+    out << name << ": " << MedianOf(seconds) * 1000 << " ms (" << seconds.size() << " repetitions)\n";
+}
+
 }  // namespace bench

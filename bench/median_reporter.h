@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class MedianReporter : public benchmark::BenchmarkReporter {
   // Median seconds per iteration of the case; 0 when it did not run.
   double Median(const std::string& name) const;
   const std::vector<std::string>& Errors() const;
+  // Every case's median, one line each.
+  void PrintMedians(std::ostream& out) const;
 
  private:
   std::map<std::string, std::vector<double>> m_seconds;
