@@ -11,14 +11,13 @@
 namespace {
 
 // The entry's text in the editor's form: every line with its CR and LF bytes
-// removed, each followed by one editor line break.
+// removed, each followed by one editor line break (the last line too, when the
+// file does not end with one).
 std::string EditorBytes(const std::string& fileBytes) {
-  std::string text;
-  for (std::string line : platform::SplitLines(platform::TextModeDecode(fileBytes))) {
-    std::erase(line, '\r');
-    text += line;
-    text += '\n';
-  }
+  std::string text = platform::TextModeDecode(fileBytes);
+  const bool lastLineOpen = !text.empty() && text.back() != '\n';
+  std::erase(text, '\r');
+  if (lastLineOpen) text += '\n';
   return text;
 }
 

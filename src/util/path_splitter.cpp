@@ -9,12 +9,15 @@ namespace {
 // The longest folder, name or extension kept (the run-time library's part buffers).
 constexpr size_t kPartLimit = 255;
 
+// Views into the split path; a part is cut to the limit when it is taken.
 struct PathParts {
-  CString drive;
-  CString folder;
-  CString name;
-  CString extension;
+  std::string_view drive;
+  std::string_view folder;
+  std::string_view name;
+  std::string_view extension;
 };
+
+CString Part(std::string_view part) { return platform::CutToLength(part, kPartLimit); }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -36,19 +39,19 @@ PathParts Split(std::string_view path) {
     }
   }
   const size_t nameEnd = lastDot == std::string_view::npos ? path.size() : lastDot;
-  parts.folder = platform::CutToLength(path.substr(0, nameStart), kPartLimit);
-  parts.name = platform::CutToLength(path.substr(nameStart, nameEnd - nameStart), kPartLimit);
-  parts.extension = platform::CutToLength(path.substr(nameEnd), kPartLimit);
+  parts.folder = path.substr(0, nameStart);
+  parts.name = path.substr(nameStart, nameEnd - nameStart);
+  parts.extension = path.substr(nameEnd);
   return parts;
 }
 
 }  // namespace
 
-CString CPathSplitter::GetExtension(const CString& path) { return Split(path).extension; }
+CString CPathSplitter::GetExtension(const CString& path) { return Part(Split(path).extension); }
 
 CString CPathSplitter::RemoveExtension(const CString& path) {
   const PathParts parts = Split(path);
-  return parts.drive + parts.folder + parts.name;
+  return CString(parts.drive) + Part(parts.folder) + Part(parts.name);
 }
 
 CString CPathSplitter::RemoveDoubleQuotes(CString text) {
@@ -58,10 +61,10 @@ CString CPathSplitter::RemoveDoubleQuotes(CString text) {
 
 CString CPathSplitter::GetFileName(const CString& path) {
   const PathParts parts = Split(path);
-  return parts.name + parts.extension;
+  return Part(parts.name) + Part(parts.extension);
 }
 
 CString CPathSplitter::GetDirectory(const CString& path) {
   const PathParts parts = Split(path);
-  return parts.drive + parts.folder;
+  return CString(parts.drive) + Part(parts.folder);
 }

@@ -4,6 +4,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 #ifdef Q_OS_WIN
@@ -113,11 +114,20 @@ bool ListMatching(const CString& folder, const CString& pattern, std::vector<Fou
 
 bool SearchFolder(const CString& folder, const CString& pattern, std::vector<FoundItem>& found) {
   found.clear();
-  if (!ListMatching(folder, pattern, found)) return false;
+  std::vector<FoundItem> items;
+  if (!ListMatching(folder, pattern, items)) return false;
+  // Sorting positions moves far less than sorting the items themselves.
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(),
+            [&items](size_t a, size_t b) { return MbsCompare(items[a].name, items[b].name) < 0; });
   const CString prefix = FolderPrefix(MakeAbsolute(folder));
-  for (FoundItem& item : found) item.fullPath = prefix + item.name;
-  std::sort(found.begin(), found.end(),
-            [](const FoundItem& a, const FoundItem& b) { return MbsCompare(a.name, b.name) < 0; });
+  found.reserve(items.size());
+  for (const size_t index : order) {
+    FoundItem& item = items[index];
+    item.fullPath = prefix + item.name;
+    found.push_back(std::move(item));
+  }
   return !found.empty();
 }
 

@@ -177,6 +177,9 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes) {
   const int fd = ::open(ToNativeBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Failed(path, SystemReason());
   std::string data;
+  // The size is a hint: the file may still grow or shrink while it is read.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

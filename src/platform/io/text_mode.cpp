@@ -1,26 +1,36 @@
 #include "platform/io/text_mode.h"
 
+#include <algorithm>
+
 namespace platform {
+
+// Both copy the runs between line breaks whole: entries run to megabytes.
 
 std::string TextModeDecode(std::string_view raw) {
   const size_t end = raw.find('\x1A');
   if (end != std::string_view::npos) raw = raw.substr(0, end);
   std::string text;
   text.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text.push_back(raw[i]);
+  size_t start = 0;
+  for (size_t cr = raw.find('\r'); cr != std::string_view::npos; cr = raw.find('\r', cr + 1)) {
+    if (cr + 1 == raw.size() || raw[cr + 1] != '\n') continue;
+    text.append(raw.substr(start, cr - start));
+    start = cr + 1;
   }
+  text.append(raw.substr(start));
   return text;
 }
 
 std::string TextModeEncode(std::string_view text) {
   std::string raw;
-  raw.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') raw.push_back('\r');
-    raw.push_back(c);
+  raw.reserve(text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')));
+  size_t start = 0;
+  for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+    raw.append(text.substr(start, lf - start));
+    raw.append("\r\n");
+    start = lf + 1;
   }
+  raw.append(text.substr(start));
   return raw;
 }
 

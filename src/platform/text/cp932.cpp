@@ -110,6 +110,7 @@ std::string JoinLines(std::string_view text) {
 }
 
 std::string CutToLength(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return std::string(text);
   size_t end = 0;
   while (end < text.size() && end + CharLength(text, end) <= limit) end += CharLength(text, end);
   return std::string(text.substr(0, end));

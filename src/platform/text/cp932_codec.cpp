@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #ifdef _WIN32
@@ -85,14 +84,17 @@ class SystemConverter {
 #endif
 };
 
+constexpr uint16_t kNoCode = 0xFFFF;  // 0xFF is never a CP932 lead byte
+
 // Every code of CP932 decoded once, and the code the system writes for each
 // character. Characters that only encode one way (U+00A5 to 0x5C) never come
 // out of a decode, so they are not in the encoding table: CP932 cannot hold them.
+// The tables by character are flat: CP932 holds no character beyond U+FFFF.
 struct Tables {
   std::array<char32_t, 256> single{};
   std::vector<char32_t> pair = std::vector<char32_t>(65536, kInvalid);
-  std::unordered_map<char32_t, std::string> encoding;
-  std::unordered_set<char32_t> shared;  // characters with more than one code
+  std::vector<uint16_t> encoding = std::vector<uint16_t>(65536, kNoCode);  // a byte, or lead << 8 | trail
+  std::vector<bool> shared = std::vector<bool>(65536, false);              // characters with more than one code
 
   Tables() {
     SystemConverter converter;
@@ -113,13 +115,26 @@ struct Tables {
       }
     }
     for (const auto& [character, count] : codes) {
-      if (count > 1) shared.insert(character);
+      if (character > 0xFFFF) continue;
+      shared[character] = count > 1;
       const std::string code = converter.Encode(character);
       size_t length = 0;
       if (!code.empty() && Decode(code, 0, length) == character && length == code.size()) {
-        encoding.emplace(character, code);
+        const auto first = static_cast<unsigned char>(code[0]);
+        encoding[character] = code.size() == 1 ? first : static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(code[1]));
       }
     }
+  }
+
+  bool IsShared(char32_t character) const { return character <= 0xFFFF && shared[character]; }
+
+  // Appends the system's code of the character; false when there is none.
+  bool Encode(char32_t character, std::string& out) const {
+    const uint16_t code = character <= 0xFFFF ? encoding[character] : kNoCode;
+    if (code == kNoCode) return false;
+    if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
+    return true;
   }
 
   char32_t Decode(std::string_view bytes, size_t pos, size_t& length) const {
@@ -152,37 +167,43 @@ void AppendTo(QString& text, char32_t character) {
   }
 }
 
-// The code points of a text with the index of each in the QString; a lone
-// surrogate stays as it is (CP932 cannot hold it).
+// The code point at i, i moved onto its last unit; a lone surrogate stays as it
+// is (CP932 cannot hold it).
+char32_t CodePointAt(const QString& text, qsizetype& i) {
+  const QChar unit = text[i];
+  if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    ++i;
+    return QChar::surrogateToUcs4(unit, text[i]);
+  }
+  return unit.unicode();
+}
+
+// The code points of a text with the index of each in the QString.
 void SplitCodePoints(const QString& text, std::u32string& characters, std::vector<qsizetype>& starts) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     starts.push_back(i);
-    const QChar unit = text[i];
-    if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      characters.push_back(QChar::surrogateToUcs4(unit, text[i + 1]));
-      ++i;
-    } else {
-      characters.push_back(unit.unicode());
-    }
+    characters.push_back(CodePointAt(text, i));
   }
 }
 
-// occurrences counts how often each character came before, to find its code.
-bool EncodeOne(char32_t character, const Cp932Forms* forms, std::map<char32_t, size_t>& occurrences,
-               std::string& out) {
+// An escape's byte, the loaded text's own code of a character CP932 writes two
+// ways, or the system's code; occurrences counts how often each character came
+// before, to find its code.
+bool EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* forms,
+               std::map<char32_t, size_t>& occurrences, std::string& out) {
   if (IsEscape(character)) {
     out.push_back(static_cast<char>(character - kEscapeBase));
     return true;
   }
   // Only the characters with more than one code are ever remembered.
-  if (forms != nullptr && GetTables().shared.count(character) != 0) {
+  if (forms != nullptr && tables.IsShared(character)) {
     const std::string form = forms->Find(character, occurrences[character]++);
     if (!form.empty()) {
       out.append(form);
       return true;
     }
   }
-  return EncodeCp932Char(character, out);
+  return tables.Encode(character, out);
 }
 
 // Index of the first character that does not decode back to itself, or npos.
@@ -224,13 +245,7 @@ char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length) {
   return GetTables().Decode(bytes, pos, length);
 }
 
-bool EncodeCp932Char(char32_t character, std::string& out) {
-  const Tables& tables = GetTables();
-  const auto found = tables.encoding.find(character);
-  if (found == tables.encoding.end()) return false;
-  out.append(found->second);
-  return true;
-}
+bool EncodeCp932Char(char32_t character, std::string& out) { return GetTables().Encode(character, out); }
 
 QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
   const Tables& tables = GetTables();
@@ -240,7 +255,7 @@ QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
   for (size_t pos = 0; pos < bytes.size();) {
     size_t length = 0;
     const char32_t character = tables.Decode(bytes, pos, length);
-    if (forms != nullptr && length == 2 && tables.shared.count(character) != 0) {
+    if (forms != nullptr && length == 2 && tables.IsShared(character)) {
       forms->Remember(character, bytes.substr(pos, 2));
     }
     AppendTo(text, character);
@@ -250,15 +265,23 @@ QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
 }
 
 Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
-  std::u32string characters;
-  std::vector<qsizetype> starts;
-  SplitCodePoints(text, characters, starts);
+  const Tables& tables = GetTables();
   Cp932EncodeResult result;
   result.bytes.reserve(static_cast<size_t>(text.size()) * 2);
   std::map<char32_t, size_t> occurrences;
-  for (size_t k = 0; k < characters.size(); ++k) {
-    if (!EncodeOne(characters[k], forms, occurrences, result.bytes)) return Refuse(text, characters[k], starts[k]);
+  bool escaped = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype start = i;
+    const char32_t character = CodePointAt(text, i);
+    escaped = escaped || IsEscape(character);
+    if (!EncodeOne(tables, character, forms, occurrences, result.bytes)) return Refuse(text, character, start);
   }
+  // Every code but an escaped byte decodes back alone; only an escaped byte can
+  // pair with the code after it into another character.
+  if (!escaped) return result;
+  std::u32string characters;
+  std::vector<qsizetype> starts;
+  SplitCodePoints(text, characters, starts);
   const size_t changed = FirstChanged(result.bytes, characters);
   if (changed != std::string::npos) return Refuse(text, characters[changed], starts[changed]);
   return result;

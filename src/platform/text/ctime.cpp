@@ -28,9 +28,31 @@ size_t FormatC(char* buffer, size_t size, const char* pattern, const std::tm& tm
 #endif
 }
 
-}  // namespace
+// Days from 1970-01-01 to the first of the month, months carried over into years.
+int64_t DaysToMonth(int64_t year, int64_t month) {
+  year += (month >= 1 ? month - 1 : month - 12) / 12;
+  month = (month % 12 + 11) % 12 + 1;
+  const int64_t shifted = month <= 2 ? year - 1 : year;
+  const int64_t era = (shifted >= 0 ? shifted : shifted - 399) / 400;
+  const int64_t yearOfEra = shifted - era * 400;
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+}
 
-CTime CTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+// Local calendar fields as seconds of a clock without a time zone.
+int64_t LocalSeconds(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second) {
+  return (DaysToMonth(year, month) + day - 1) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+// How far local time is ahead of UTC at the time.
+bool OffsetAt(int64_t seconds, int64_t& offset) {
+  std::tm tm{};
+  if (!ToLocalTm(seconds, tm)) return false;
+  offset = LocalSeconds(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec) - seconds;
+  return true;
+}
+
+int64_t Mktime(int year, int month, int day, int hour, int minute, int second, int& normalisedYear) {
   std::tm tm{};
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
@@ -44,7 +66,29 @@ CTime CTime::FromLocal(int year, int month, int day, int hour, int minute, int s
 #else
   const int64_t seconds = mktime(&tm);
 #endif
-  if (seconds < 0 || tm.tm_year + 1900 > kLastYear) return CTime();
+  normalisedYear = tm.tm_year + 1900;
+  return seconds;
+}
+
+}  // namespace
+
+CTime CTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
+  // Where the offset is the same two days either side, the time is neither
+  // skipped nor repeated and mktime's answer is local minus offset. That spares
+  // mktime's time-zone set-up on every call, which reads the zone file again
+  // when TZ is unset: a folder scan makes one time per entry.
+  static const int64_t kYearAfterLast = LocalSeconds(kLastYear + 1, 1, 1, 0, 0, 0);
+  const int64_t local = LocalSeconds(year, month, day, hour, minute, second);
+  int64_t before = 0;
+  int64_t after = 0;
+  if (OffsetAt(local - 2 * 86400, before) && OffsetAt(local + 2 * 86400, after) && before == after) {
+    const int64_t seconds = local - before;
+    if (seconds < 0 || local >= kYearAfterLast) return CTime();
+    return CTime(seconds);
+  }
+  int normalisedYear = 0;
+  const int64_t seconds = Mktime(year, month, day, hour, minute, second, normalisedYear);
+  if (seconds < 0 || normalisedYear > kLastYear) return CTime();
   return CTime(seconds);
 }
 
@@ -70,11 +114,15 @@ int CTime::GetDay() const {
 std::string CTime::Format(const char* pattern) const {
   std::tm tm{};
   if (pattern == nullptr || *pattern == '\0' || !GetLocalTm(tm)) return std::string();
-  // strftime answers 0 both for "too small" and for an empty result, so grow a few times.
-  for (size_t size = 256; size <= 65536; size *= 4) {
-    std::vector<char> buffer(size);
-    const size_t length = FormatC(buffer.data(), buffer.size(), pattern, tm);
-    if (length > 0) return std::string(buffer.data(), length);
+  // strftime answers 0 both for "too small" and for an empty result, so grow a
+  // few times; the first try needs no allocation.
+  char small[256];
+  std::vector<char> large;
+  for (size_t size = sizeof small; size <= 65536; size *= 4) {
+    if (size > sizeof small) large.resize(size);
+    char* buffer = size > sizeof small ? large.data() : small;
+    const size_t length = FormatC(buffer, size, pattern, tm);
+    if (length > 0) return std::string(buffer, length);
   }
   return std::string();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,22 @@ TEST_P(CTimeZoneTest, FromLocalNormalisesAsMktime) {
     EXPECT_EQ(time.GetMonth(), c.expected.month) << label;
     EXPECT_EQ(time.GetDay(), c.expected.day) << label;
     EXPECT_EQ(time.Format("%H:%M:%S"), "00:00:00") << label;
+  }
+}
+
+// Every half hour of a year, the hours that daylight saving skips or repeats included.
+TEST_P(CTimeZoneTest, FromLocalAgreesWithMktimeThroughTheYear) {
+  for (int day = 1; day <= 365; ++day) {
+    for (int minute = 0; minute < 24 * 60; minute += 30) {
+      std::tm tm{};
+      tm.tm_year = 2002 - 1900;
+      tm.tm_mday = day;
+      tm.tm_min = minute;
+      tm.tm_isdst = -1;
+      const int64_t expected = mktime(&tm);
+      ASSERT_EQ(CTime::FromLocal(2002, 1, day, 0, minute).GetTime(), expected)
+          << "day " << day << " minute " << minute << " in " << GetParam();
+    }
   }
 }
 
