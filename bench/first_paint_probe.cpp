@@ -1,6 +1,6 @@
 // Linked into the start-up programs: at the first paint of the main window the
-// program says so on its standard output, then how big the window is and how
-// many tree items it shows, and quits.
+// program says so on its standard output, then how big the window is, how many
+// tree items it shows and its peak memory so far, and quits.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -19,6 +20,16 @@ void Say(const std::string& text) {
     if (n <= 0) return;
     done += static_cast<size_t>(n);
   }
+}
+
+// The process's own peak resident size in kB. A parent's rusage of the child
+// would not do: a child started by posix_spawn shares its parent's memory until
+// it runs the program, and the kernel counts that as the child's.
+std::string PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::to_string(std::stol(line.substr(6)));
+  return "0";
 }
 
 class FirstPaintProbe : public QObject {
@@ -41,7 +52,7 @@ class FirstPaintProbe : public QObject {
     if (auto* tree = m_window->findChild<QTreeWidget*>())
       for (QTreeWidgetItemIterator it(tree); *it; ++it) ++items;
     Say("window " + std::to_string(m_window->width()) + " " + std::to_string(m_window->height()) + " items " +
-        std::to_string(items) + "\n");
+        std::to_string(items) + "\npeak " + PeakKilobytes() + "\n");
     QCoreApplication::quit();
   }
 

@@ -10,7 +10,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +30,7 @@ constexpr int kTimeoutMilliseconds = 120000;
 struct ChildRun {
   double seconds = 0;
   double peakMegabytes = 0;
-  std::string report;  // what the probe said after the paint
+  std::string shown;  // the probe's "window W H items N"
 };
 
 // Offscreen, and a home of the run's own for settings, caches and the trash.
@@ -97,13 +96,16 @@ ChildRun RunToFirstPaint(const std::string& program, const std::vector<std::stri
   const std::string said = ReadUntilEnd(pipeFds[0], pid, start, run.seconds);
   ::close(pipeFds[0]);
   int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
+  ::waitpid(pid, &status, 0);
   const size_t painted = said.find(kPainted);
-  if (painted == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  std::istringstream report(painted == std::string::npos ? std::string() : said.substr(painted + std::strlen(kPainted)));
+  std::string peakWord;
+  long peakKilobytes = 0;
+  std::getline(report, run.shown);
+  report >> peakWord >> peakKilobytes;
+  if (peakWord != "peak" || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(program + " did not paint its main window and quit (its errors: " + log + ")");
-  run.report = said.substr(painted + std::strlen(kPainted));
-  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.peakMegabytes = static_cast<double>(peakKilobytes) / 1024.0;
   return run;
 }
 
@@ -117,11 +119,11 @@ std::string LinkBeside(const std::string& program, const std::string& executable
 }
 
 // "window W H items N": the size arguments of the bare program.
-std::vector<std::string> WindowSize(const std::string& report) {
-  std::istringstream in(report);
+std::vector<std::string> WindowSize(const std::string& shown) {
+  std::istringstream in(shown);
   std::string word, width, height;
   in >> word >> width >> height;
-  if (word != "window") throw std::runtime_error("the probe said: " + report);
+  if (word != "window") throw std::runtime_error("the probe said: " + shown);
   return {width, height};
 }
 
@@ -133,11 +135,11 @@ StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const
     const Manuscript& manuscript = fixtures.Entries(count);
     const std::string zemta = LinkBeside(programFolder + "/zemta_startup", manuscript.executable);
     const ChildRun warm = RunToFirstPaint(zemta, {}, fixtures);
-    std::vector<std::string> bareArguments = WindowSize(warm.report);
+    std::vector<std::string> bareArguments = WindowSize(warm.shown);
     bareArguments.insert(bareArguments.begin(), manuscript.log);
     const std::string bare = programFolder + "/bare_startup";
-    if (const ChildRun run = RunToFirstPaint(bare, bareArguments, fixtures); run.report != warm.report)
-      throw std::runtime_error("the bare program shows " + run.report + ", Zemta " + warm.report);
+    if (const ChildRun run = RunToFirstPaint(bare, bareArguments, fixtures); run.shown != warm.shown)
+      throw std::runtime_error("the bare program shows " + run.shown + ", Zemta " + warm.shown);
     std::vector<double> zemtaSeconds, bareSeconds, zemtaPeaks, barePeaks;
     for (int i = 0; i < runs; ++i) {
       const ChildRun zemtaRun = RunToFirstPaint(zemta, {}, fixtures);
