@@ -69,7 +69,8 @@ void CLeftView::FillTree() {
 }
 
 QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
-  auto* item = new QTreeWidgetItem(QStringList{platform::ToQt(label)});
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, Label(label));
   item->setChildIndicatorPolicy(hasChildren == 1 ? QTreeWidgetItem::ShowIndicator
                                                  : QTreeWidgetItem::DontShowIndicator);
   if (parent)
@@ -78,6 +79,12 @@ QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren
     addTopLevelItem(item);
   item->setData(0, kDataRole, data);
   return item;
+}
+
+const QString& CLeftView::Label(const CString& label) {
+  const auto [found, added] = m_labels.try_emplace(label);
+  if (added) found->second = platform::ToQt(label);
+  return found->second;
 }
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include <map>
+
 class CDiaryEntry;
 class CZemtaDoc;
 
@@ -33,6 +35,9 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
  private:
   CZemtaDoc* GetZemtaDoc() const;
+  // The label's text, converted once: labels repeat (twelve months, thirty-one
+  // days), and the items then share one text each.
+  const QString& Label(const CString& label);
   // The entry of the selected day item, or null.
   CDiaryEntry* SelectedEntry() const;
   void OnSelchanged();
@@ -42,4 +47,5 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void ReselectCurrentEntry();
 
   bool m_reselecting = false;
+  std::map<CString, QString> m_labels;
 };
