@@ -4,7 +4,6 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 #ifdef Q_OS_WIN
@@ -55,6 +54,16 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+struct SortKey {
+  std::string_view name;
+  bool doubleByte;  // the name holds a lead byte
+  size_t index;     // of the item
+};
+
+bool HasLeadByte(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return IsLeadByte(static_cast<unsigned char>(c)); });
 }
 
 // The folder with one separator at its end, ready for a name.
@@ -116,15 +125,19 @@ bool SearchFolder(const CString& folder, const CString& pattern, std::vector<Fou
   found.clear();
   std::vector<FoundItem> items;
   if (!ListMatching(folder, pattern, items)) return false;
-  // Sorting positions moves far less than sorting the items themselves.
-  std::vector<size_t> order(items.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&items](size_t a, size_t b) { return MbsCompare(items[a].name, items[b].name) < 0; });
+  // Sorted by key, which moves far less than the items themselves.
+  std::vector<SortKey> keys;
+  keys.reserve(items.size());
+  for (size_t index = 0; index < items.size(); ++index) keys.push_back({items[index].name, HasLeadByte(items[index].name), index});
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+    // Without double-byte characters the character order is the byte order.
+    if (!a.doubleByte && !b.doubleByte) return a.name < b.name;
+    return MbsCompare(a.name, b.name) < 0;
+  });
   const CString prefix = FolderPrefix(MakeAbsolute(folder));
   found.reserve(items.size());
-  for (const size_t index : order) {
-    FoundItem& item = items[index];
+  for (const SortKey& key : keys) {
+    FoundItem& item = items[key.index];
     item.fullPath = prefix + item.name;
     found.push_back(std::move(item));
   }
