@@ -30,11 +30,14 @@ PathParts Split(std::string_view path) {
   }
   size_t nameStart = 0;
   size_t lastDot = std::string_view::npos;
-  for (size_t pos = 0; pos < path.size(); pos += platform::CharLength(path, pos)) {
-    if (IsSeparator(path[pos])) {
+  for (size_t pos = 0; pos < path.size(); ++pos) {
+    const char c = path[pos];
+    if (platform::IsLeadByte(static_cast<unsigned char>(c))) {
+      ++pos;  // its trail byte is neither a separator nor a dot
+    } else if (IsSeparator(c)) {
       nameStart = pos + 1;
       lastDot = std::string_view::npos;
-    } else if (path[pos] == '.') {
+    } else if (c == '.') {
       lastDot = pos;
     }
   }
@@ -61,6 +64,9 @@ CString CPathSplitter::RemoveDoubleQuotes(CString text) {
 
 CString CPathSplitter::GetFileName(const CString& path) {
   const PathParts parts = Split(path);
+  // Name and extension stand together at the end of the path.
+  if (parts.name.size() <= kPartLimit && parts.extension.size() <= kPartLimit)
+    return CString(path.substr(path.size() - parts.name.size() - parts.extension.size()));
   return Part(parts.name) + Part(parts.extension);
 }
 
