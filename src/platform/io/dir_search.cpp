@@ -4,6 +4,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #ifdef Q_OS_WIN
@@ -58,12 +59,29 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 struct SortKey {
   std::string_view name;
-  bool doubleByte;  // the name holds a lead byte
-  size_t index;     // of the item
+  uint64_t bytePrefix;  // the first eight bytes, missing ones as 0
+  bool doubleByte;      // the name holds a lead byte
+  size_t index;         // of the item
 };
 
 bool HasLeadByte(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return IsLeadByte(static_cast<unsigned char>(c)); });
+}
+
+uint64_t BytePrefix(std::string_view name) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < sizeof prefix; ++i) prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  return prefix;
+}
+
+SortKey MakeSortKey(std::string_view name, size_t index) { return {name, BytePrefix(name), HasLeadByte(name), index}; }
+
+// Without double-byte characters the character order is the byte order, which
+// the first eight bytes mostly decide: entry names differ there.
+bool KeyLess(const SortKey& a, const SortKey& b) {
+  if (a.doubleByte || b.doubleByte) return MbsCompare(a.name, b.name) < 0;
+  if (a.bytePrefix != b.bytePrefix) return a.bytePrefix < b.bytePrefix;
+  return a.name < b.name;
 }
 
 // The folder with one separator at its end, ready for a name.
@@ -128,12 +146,8 @@ bool SearchFolder(const CString& folder, const CString& pattern, std::vector<Fou
   // Sorted by key, which moves far less than the items themselves.
   std::vector<SortKey> keys;
   keys.reserve(items.size());
-  for (size_t index = 0; index < items.size(); ++index) keys.push_back({items[index].name, HasLeadByte(items[index].name), index});
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-    // Without double-byte characters the character order is the byte order.
-    if (!a.doubleByte && !b.doubleByte) return a.name < b.name;
-    return MbsCompare(a.name, b.name) < 0;
-  });
+  for (size_t index = 0; index < items.size(); ++index) keys.push_back(MakeSortKey(items[index].name, index));
+  std::sort(keys.begin(), keys.end(), KeyLess);
   const CString prefix = FolderPrefix(MakeAbsolute(folder));
   found.reserve(items.size());
   for (const SortKey& key : keys) {

@@ -60,6 +60,23 @@ TEST_F(DirSearchTest, FindsMatchingItemsInCharacterOrder) {
   }
 }
 
+// Names that share their first eight bytes, differ only in length, or hold a
+// half-width katakana (one byte) against a double-byte character whose lead
+// byte is smaller.
+TEST_F(DirSearchTest, OrderIsByCharacterValueWhereverTheNamesDiffer) {
+  const std::string kSpaceUtf8 = "\xE3\x80\x80";  // ideographic space, CP932 0x81 0x40
+  MakeFolder("order");
+  for (const std::string& name : {std::string("20020916.diary"), std::string("20020916a.diary"), std::string("2002091.diary"),
+                                  std::string("20020916"), "abcdefgh" + kKatakanaAUtf8, "abcdefgh" + kSpaceUtf8,
+                                  std::string("abcdefgh"), kKatakanaAUtf8, kSpaceUtf8}) {
+    m_folder.Write("order/" + name, name);
+  }
+  const std::vector<std::string> expected = {"2002091.diary", "20020916",     "20020916.diary", "20020916a.diary",
+                                             "abcdefgh",      "abcdefgh\xB1", "abcdefgh\x81\x40", "\xB1",
+                                             "\x81\x40"};
+  EXPECT_EQ(Names(m_folder.File("order"), "*"), expected);
+}
+
 TEST_F(DirSearchTest, WildcardsMatchWholeCharactersIgnoringCase) {
   struct Case {
     std::string pattern;
