@@ -5,13 +5,21 @@
 #include "util/path_splitter.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// The bytes from pos on, at most count of them, read like atoi.
+// The bytes from pos on, at most count of them, read like atoi (blanks, a sign,
+// digits), by hand: a folder scan reads three numbers per entry.
 int ReadNumber(const CString& text, size_t pos, size_t count) {
-  return std::atoi(text.substr(std::min(pos, text.size()), count).c_str());
+  const std::string_view bytes = std::string_view(text).substr(std::min(pos, text.size()), count);
+  size_t i = 0;
+  while (i < bytes.size() && platform::IsBlank(bytes[i])) ++i;
+  const bool negative = i < bytes.size() && bytes[i] == '-';
+  if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+')) ++i;
+  int value = 0;
+  for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) value = value * 10 + (bytes[i] - '0');
+  return negative ? -value : value;
 }
 
 }  // namespace

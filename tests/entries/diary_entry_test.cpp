@@ -57,6 +57,11 @@ TEST_F(DiaryEntry, SetPathReadsTheDateFromTheNameLikeMktime) {
       {"C:\\diary\\memo.diary", CTime(-1)},
       {"C:\\diary\\\x93\xfa\x8b\x4c.diary", CTime(-1)},             // double-byte name: no digits
       {"19691231.diary", CTime(-1)},
+      // Each field read as atoi reads it: blanks, then a sign, then digits.
+      {"2002+9-1.diary", CTime::FromLocal(2002, 9, -1)},
+      {"2002 9\t1.diary", CTime::FromLocal(2002, 9, 1)},
+      {"2002-+31.diary", CTime::FromLocal(2002, 0, 31)},
+      {"20020x1 .diary", CTime::FromLocal(2002, 0, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
