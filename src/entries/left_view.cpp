@@ -55,13 +55,15 @@ void CLeftView::FillTree() {
   QTreeWidgetItem* month = nullptr;
   const int count = document->GetEntryCount();
   for (int i = 0; i < count; ++i) {
-    const CTime time = document->GetEntry(i)->GetTime();
-    const CString monthText = time.Format(MonthPattern().c_str());
+    // Both labels from one local-time conversion; an invalid time labels "".
+    std::tm local{};
+    const bool valid = document->GetEntry(i)->GetTime().GetLocalTm(local);
+    const CString monthText = valid ? CTime::Format(local, MonthPattern().c_str()) : CString();
     if (platform::MbsCompare(monthText, previousMonth) != 0) {
       previousMonth = monthText;
       month = InsertTreeItem(monthText, 1, root, -1);
     }
-    InsertTreeItem(time.Format(DayPattern().c_str()), 0, month ? month : &topLevel, i);
+    InsertTreeItem(valid ? CTime::Format(local, DayPattern().c_str()) : CString(), 0, month ? month : &topLevel, i);
   }
   addTopLevelItems(topLevel.takeChildren());
   root->setExpanded(true);

@@ -113,7 +113,12 @@ int CTime::GetDay() const {
 
 std::string CTime::Format(const char* pattern) const {
   std::tm tm{};
-  if (pattern == nullptr || *pattern == '\0' || !GetLocalTm(tm)) return std::string();
+  if (!GetLocalTm(tm)) return std::string();
+  return Format(tm, pattern);
+}
+
+std::string CTime::Format(const std::tm& local, const char* pattern) {
+  if (pattern == nullptr || *pattern == '\0') return std::string();
   // strftime answers 0 both for "too small" and for an empty result, so grow a
   // few times; the first try needs no allocation.
   char small[256];
@@ -121,7 +126,7 @@ std::string CTime::Format(const char* pattern) const {
   for (size_t size = sizeof small; size <= 65536; size *= 4) {
     if (size > sizeof small) large.resize(size);
     char* buffer = size > sizeof small ? large.data() : small;
-    const size_t length = FormatC(buffer, size, pattern, tm);
+    const size_t length = FormatC(buffer, size, pattern, local);
     if (length > 0) return std::string(buffer, length);
   }
   return std::string();

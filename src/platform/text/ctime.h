@@ -28,6 +28,9 @@ class CTime {
 
   // strftime in local time; -1 formats as "".
   std::string Format(const char* pattern) const;
+  // The same for calendar fields already taken (GetLocalTm), so that several
+  // texts of one time cost one conversion.
+  static std::string Format(const std::tm& local, const char* pattern);
 
   bool operator==(const CTime& other) const = default;
 
