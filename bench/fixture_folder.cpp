@@ -39,7 +39,7 @@ std::string EntryName(int days) {
   const int day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
   const int month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
   const int year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  char name[32];
+  char name[48];  // room for any int year
   std::snprintf(name, sizeof name, "%04d%02d%02d.diary", year, month, day);
   return name;
 }
