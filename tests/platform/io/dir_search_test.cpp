@@ -99,6 +99,26 @@ TEST_F(DirSearchTest, WildcardsMatchWholeCharactersIgnoringCase) {
   EXPECT_EQ(Names(m_folder.Path(), "*").size(), 9u);
 }
 
+// "ア" is 0x83 0x41: its trail byte is an "A" that a tail must not start on.
+TEST_F(DirSearchTest, AStarAndATailMatchWholeCharactersAtTheEnd) {
+  const std::string kAUtf8 = "\xE3\x82\xA2";
+  const std::string kACp932 = "\x83\x41";
+  MakeFolder("tails");
+  for (const std::string& name : {kAUtf8 + "bc", std::string("xAbc"), kAUtf8 + "Abc"}) m_folder.Write("tails/" + name, name);
+  const struct {
+    std::string pattern;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"*Abc", {"xAbc", kACp932 + "Abc"}},
+      {"*aBC", {"xAbc", kACp932 + "Abc"}},
+      {"*bc", {"xAbc", kACp932 + "Abc", kACp932 + "bc"}},
+      {"*" + kACp932 + "bc", {kACp932 + "bc"}},
+      {"*", {"xAbc", kACp932 + "Abc", kACp932 + "bc"}},
+      {"*xAbcd", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Names(m_folder.File("tails"), c.pattern), c.names) << c.pattern;
+}
+
 TEST_F(DirSearchTest, NothingFoundAndMissingFoldersAnswerFalse) {
   std::vector<FoundItem> found = {FoundItem{"stale", "stale", false}};
   EXPECT_FALSE(SearchFolder(m_folder.Path(), "*.none", found));
