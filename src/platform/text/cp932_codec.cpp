@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #ifdef _WIN32
@@ -98,11 +97,15 @@ struct Tables {
 
   Tables() {
     SystemConverter converter;
-    std::unordered_map<char32_t, int> codes;
+    // How many codes decode to each character (none beyond U+FFFF does).
+    std::vector<uint8_t> codes(65536, 0);
+    const auto count = [&codes](char32_t character) {
+      if (character <= 0xFFFF && codes[character] < 2) ++codes[character];
+    };
     for (unsigned byte = 0; byte < 256; ++byte) {
       const char c = static_cast<char>(byte);
       single[byte] = IsLeadByte(static_cast<unsigned char>(byte)) ? kInvalid : converter.Decode(&c, 1);
-      if (single[byte] != kInvalid) ++codes[single[byte]];
+      if (single[byte] != kInvalid) count(single[byte]);
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
@@ -111,12 +114,12 @@ struct Tables {
         const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         const char32_t character = converter.Decode(bytes, 2);
         pair[lead << 8 | trail] = character;
-        if (character != kInvalid) ++codes[character];
+        if (character != kInvalid) count(character);
       }
     }
-    for (const auto& [character, count] : codes) {
-      if (character > 0xFFFF) continue;
-      shared[character] = count > 1;
+    for (char32_t character = 0; character <= 0xFFFF; ++character) {
+      if (codes[character] == 0) continue;
+      shared[character] = codes[character] > 1;
       const std::string code = converter.Encode(character);
       size_t length = 0;
       if (!code.empty() && Decode(code, 0, length) == character && length == code.size()) {
