@@ -13,6 +13,10 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <array>
+#include <ctime>
+#include <optional>
+
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
@@ -28,6 +32,16 @@ const CString& DayPattern() {
 }
 
 int ItemData(const QTreeWidgetItem* item) { return item->data(0, kDataRole).toInt(); }
+
+// The texts of a pattern that reads one calendar field ("%m月" the month, "%d日"
+// the day), by the field's value: each is formatted once per fill.
+using FieldTexts = std::array<std::optional<CString>, 32>;
+
+const CString& FieldText(FieldTexts& texts, int field, const std::tm& local, const CString& pattern) {
+  std::optional<CString>& text = texts[static_cast<size_t>(field)];
+  if (!text) text = CTime::Format(local, pattern.c_str());
+  return *text;
+}
 
 }  // namespace
 
@@ -53,17 +67,20 @@ void CLeftView::FillTree() {
   QTreeWidgetItem* root = InsertTreeItem(platform::EncodeCp932(QStringLiteral("原稿")).bytes, 1, &topLevel, -1);
   CString previousMonth;
   QTreeWidgetItem* month = nullptr;
+  FieldTexts monthTexts;
+  FieldTexts dayTexts;
   const int count = document->GetEntryCount();
   for (int i = 0; i < count; ++i) {
     // Both labels from one local-time conversion; an invalid time labels "".
     std::tm local{};
     const bool valid = document->GetEntry(i)->GetTime().GetLocalTm(local);
-    const CString monthText = valid ? CTime::Format(local, MonthPattern().c_str()) : CString();
+    const CString monthText = valid ? FieldText(monthTexts, local.tm_mon, local, MonthPattern()) : CString();
     if (platform::MbsCompare(monthText, previousMonth) != 0) {
       previousMonth = monthText;
       month = InsertTreeItem(monthText, 1, root, -1);
     }
-    InsertTreeItem(valid ? CTime::Format(local, DayPattern().c_str()) : CString(), 0, month ? month : &topLevel, i);
+    const CString dayText = valid ? FieldText(dayTexts, local.tm_mday, local, DayPattern()) : CString();
+    InsertTreeItem(dayText, 0, month ? month : &topLevel, i);
   }
   addTopLevelItems(topLevel.takeChildren());
   root->setExpanded(true);
