@@ -21,6 +21,43 @@ CString Part(std::string_view part) { return platform::CutToLength(part, kPartLi
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+bool IsAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (const char c : text) bits |= static_cast<unsigned char>(c);
+  return bits < 0x80;
+}
+
+// Where the name starts (after the last separator) and its last dot (npos for none).
+struct NameBounds {
+  size_t start = 0;
+  size_t lastDot = std::string_view::npos;
+};
+
+// Without lead bytes there are no trail bytes to step over: found by bytes.
+NameBounds FindNameInAscii(std::string_view path) {
+  NameBounds bounds;
+  bounds.start = path.find_last_of("\\/") + 1;  // npos + 1 is 0
+  const size_t dot = path.rfind('.');
+  if (dot != std::string_view::npos && dot >= bounds.start) bounds.lastDot = dot;
+  return bounds;
+}
+
+NameBounds FindNameInCp932(std::string_view path) {
+  NameBounds bounds;
+  for (size_t pos = 0; pos < path.size(); ++pos) {
+    const char c = path[pos];
+    if (platform::IsLeadByte(static_cast<unsigned char>(c))) {
+      ++pos;  // its trail byte is neither a separator nor a dot
+    } else if (IsSeparator(c)) {
+      bounds.start = pos + 1;
+      bounds.lastDot = std::string_view::npos;
+    } else if (c == '.') {
+      bounds.lastDot = pos;
+    }
+  }
+  return bounds;
+}
+
 // The run-time library's path split, walking whole CP932 characters.
 PathParts Split(std::string_view path) {
   PathParts parts;
@@ -28,22 +65,10 @@ PathParts Split(std::string_view path) {
     parts.drive = path.substr(0, 2);
     path.remove_prefix(2);
   }
-  size_t nameStart = 0;
-  size_t lastDot = std::string_view::npos;
-  for (size_t pos = 0; pos < path.size(); ++pos) {
-    const char c = path[pos];
-    if (platform::IsLeadByte(static_cast<unsigned char>(c))) {
-      ++pos;  // its trail byte is neither a separator nor a dot
-    } else if (IsSeparator(c)) {
-      nameStart = pos + 1;
-      lastDot = std::string_view::npos;
-    } else if (c == '.') {
-      lastDot = pos;
-    }
-  }
-  const size_t nameEnd = lastDot == std::string_view::npos ? path.size() : lastDot;
-  parts.folder = path.substr(0, nameStart);
-  parts.name = path.substr(nameStart, nameEnd - nameStart);
+  const NameBounds bounds = IsAscii(path) ? FindNameInAscii(path) : FindNameInCp932(path);
+  const size_t nameEnd = bounds.lastDot == std::string_view::npos ? path.size() : bounds.lastDot;
+  parts.folder = path.substr(0, bounds.start);
+  parts.name = path.substr(bounds.start, nameEnd - bounds.start);
   parts.extension = path.substr(nameEnd);
   return parts;
 }
