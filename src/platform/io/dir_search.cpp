@@ -26,7 +26,18 @@ bool SameChar(std::string_view a, size_t i, size_t lengthA, std::string_view b, 
   return a.compare(i, 2, b, j, 2) == 0;
 }
 
-bool MatchesPattern(std::string_view name, std::string_view pattern);
+// Neither wildcard is ever a trail byte, so they are found by bytes.
+bool IsWildcard(char c) { return c == '*' || c == '?'; }
+
+// Texts of one size, starting on character boundaries: the same characters.
+bool SameText(std::string_view a, std::string_view b) {
+  for (size_t i = 0; i < a.size();) {
+    const size_t length = CharLength(a, i);
+    if (!SameChar(a, i, length, b, i, CharLength(b, i))) return false;
+    i += length;
+  }
+  return true;
+}
 
 // "*" and then no wildcard, as "*.diary": the tail can only stand at the end of
 // the name, on a character boundary, so the star needs no retries.
@@ -35,14 +46,13 @@ bool MatchesStarTail(std::string_view name, std::string_view tail) {
   const size_t start = name.size() - tail.size();
   size_t pos = 0;
   while (pos < start) pos += CharLength(name, pos);
-  return pos == start && MatchesPattern(name.substr(start), tail);
+  return pos == start && SameText(name.substr(start), tail);
 }
 
 // "*" and "?" over whole CP932 characters, ignoring the case of A-Z. A star
 // remembers where it stood, so a failed match retries one character further.
-// Neither wildcard is ever a trail byte, so they are found by bytes.
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
-  if (!pattern.empty() && pattern[0] == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos)
+  if (!pattern.empty() && pattern[0] == '*' && std::none_of(pattern.begin() + 1, pattern.end(), IsWildcard))
     return MatchesStarTail(name, pattern.substr(1));
   size_t n = 0;
   size_t p = 0;
