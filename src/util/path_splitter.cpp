@@ -36,7 +36,8 @@ struct NameBounds {
 // Without lead bytes there are no trail bytes to step over: found by bytes.
 NameBounds FindNameInAscii(std::string_view path) {
   NameBounds bounds;
-  bounds.start = path.find_last_of("\\/") + 1;  // npos + 1 is 0
+  bounds.start = path.size();
+  while (bounds.start > 0 && !IsSeparator(path[bounds.start - 1])) --bounds.start;
   const size_t dot = path.rfind('.');
   if (dot != std::string_view::npos && dot >= bounds.start) bounds.lastDot = dot;
   return bounds;
