@@ -5,7 +5,7 @@
 
 #include <QTreeWidget>
 
-#include <map>
+#include <unordered_map>
 
 class CDiaryEntry;
 class CZemtaDoc;
@@ -47,5 +47,5 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void ReselectCurrentEntry();
 
   bool m_reselecting = false;
-  std::map<CString, QString> m_labels;
+  std::unordered_map<CString, QString> m_labels;
 };
