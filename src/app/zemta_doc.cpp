@@ -5,6 +5,7 @@
 #include "entries/left_view.h"
 #include "platform/io/dir_search.h"
 #include "platform/io/native_path.h"
+#include "platform/text/zone_offset_memo.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog_template.h"
@@ -72,6 +73,8 @@ int CZemtaDoc::RefreshEntries() {
   m_nEntryCount = 0;
   ClearEntries();
   std::set<QString> visited;
+  // Entry dates come day after day: neighbours share their zone look-ups.
+  const ZoneOffsetMemo zoneOffsets;
   return ScanFolder(GetManuscriptFolder(), visited);
 }
 

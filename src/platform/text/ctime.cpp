@@ -1,5 +1,7 @@
 #include "platform/text/ctime.h"
 
+#include "platform/text/zone_offset_memo.h"
+
 #include <locale.h>
 
 #include <vector>
@@ -46,9 +48,12 @@ int64_t LocalSeconds(int64_t year, int64_t month, int64_t day, int64_t hour, int
 
 // How far local time is ahead of UTC at the time.
 bool OffsetAt(int64_t seconds, int64_t& offset) {
+  ZoneOffsetMemo* memo = ZoneOffsetMemo::Current();
+  if (memo && memo->Find(seconds, offset)) return true;
   std::tm tm{};
   if (!ToLocalTm(seconds, tm)) return false;
   offset = LocalSeconds(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec) - seconds;
+  if (memo) memo->Remember(seconds, offset);
   return true;
 }
 

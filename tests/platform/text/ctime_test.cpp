@@ -1,4 +1,5 @@
 #include "platform/text/ctime.h"
+#include "platform/text/zone_offset_memo.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,12 @@ TEST_P(CTimeZoneTest, FromLocalNormalisesAsMktime) {
   }
 }
 
-// Every half hour of a year, the hours that daylight saving skips or repeats included.
-TEST_P(CTimeZoneTest, FromLocalAgreesWithMktimeThroughTheYear) {
-  for (int day = 1; day <= 365; ++day) {
+// Every half hour of a year, the hours that daylight saving skips or repeats
+// included; the days walked forward and back, so that remembered offsets are
+// asked for again from either side.
+void ExpectAgreementWithMktimeThroughTheYear(const char* zone) {
+  for (int step = 0; step < 2 * 365; ++step) {
+    const int day = step < 365 ? step + 1 : 2 * 365 - step;
     for (int minute = 0; minute < 24 * 60; minute += 30) {
       std::tm tm{};
       tm.tm_year = 2002 - 1900;
@@ -74,9 +78,20 @@ TEST_P(CTimeZoneTest, FromLocalAgreesWithMktimeThroughTheYear) {
       tm.tm_isdst = -1;
       const int64_t expected = mktime(&tm);
       ASSERT_EQ(CTime::FromLocal(2002, 1, day, 0, minute).GetTime(), expected)
-          << "day " << day << " minute " << minute << " in " << GetParam();
+          << "day " << day << " minute " << minute << " in " << zone;
     }
   }
+}
+
+TEST_P(CTimeZoneTest, FromLocalAgreesWithMktimeThroughTheYear) {
+  ExpectAgreementWithMktimeThroughTheYear(GetParam());
+  const ZoneOffsetMemo outer;
+  ExpectAgreementWithMktimeThroughTheYear(GetParam());
+  {
+    const ZoneOffsetMemo inner;
+    ExpectAgreementWithMktimeThroughTheYear(GetParam());
+  }
+  EXPECT_EQ(ZoneOffsetMemo::Current(), &outer);
 }
 
 TEST_P(CTimeZoneTest, FormatUsesLocalTimeAndTheCLocale) {
