@@ -2,6 +2,7 @@
 
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -131,13 +132,14 @@ struct Tables {
 
   bool IsShared(char32_t character) const { return character <= 0xFFFF && shared[character]; }
 
-  // Appends the system's code of the character; false when there is none.
-  bool Encode(char32_t character, std::string& out) const {
+  // Writes the system's code of the character at out, which has room for two
+  // bytes; the end of the code, or null when there is none.
+  char* Encode(char32_t character, char* out) const {
     const uint16_t code = character <= 0xFFFF ? encoding[character] : kNoCode;
-    if (code == kNoCode) return false;
-    if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
-    out.push_back(static_cast<char>(code & 0xFF));
-    return true;
+    if (code == kNoCode) return nullptr;
+    if (code > 0xFF) *out++ = static_cast<char>(code >> 8);
+    *out++ = static_cast<char>(code & 0xFF);
+    return out;
   }
 
   char32_t Decode(std::string_view bytes, size_t pos, size_t& length) const {
@@ -190,21 +192,19 @@ void SplitCodePoints(const QString& text, std::u32string& characters, std::vecto
 }
 
 // An escape's byte, the loaded text's own code of a character CP932 writes two
-// ways, or the system's code; occurrences counts how often each character came
+// ways, or the system's code, written at out (room for two bytes); the end of
+// what was written, or null. occurrences counts how often each character came
 // before, to find its code.
-bool EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* forms,
-               std::map<char32_t, size_t>& occurrences, std::string& out) {
+char* EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* forms,
+                std::map<char32_t, size_t>& occurrences, char* out) {
   if (IsEscape(character)) {
-    out.push_back(static_cast<char>(character - kEscapeBase));
-    return true;
+    *out++ = static_cast<char>(character - kEscapeBase);
+    return out;
   }
   // Only the characters with more than one code are ever remembered.
   if (forms != nullptr && tables.IsShared(character)) {
     const std::string form = forms->Find(character, occurrences[character]++);
-    if (!form.empty()) {
-      out.append(form);
-      return true;
-    }
+    if (!form.empty()) return std::copy(form.begin(), form.end(), out);
   }
   return tables.Encode(character, out);
 }
@@ -248,7 +248,13 @@ char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length) {
   return GetTables().Decode(bytes, pos, length);
 }
 
-bool EncodeCp932Char(char32_t character, std::string& out) { return GetTables().Encode(character, out); }
+bool EncodeCp932Char(char32_t character, std::string& out) {
+  char code[2];
+  const char* end = GetTables().Encode(character, code);
+  if (end == nullptr) return false;
+  out.append(code, static_cast<size_t>(end - code));
+  return true;
+}
 
 QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
   const Tables& tables = GetTables();
@@ -270,15 +276,19 @@ QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
 Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   const Tables& tables = GetTables();
   Cp932EncodeResult result;
-  result.bytes.reserve(static_cast<size_t>(text.size()) * 2);
+  // A unit of the text is at most two bytes: written in place, cut to size after.
+  result.bytes.resize(static_cast<size_t>(text.size()) * 2);
+  char* out = result.bytes.data();
   std::map<char32_t, size_t> occurrences;
   bool escaped = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype start = i;
     const char32_t character = CodePointAt(text, i);
     escaped = escaped || IsEscape(character);
-    if (!EncodeOne(tables, character, forms, occurrences, result.bytes)) return Refuse(text, character, start);
+    out = EncodeOne(tables, character, forms, occurrences, out);
+    if (out == nullptr) return Refuse(text, character, start);
   }
+  result.bytes.resize(static_cast<size_t>(out - result.bytes.data()));
   // Every code but an escaped byte decodes back alone; only an escaped byte can
   // pair with the code after it into another character.
   if (!escaped) return result;
