@@ -113,13 +113,13 @@ int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited) {
   if (!canonical.isEmpty() && !visited.insert(canonical).second) return 0;
   std::vector<platform::FoundItem> found;
   if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
-  for (const platform::FoundItem& item : found) {
+  for (platform::FoundItem& item : found) {
     if (item.isFolder) {
       ScanFolder(item.fullPath, visited);
       continue;
     }
     auto entry = std::make_unique<CDiaryEntry>();
-    entry->SetPath(item.fullPath);
+    entry->SetPath(std::move(item.fullPath));
     m_entries.push_back(std::move(entry));
     ++m_nEntryCount;
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -35,9 +36,9 @@ CTime CDiaryEntry::GetTime() const { return m_time; }
 
 CString CDiaryEntry::GetPath() const { return m_strPath; }
 
-int CDiaryEntry::SetPath(const CString& path) {
-  m_strPath = path;
-  const CString name = CPathSplitter().GetFileName(path);
+int CDiaryEntry::SetPath(CString path) {
+  m_strPath = std::move(path);
+  const CString name = CPathSplitter().GetFileName(m_strPath);
   m_time = CTime::FromLocal(ReadNumber(name, 0, 4), ReadNumber(name, 4, 2), ReadNumber(name, 6, 2));
   return 0;
 }

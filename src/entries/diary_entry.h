@@ -15,7 +15,8 @@ class CDiaryEntry {
   virtual CTime GetTime() const;
   virtual CString GetPath() const;
   // Stores the path and reads the date from the file name's first eight bytes.
-  virtual int SetPath(const CString& path);
+  // By value: a folder scan hands over each path it made.
+  virtual int SetPath(CString path);
   // Creates the file of that date in the folder when it is missing, never
   // touching an existing one: 0, or -1 when it could be neither opened nor made.
   virtual int Create(CTime time);
