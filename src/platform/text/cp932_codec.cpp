@@ -22,7 +22,7 @@ constexpr char32_t kEscapeBase = 0xF0000;
 
 bool IsTrailByte(unsigned byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
-// The system converter, asked once per code to fill the tables below.
+// The system converter, asked about every code to fill the tables below.
 class SystemConverter {
  public:
 #ifdef _WIN32
@@ -30,6 +30,9 @@ class SystemConverter {
     wchar_t wide[2];
     const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(length), wide, 2);
     return n == 1 ? static_cast<char32_t>(wide[0]) : kInvalid;
+  }
+  void DecodePairs(const char* pairs, size_t count, char32_t* characters) {
+    for (size_t k = 0; k < count; ++k) characters[k] = Decode(pairs + 2 * k, 2);
   }
   std::string Encode(char32_t character) {
     const wchar_t wide = static_cast<wchar_t>(character);
@@ -52,7 +55,18 @@ class SystemConverter {
     unsigned char out[8];
     const size_t produced = Convert(m_decoder, bytes, length, reinterpret_cast<char*>(out), sizeof out);
     if (produced != 4) return kInvalid;
-    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
+    return Utf32At(out);
+  }
+  // count codes of two bytes side by side, one call while they convert; a code
+  // that stops the call is asked alone. kInvalid for a code of no character.
+  void DecodePairs(const char* pairs, size_t count, char32_t* characters) {
+    for (size_t done = 0; done < count;) {
+      done += DecodeRun(pairs + 2 * done, count - done, characters + done);
+      if (done < count) {
+        characters[done] = Decode(pairs + 2 * done, 2);
+        ++done;
+      }
+    }
   }
   std::string Encode(char32_t character) {
     const unsigned char in[4] = {static_cast<unsigned char>(character), static_cast<unsigned char>(character >> 8),
@@ -64,6 +78,30 @@ class SystemConverter {
 
  private:
   static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  static constexpr size_t kLongestRun = 256;
+
+  static char32_t Utf32At(const unsigned char* out) {
+    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
+  }
+
+  // The codes converted from the start of the run before iconv stopped, one
+  // character each; 0 when what came out does not line up with the codes.
+  size_t DecodeRun(const char* pairs, size_t count, char32_t* characters) {
+    if (m_decoder == kNone) return 0;
+    count = std::min(count, kLongestRun);
+    unsigned char out[4 * kLongestRun];
+    iconv(m_decoder, nullptr, nullptr, nullptr, nullptr);
+    char* input = const_cast<char*>(pairs);
+    char* output = reinterpret_cast<char*>(out);
+    size_t inLeft = 2 * count;
+    size_t outLeft = sizeof out;
+    iconv(m_decoder, &input, &inLeft, &output, &outLeft);
+    const size_t consumed = 2 * count - inLeft;
+    const size_t produced = (sizeof out - outLeft) / 4;
+    if (consumed % 2 != 0 || produced != consumed / 2 || (sizeof out - outLeft) % 4 != 0) return 0;
+    for (size_t k = 0; k < produced; ++k) characters[k] = Utf32At(out + 4 * k);
+    return produced;
+  }
 
   // Bytes produced, or -1 when the input is not one whole convertible unit.
   static size_t Convert(iconv_t cd, const char* in, size_t inLength, char* out, size_t outSize) {
@@ -110,12 +148,19 @@ struct Tables {
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      // The row of the lead byte in one go.
+      std::vector<char> row;
+      std::vector<unsigned> trails;
       for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
         if (!IsTrailByte(trail)) continue;
-        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        const char32_t character = converter.Decode(bytes, 2);
-        pair[lead << 8 | trail] = character;
-        if (character != kInvalid) count(character);
+        row.insert(row.end(), {static_cast<char>(lead), static_cast<char>(trail)});
+        trails.push_back(trail);
+      }
+      std::vector<char32_t> characters(trails.size());
+      converter.DecodePairs(row.data(), trails.size(), characters.data());
+      for (size_t k = 0; k < trails.size(); ++k) {
+        pair[lead << 8 | trails[k]] = characters[k];
+        if (characters[k] != kInvalid) count(characters[k]);
       }
     }
     for (char32_t character = 0; character <= 0xFFFF; ++character) {

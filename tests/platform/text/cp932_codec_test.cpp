@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -69,6 +73,38 @@ TEST(Cp932CodecTest, EveryByteAndEveryCodeSurvivesARoundTrip) {
   }
   EXPECT_EQ(changedWithoutForms, 398);
 }
+
+#ifndef _WIN32
+// The tables are filled a row at a time: each code must still decode as the
+// system decodes it asked alone, and a code it refuses decodes as an escape.
+TEST(Cp932CodecTest, EveryDoubleByteCodeDecodesAsTheSystemDecodesItAlone) {
+  const iconv_t cd = iconv_open("UTF-32LE", "CP932");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  std::vector<std::string> differing;
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!platform::IsLeadByte(static_cast<unsigned char>(lead))) continue;
+    for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      std::string code = {static_cast<char>(lead), static_cast<char>(trail)};
+      unsigned char out[8];
+      char* input = code.data();
+      char* output = reinterpret_cast<char*>(out);
+      size_t inLeft = 2;
+      size_t outLeft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      const bool alone = iconv(cd, &input, &inLeft, &output, &outLeft) != static_cast<size_t>(-1) && inLeft == 0 &&
+                         outLeft == sizeof out - 4;
+      const char32_t expected = alone ? static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24)
+                                      : 0xF0000 + lead;
+      size_t length = 0;
+      if (platform::DecodeCp932Char(code, 0, length) != expected || length != (alone ? 2u : 1u))
+        differing.push_back(std::to_string(lead) + "/" + std::to_string(trail));
+    }
+  }
+  iconv_close(cd);
+  EXPECT_TRUE(differing.empty()) << differing.size() << " codes, the first " << differing.front();
+}
+#endif
 
 TEST(Cp932CodecTest, AnEditedTextKeepsTheFormsItUsed) {
   Cp932Forms forms;
