@@ -208,15 +208,6 @@ const Tables& GetTables() {
 
 bool IsEscape(char32_t character) { return character >= kEscapeBase && character <= kEscapeBase + 0xFF; }
 
-void AppendTo(QString& text, char32_t character) {
-  if (QChar::requiresSurrogates(character)) {
-    text.append(QChar(QChar::highSurrogate(character)));
-    text.append(QChar(QChar::lowSurrogate(character)));
-  } else {
-    text.append(QChar(static_cast<char16_t>(character)));
-  }
-}
-
 // The code point at i, i moved onto its last unit; a lone surrogate stays as it
 // is (CP932 cannot hold it).
 char32_t CodePointAt(const QString& text, qsizetype& i) {
@@ -304,17 +295,31 @@ bool EncodeCp932Char(char32_t character, std::string& out) {
 QString DecodeCp932(std::string_view bytes, Cp932Forms* forms) {
   const Tables& tables = GetTables();
   if (forms != nullptr) *forms = Cp932Forms();
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
+  // A byte or a pair is one unit, an escape two: the units are written in place
+  // into room for one per byte, grown when escapes need more, cut to size after.
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  char16_t* units = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
   for (size_t pos = 0; pos < bytes.size();) {
     size_t length = 0;
     const char32_t character = tables.Decode(bytes, pos, length);
     if (forms != nullptr && length == 2 && tables.IsShared(character)) {
       forms->Remember(character, bytes.substr(pos, 2));
     }
-    AppendTo(text, character);
     pos += length;
+    if (!QChar::requiresSurrogates(character)) {
+      units[used++] = static_cast<char16_t>(character);
+      continue;
+    }
+    const auto room = used + 2 + static_cast<qsizetype>(bytes.size() - pos);
+    if (room > text.size()) {
+      text.resize(room);
+      units = reinterpret_cast<char16_t*>(text.data());
+    }
+    units[used++] = QChar::highSurrogate(character);
+    units[used++] = QChar::lowSurrogate(character);
   }
+  text.truncate(used);
   return text;
 }
 

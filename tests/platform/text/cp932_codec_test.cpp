@@ -58,6 +58,11 @@ TEST(Cp932CodecTest, EveryByteAndEveryCodeSurvivesARoundTrip) {
   for (int lead = 0x81; lead <= 0xFC; ++lead) {
     for (int trail = 0; trail < 256; ++trail) texts.push_back({static_cast<char>(lead), static_cast<char>(trail)});
   }
+  // All of them in one text too: escapes (two units for one byte) among the rest.
+  std::string all;
+  for (const std::string& text : texts) all += text;
+  Cp932Forms allForms;
+  EXPECT_EQ(EncodeCp932(DecodeCp932(all, &allForms), &allForms).bytes, all);
   for (const std::string& text : texts) {
     Cp932Forms forms;
     const QString decoded = DecodeCp932(text, &forms);
