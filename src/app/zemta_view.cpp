@@ -16,7 +16,8 @@ namespace {
 std::string EditorBytes(const std::string& fileBytes) {
   std::string text = platform::TextModeDecode(fileBytes);
   const bool lastLineOpen = !text.empty() && text.back() != '\n';
-  std::erase(text, '\r');
+  // Most files hold no lone CR: a search by memchr spares them the byte walk.
+  if (text.find('\r') != std::string::npos) std::erase(text, '\r');
   if (lastLineOpen) text += '\n';
   return text;
 }
