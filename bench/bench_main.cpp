@@ -31,7 +31,7 @@ struct Plan {
   int startupRuns;
 };
 
-const Plan kFull{{7300, 24800, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 11};
+const Plan kFull{{7300, 24800, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31};
 const Plan kSmoke{{30, 60, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1};
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
