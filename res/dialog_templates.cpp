@@ -181,7 +181,8 @@ DialogTemplate TopicPage() {
 DialogTemplate PathsPage() {
   return Page(kPathsPage, {
                               Group("パスの設定", {5, 6, 184, 81}),
-                              Label("velkin.conf\n(設定ファイル)", {12, 18, 45, 18}, kConfPathEdit),
+                              // Up to its edit: "(設定ファイル)" needs the room in the fonts here.
+                              Label("velkin.conf\n(設定ファイル)", {12, 18, 47, 18}, kConfPathEdit),
                               Edit(kConfPathEdit, {60, 24, 112, 12}),
                               Button(kBrowseConfPathButton, "...", {178, 22, 8, 14}),
                               Label("Ruby:", {12, 48, 45, 8}, kRubyPathEdit),

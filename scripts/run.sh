@@ -4,12 +4,11 @@
 # Words after the command go to Zemta (an entry file to open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The interface is Japanese, and its dialogs are laid out for a proportional
+# Japanese font: IPA P Gothic has the widths they fit (with full-width kana, as
+# in Noto Sans CJK, some labels clip).
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev ruby
-  fontconfig xdg-utils)
-# The interface is Japanese: without a Japanese font it shows empty boxes.
-if ! command -v fc-list > /dev/null || [ -z "$(fc-list :lang=ja 2> /dev/null)" ]; then
-  packages+=(fonts-ipafont-gothic)
-fi
+  fontconfig fonts-ipafont-gothic xdg-utils)
 bash scripts/deps.sh "${packages[@]}"
 build=${ZEMTA_BUILD_DIR:-build-run}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=OFF
