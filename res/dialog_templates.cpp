@@ -9,25 +9,25 @@ namespace res {
 
 namespace {
 
-using platform::ControlKind;
-using platform::ControlTemplate;
-using platform::DialogKind;
-using platform::DialogRect;
-using platform::DialogTemplate;
-using platform::kNoId;
+using platform::ui::ControlKind;
+using platform::ui::ControlTemplate;
+using platform::ui::DialogKind;
+using platform::ui::DialogRect;
+using platform::ui::DialogTemplate;
+using platform::ui::kNoId;
 
 constexpr const char* kFontFace = "ＭＳ Ｐゴシック";
-constexpr unsigned kListStyle = platform::kStyleBorder;
+constexpr unsigned kListStyle = platform::ui::kStyleBorder;
 
 ControlTemplate Label(const char* text, DialogRect rect, int buddy = kNoId) {
   return {.id = kNoId, .kind = ControlKind::Label, .text = text, .rect = rect, .buddy = buddy};
 }
 
-ControlTemplate Edit(int id, DialogRect rect, unsigned style = platform::kStyleNone) {
+ControlTemplate Edit(int id, DialogRect rect, unsigned style = platform::ui::kStyleNone) {
   return {.id = id, .kind = ControlKind::Edit, .rect = rect, .style = style};
 }
 
-ControlTemplate Button(int id, const char* text, DialogRect rect, unsigned style = platform::kStyleNone) {
+ControlTemplate Button(int id, const char* text, DialogRect rect, unsigned style = platform::ui::kStyleNone) {
   return {.id = id, .kind = ControlKind::PushButton, .text = text, .rect = rect, .style = style};
 }
 
@@ -35,7 +35,7 @@ ControlTemplate Check(int id, const char* text, DialogRect rect) {
   return {.id = id, .kind = ControlKind::CheckBox, .text = text, .rect = rect};
 }
 
-ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned style = platform::kStyleNone) {
+ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned style = platform::ui::kStyleNone) {
   return {.id = id, .kind = ControlKind::RadioButton, .text = text, .rect = rect, .style = style};
 }
 
@@ -66,7 +66,7 @@ DialogTemplate AboutDialog() {
           .controls = {
               {.kind = ControlKind::Icon, .text = kAppIconResource, .rect = {11, 17, 20, 20}},
               Label("Zemta v1.00", {40, 10, 119, 8}),
-              Button(platform::kIdOk, "OK", {178, 7, 50, 14}, platform::kStyleDefaultButton),
+              Button(platform::ui::kIdOk, "OK", {178, 7, 50, 14}, platform::ui::kStyleDefaultButton),
           }};
 }
 
@@ -80,8 +80,8 @@ DialogTemplate DateDialog() {
               Edit(kYearEdit, {21, 15, 39, 12}),
               Edit(kMonthEdit, {81, 15, 22, 12}),
               Edit(kDayEdit, {124, 15, 22, 12}),
-              Button(platform::kIdOk, "OK", {66, 36, 36, 14}, platform::kStyleDefaultButton),
-              Button(platform::kIdCancel, "キャンセル", {112, 36, 36, 14}),
+              Button(platform::ui::kIdOk, "OK", {66, 36, 36, 14}, platform::ui::kStyleDefaultButton),
+              Button(platform::ui::kIdCancel, "キャンセル", {112, 36, 36, 14}),
               Label("年", {7, 19, 8, 8}, kYearEdit),
               Label("月:", {66, 19, 9, 8}, kMonthEdit),
               Label("日:", {109, 19, 9, 8}, kDayEdit),
@@ -89,16 +89,16 @@ DialogTemplate DateDialog() {
 }
 
 DialogTemplate SettingsDialog() {
-  constexpr unsigned kTreeStyle = platform::kStyleBorder | platform::kStyleTreeButtons | platform::kStyleTreeLines |
-                                  platform::kStyleTreeLinesAtRoot;
+  constexpr unsigned kTreeStyle = platform::ui::kStyleBorder | platform::ui::kStyleTreeButtons | platform::ui::kStyleTreeLines |
+                                  platform::ui::kStyleTreeLinesAtRoot;
   return {.id = kSettingsDialog,
           .caption = "設定",
           .fontFace = kFontFace,
           .width = 303,
           .height = 221,
           .controls = {
-              Button(platform::kIdOk, "OK", {182, 200, 50, 14}, platform::kStyleDefaultButton),
-              Button(platform::kIdCancel, "ｷｬﾝｾﾙ", {246, 200, 50, 14}),
+              Button(platform::ui::kIdOk, "OK", {182, 200, 50, 14}, platform::ui::kStyleDefaultButton),
+              Button(platform::ui::kIdCancel, "ｷｬﾝｾﾙ", {246, 200, 50, 14}),
               {.id = kPageTree, .kind = ControlKind::TreeView, .rect = {7, 7, 100, 207}, .style = kTreeStyle},
               {.id = kPageFrame, .kind = ControlKind::Frame, .rect = {107, 7, 189, 187}},
           }};
@@ -118,7 +118,7 @@ DialogTemplate GeneralPage() {
                                 Check(kAnchorEachTopicCheck, "アンカーをカウントする", {5, 93, 81, 10}),
                                 Check(kLf2brCheck, "改行を変換する", {5, 112, 62, 10}),
                                 Group("出力漢字コード", {5, 129, 109, 30}),
-                                Radio(kJisRadio, "JIS", {21, 141, 26, 10}, platform::kStyleGroupStart),
+                                Radio(kJisRadio, "JIS", {21, 141, 26, 10}, platform::ui::kStyleGroupStart),
                                 Radio(kEucRadio, "EUC", {48, 141, 29, 10}),
                                 Radio(kSjisRadio, "SJIS", {78, 141, 30, 10}),
                                 Check(kShowVersionCheck, "バージョンを表示する", {5, 168, 78, 10}),
@@ -138,7 +138,7 @@ DialogTemplate LatestPage() {
                                Button(kBrowseSkeltonLastestButton, "...", {135, 73, 8, 14}),
                                Label("※雛形は原稿ディレクトリに置く必要があります。", {44, 94, 142, 8}),
                                Label("挿入するタグ:", {5, 120, 49, 8}, kSplitEdit),
-                               Edit(kSplitEdit, {55, 116, 73, 12}, platform::kStyleMultiLine),
+                               Edit(kSplitEdit, {55, 116, 73, 12}, platform::ui::kStyleMultiLine),
                                Label("日付のフォーマット:", {5, 145, 59, 8}, kDateFormatEdit),
                                Edit(kDateFormatEdit, {65, 141, 63, 12}),
                            });
@@ -196,7 +196,7 @@ DialogTemplate PathsPage() {
 
 DialogTemplate FilterPage() {
   return Page(kFilterPage, {
-                               List(kListControl, {5, 61, 184, 126}, kListStyle | platform::kStyleMultiSelection),
+                               List(kListControl, {5, 61, 184, 126}, kListStyle | platform::ui::kStyleMultiSelection),
                                Button(kAddButton, "追加(&A)", {129, 34, 28, 14}),
                                Button(kDeleteFilterButton, "削除(&D)", {161, 34, 28, 14}),
                                Label("フィルタ名:", {41, 12, 34, 8}, kFilterNameEdit),
@@ -216,7 +216,7 @@ std::map<int, DialogTemplate> AllTemplates() {
 
 }  // namespace
 
-const platform::DialogTemplate& FindDialogTemplate(int id) {
+const platform::ui::DialogTemplate& FindDialogTemplate(int id) {
   static const std::map<int, DialogTemplate> templates = AllTemplates();
   return templates.at(id);
 }

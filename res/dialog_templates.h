@@ -6,6 +6,6 @@ namespace res {
 
 // The dialog template of the given number (res::kDateDialog, ...); an unknown
 // number is a programming error and throws std::out_of_range.
-const platform::DialogTemplate& FindDialogTemplate(int id);
+const platform::ui::DialogTemplate& FindDialogTemplate(int id);
 
 }  // namespace res

@@ -6,7 +6,7 @@
 
 CDateDlg::CDateDlg() : TemplateDialog(res::FindDialogTemplate(res::kDateDialog)) {}
 
-void CDateDlg::DoDataExchange(platform::DataExchange& dx) {
+void CDateDlg::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Integer(res::kMonthEdit, m_nMonth);
   dx.Integer(res::kDayEdit, m_nDay);
@@ -27,5 +27,5 @@ bool CDateDlg::OnInitDialog() {
 void CDateDlg::OnOK() {
   if (!ReadControls()) return;
   m_time = CTime::FromLocal(m_nYear, m_nMonth, m_nDay);
-  Finish(platform::kIdOk);
+  Finish(platform::ui::kIdOk);
 }

@@ -5,7 +5,7 @@
 
 // Asks for a calendar date as year, month and day; after OK, m_time is that
 // date at local midnight (-1 when it cannot be held).
-class CDateDlg : public platform::TemplateDialog {
+class CDateDlg : public platform::ui::TemplateDialog {
  public:
   CDateDlg();
 
@@ -15,7 +15,7 @@ class CDateDlg : public platform::TemplateDialog {
   int m_nYear = 0;
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
   void OnOK() override;
 };

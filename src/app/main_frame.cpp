@@ -93,7 +93,7 @@ void CMainFrame::OnBuild() {
 
 void CMainFrame::OnBuildMonth() {
   CDateDlg dialog;
-  if (dialog.DoModal() != platform::kIdOk) return;
+  if (dialog.DoModal() != platform::ui::kIdOk) return;
   StartBuild(BuildMonth, dialog.m_time.Format("%Y%m"));
 }
 

@@ -101,7 +101,7 @@ void CZemtaDoc::ProposeTitle(const QString& title) { SetTitle(title); }
 
 void CZemtaDoc::OnFileNewDate() {
   CDateDlg dialog;
-  if (dialog.DoModal() != platform::kIdOk) return;
+  if (dialog.DoModal() != platform::ui::kIdOk) return;
   CreateEntry(dialog.m_time);
   if (CLeftView* tree = FindView<CLeftView>()) tree->FillTree();
 }

@@ -13,11 +13,11 @@ constexpr int kColumnWidth = 300;
 CFilterPage::CFilterPage() : TemplateDialog(res::FindDialogTemplate(res::kFilterPage)) {
   MapClicked(res::kAddButton, [this] { OnAddFilter(); });
   MapClicked(res::kDeleteFilterButton, [this] { OnDeleteFilter(); });
-  MapNotify(res::kListControl, platform::Notification::Click,
-            [this](const platform::NotifyHeader& header, long* result) { OnClickFilterList(header, result); });
+  MapNotify(res::kListControl, platform::ui::Notification::Click,
+            [this](const platform::ui::NotifyHeader& header, long* result) { OnClickFilterList(header, result); });
 }
 
-void CFilterPage::DoDataExchange(platform::DataExchange& dx) {
+void CFilterPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Control(res::kListControl, m_list);
   dx.Text(res::kFilterNameEdit, m_strFilterName);
@@ -53,7 +53,7 @@ void CFilterPage::OnDeleteFilter() {
   ShowEntry(CString());
 }
 
-void CFilterPage::OnClickFilterList(const platform::NotifyHeader&, long* result) {
+void CFilterPage::OnClickFilterList(const platform::ui::NotifyHeader&, long* result) {
   const int row = GetSelectedRow();
   ShowEntry(row < 0 ? CString() : m_list->RowText(row, 0));
   *result = 0;

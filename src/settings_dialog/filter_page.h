@@ -5,7 +5,7 @@
 #include "settings/generator_config.h"
 
 // The page of "フィルタ": the list of FILTER entries, one name each.
-class CFilterPage : public platform::TemplateDialog {
+class CFilterPage : public platform::ui::TemplateDialog {
  public:
   CFilterPage();
 
@@ -15,17 +15,17 @@ class CFilterPage : public platform::TemplateDialog {
   virtual int GetSelectedRow();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
   void OnAddFilter();
   void OnDeleteFilter();
-  void OnClickFilterList(const platform::NotifyHeader& header, long* result);
+  void OnClickFilterList(const platform::ui::NotifyHeader& header, long* result);
 
  private:
   void ShowEntry(const CString& name);
 
-  platform::ListControl* m_list = nullptr;
+  platform::ui::ListControl* m_list = nullptr;
   CString m_strFilterName;
   GeneratorConfigHandle m_config;
 };

@@ -10,7 +10,7 @@ CGeneralPage::CGeneralPage() : TemplateDialog(res::FindDialogTemplate(res::kGene
   MapClicked(res::kBrowseOutputDirectoryButton, [this] { OnBrowseOutputDirectory(); });
 }
 
-void CGeneralPage::DoDataExchange(platform::DataExchange& dx) {
+void CGeneralPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Text(res::kLogDirectoryEdit, m_strLogDirectory);
   dx.Text(res::kOutputDirectoryEdit, m_strOutputDirectory);

@@ -5,14 +5,14 @@
 
 // The page of "Velkin": folders, the topic mark, the switches and the kanji
 // code of the output.
-class CGeneralPage : public platform::TemplateDialog {
+class CGeneralPage : public platform::ui::TemplateDialog {
  public:
   CGeneralPage();
 
   virtual int StoreSettings();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
   void OnBrowseLogDirectory();

@@ -9,7 +9,7 @@ CLatestPage::CLatestPage() : TemplateDialog(res::FindDialogTemplate(res::kLatest
   MapClicked(res::kBrowseSkeltonLastestButton, [this] { OnBrowseSkeltonLastest(); });
 }
 
-void CLatestPage::DoDataExchange(platform::DataExchange& dx) {
+void CLatestPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Text(res::kFileNameEdit, m_strLastestFilename);
   dx.Text(res::kHeaderEdit, m_strHeaderLastest);
@@ -43,6 +43,6 @@ int CLatestPage::StoreSettings() {
 }
 
 void CLatestPage::OnBrowseSkeltonLastest() {
-  platform::BrowseFileIntoMember(*this, "HTML ファイル(*.html,*htm)|*.html;*.htm||", platform::FilePart::FileName,
+  platform::ui::BrowseFileIntoMember(*this, "HTML ファイル(*.html,*htm)|*.html;*.htm||", platform::ui::FilePart::FileName,
                                  m_strSkeltonLastest);
 }

@@ -4,14 +4,14 @@
 #include "settings/generator_config.h"
 
 // The page of "最新日記": the page of the latest entries.
-class CLatestPage : public platform::TemplateDialog {
+class CLatestPage : public platform::ui::TemplateDialog {
  public:
   CLatestPage();
 
   virtual int StoreSettings();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
   void OnBrowseSkeltonLastest();

@@ -9,7 +9,7 @@ CPastDaysPage::CPastDaysPage() : TemplateDialog(res::FindDialogTemplate(res::kPa
   MapClicked(res::kBrowseSkeltonPastdaysButton, [this] { OnBrowseSkeltonPastdays(); });
 }
 
-void CPastDaysPage::DoDataExchange(platform::DataExchange& dx) {
+void CPastDaysPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Text(res::kDateFormatEdit, m_strDateformatPastdays);
   dx.Text(res::kHeaderEdit, m_strHeaderPastdays);
@@ -40,6 +40,6 @@ int CPastDaysPage::StoreSettings() {
 }
 
 void CPastDaysPage::OnBrowseSkeltonPastdays() {
-  platform::BrowseFileIntoMember(*this, "Htmlファイル(*.html,*.htm)|*.html;*.htm|すべてのファイル(*.*)|*.*||",
-                                 platform::FilePart::FileName, m_strSkeltonPastdays);
+  platform::ui::BrowseFileIntoMember(*this, "Htmlファイル(*.html,*.htm)|*.html;*.htm|すべてのファイル(*.*)|*.*||",
+                                 platform::ui::FilePart::FileName, m_strSkeltonPastdays);
 }

@@ -4,14 +4,14 @@
 #include "settings/generator_config.h"
 
 // The page of "過去日記": the pages of past entries.
-class CPastDaysPage : public platform::TemplateDialog {
+class CPastDaysPage : public platform::ui::TemplateDialog {
  public:
   CPastDaysPage();
 
   virtual int StoreSettings();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
   void OnBrowseSkeltonPastdays();

@@ -11,7 +11,7 @@ CPathsPage::CPathsPage() : TemplateDialog(res::FindDialogTemplate(res::kPathsPag
   MapClicked(res::kBrowseScriptPathButton, [this] { OnBrowseScriptPath(); });
 }
 
-void CPathsPage::DoDataExchange(platform::DataExchange& dx) {
+void CPathsPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Text(res::kConfPathEdit, m_strConfPath);
   dx.Text(res::kScriptPathEdit, m_strScriptPath);
@@ -35,15 +35,15 @@ int CPathsPage::StoreSettings() {
 }
 
 void CPathsPage::OnBrowseConfPath() {
-  platform::BrowseFileIntoMember(*this, "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||", platform::FilePart::PathName,
+  platform::ui::BrowseFileIntoMember(*this, "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName,
                                  m_strConfPath);
 }
 
 void CPathsPage::OnBrowseRubyPath() {
-  platform::BrowseFileIntoMember(*this, "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||", platform::FilePart::PathName,
+  platform::ui::BrowseFileIntoMember(*this, "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName,
                                  m_strRubyPath);
 }
 
 void CPathsPage::OnBrowseScriptPath() {
-  platform::BrowseFileIntoMember(*this, "すべてのファイル(*.*)|*.*||", platform::FilePart::PathName, m_strScriptPath);
+  platform::ui::BrowseFileIntoMember(*this, "すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName, m_strScriptPath);
 }

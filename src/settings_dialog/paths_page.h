@@ -4,7 +4,7 @@
 #include "settings/tool_settings.h"
 
 // The page of "Zemtaの設定": the three paths of "data.ini".
-class CPathsPage : public platform::TemplateDialog {
+class CPathsPage : public platform::ui::TemplateDialog {
  public:
   CPathsPage();
 
@@ -13,7 +13,7 @@ class CPathsPage : public platform::TemplateDialog {
   virtual int StoreSettings();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
   void OnBrowseConfPath();

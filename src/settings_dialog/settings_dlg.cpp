@@ -33,19 +33,19 @@ QString FailedWrite(const CString& path) {
 }  // namespace
 
 CSettingsDlg::CSettingsDlg() : TemplateDialog(res::FindDialogTemplate(res::kSettingsDialog)) {
-  using platform::Notification;
+  using platform::ui::Notification;
   MapNotify(res::kPageTree, Notification::SelectionChanging,
-            [this](const platform::NotifyHeader& header, long* result) { OnSelchangingTree(header, result); });
+            [this](const platform::ui::NotifyHeader& header, long* result) { OnSelchangingTree(header, result); });
   MapNotify(res::kPageTree, Notification::SelectionChanged,
-            [this](const platform::NotifyHeader& header, long* result) { OnSelchangedTree(header, result); });
-  for (platform::TemplateDialog* page : std::initializer_list<platform::TemplateDialog*>{
+            [this](const platform::ui::NotifyHeader& header, long* result) { OnSelchangedTree(header, result); });
+  for (platform::ui::TemplateDialog* page : std::initializer_list<platform::ui::TemplateDialog*>{
            &m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage, &m_pathsPage, &m_filterPage}) {
-    connect(page, &platform::TemplateDialog::RevealRequested, this,
-            [this](platform::TemplateDialog* refused) { SelectPage(refused); });
+    connect(page, &platform::ui::TemplateDialog::RevealRequested, this,
+            [this](platform::ui::TemplateDialog* refused) { SelectPage(refused); });
   }
 }
 
-void CSettingsDlg::DoDataExchange(platform::DataExchange& dx) {
+void CSettingsDlg::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Control(res::kPageFrame, m_tab);
   dx.Control(res::kPageTree, m_tree);
@@ -53,8 +53,8 @@ void CSettingsDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CSettingsDlg::OnInitDialog() {
   TemplateDialog::OnInitDialog();
-  for (platform::TemplateDialog* page :
-       std::initializer_list<platform::TemplateDialog*>{&m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage}) {
+  for (platform::ui::TemplateDialog* page :
+       std::initializer_list<platform::ui::TemplateDialog*>{&m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage}) {
     page->CreateChild(m_tab);
     page->hide();
   }
@@ -78,9 +78,9 @@ QTreeWidgetItem* CSettingsDlg::InsertPageItem(QTreeWidgetItem* parent, const CSt
   return item;
 }
 
-platform::TemplateDialog* CSettingsDlg::PageOfItem(const QTreeWidgetItem* item) {
+platform::ui::TemplateDialog* CSettingsDlg::PageOfItem(const QTreeWidgetItem* item) {
   if (item == nullptr) return nullptr;
-  const std::pair<int, platform::TemplateDialog*> pages[] = {
+  const std::pair<int, platform::ui::TemplateDialog*> pages[] = {
       {res::kVelkinLabel, &m_generalPage}, {res::kLatestLabel, &m_latestPage}, {res::kPastDaysLabel, &m_pastDaysPage},
       {res::kTopicLabel, &m_topicPage},    {res::kZemtaLabel, &m_pathsPage},   {res::kFilterLabel, &m_filterPage},
   };
@@ -91,17 +91,17 @@ platform::TemplateDialog* CSettingsDlg::PageOfItem(const QTreeWidgetItem* item) 
   return nullptr;
 }
 
-void CSettingsDlg::OnSelchangingTree(const platform::NotifyHeader&, long* result) {
-  if (platform::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->hide();
+void CSettingsDlg::OnSelchangingTree(const platform::ui::NotifyHeader&, long* result) {
+  if (platform::ui::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->hide();
   *result = 0;
 }
 
-void CSettingsDlg::OnSelchangedTree(const platform::NotifyHeader&, long* result) {
-  if (platform::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->show();
+void CSettingsDlg::OnSelchangedTree(const platform::ui::NotifyHeader&, long* result) {
+  if (platform::ui::TemplateDialog* page = PageOfItem(m_tree->SelectedItem())) page->show();
   *result = 0;
 }
 
-void CSettingsDlg::SelectPage(const platform::TemplateDialog* page) {
+void CSettingsDlg::SelectPage(const platform::ui::TemplateDialog* page) {
   for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
     if (PageOfItem(*it) == page) {
       m_tree->SelectItem(*it);

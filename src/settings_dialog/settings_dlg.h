@@ -15,24 +15,24 @@ class QFrame;
 // The modal dialog "設定": a tree of six page names and the page of the
 // selected name. OK stores every page, writes velkin.conf and then data.ini;
 // Cancel discards every edit.
-class CSettingsDlg : public platform::TemplateDialog {
+class CSettingsDlg : public platform::ui::TemplateDialog {
  public:
   CSettingsDlg();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
   void OnOK() override;
 
-  void OnSelchangingTree(const platform::NotifyHeader& header, long* result);
-  void OnSelchangedTree(const platform::NotifyHeader& header, long* result);
+  void OnSelchangingTree(const platform::ui::NotifyHeader& header, long* result);
+  void OnSelchangedTree(const platform::ui::NotifyHeader& header, long* result);
   QTreeWidgetItem* InsertPageItem(QTreeWidgetItem* parent, const CString& label, int nChildren, qintptr data);
 
  private:
   // The page whose label the item carries; nullptr when none matches.
-  platform::TemplateDialog* PageOfItem(const QTreeWidgetItem* item);
+  platform::ui::TemplateDialog* PageOfItem(const QTreeWidgetItem* item);
   // Selects the tree item of page, which shows it.
-  void SelectPage(const platform::TemplateDialog* page);
+  void SelectPage(const platform::ui::TemplateDialog* page);
   // Every page that OK stores can be read: no whole number or text refused.
   bool CheckPages();
   // Tells the user which files could not be written, and why.
@@ -40,7 +40,7 @@ class CSettingsDlg : public platform::TemplateDialog {
 
   CGeneralPage m_generalPage;
   QFrame* m_tab = nullptr;
-  platform::TreeControl* m_tree = nullptr;
+  platform::ui::TreeControl* m_tree = nullptr;
   CFilterPage m_filterPage;
   CPathsPage m_pathsPage;
   CTopicPage m_topicPage;

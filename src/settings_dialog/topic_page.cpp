@@ -11,19 +11,19 @@ constexpr int kColumnWidth = 150;
 }  // namespace
 
 CTopicPage::CTopicPage() : TemplateDialog(res::FindDialogTemplate(res::kTopicPage)) {
-  using platform::Notification;
+  using platform::ui::Notification;
   MapNotify(res::kListControl, Notification::HeaderClick,
-            [this](const platform::NotifyHeader& header, long* result) { OnHeaderClickTopicList(header, result); });
+            [this](const platform::ui::NotifyHeader& header, long* result) { OnHeaderClickTopicList(header, result); });
   MapNotify(res::kListControl, Notification::Click,
-            [this](const platform::NotifyHeader& header, long* result) { OnClickTopicList(header, result); });
+            [this](const platform::ui::NotifyHeader& header, long* result) { OnClickTopicList(header, result); });
   MapClicked(res::kDeleteTopicButton, [this] { OnDeleteTopic(); });
   MapClicked(res::kAddButton, [this] { OnAddTopic(); });
   for (int edit : {res::kConditionEdit, res::kFileNameEdit}) {
-    MapNotify(edit, Notification::KillFocus, [this](const platform::NotifyHeader&, long*) { OnKillFocusTopicEdit(); });
+    MapNotify(edit, Notification::KillFocus, [this](const platform::ui::NotifyHeader&, long*) { OnKillFocusTopicEdit(); });
   }
 }
 
-void CTopicPage::DoDataExchange(platform::DataExchange& dx) {
+void CTopicPage::DoDataExchange(platform::ui::DataExchange& dx) {
   TemplateDialog::DoDataExchange(dx);
   dx.Control(res::kListControl, m_list);
   dx.Text(res::kDateFormatEdit, m_strTopicDateFormat);
@@ -65,9 +65,9 @@ void CTopicPage::InsertTopicRow(const CString& fileName, const CString& conditio
 int CTopicPage::GetSelectedRow() { return m_list->NextSelectedRow(-1); }
 
 // The columns are never sorted.
-void CTopicPage::OnHeaderClickTopicList(const platform::NotifyHeader&, long* result) { *result = 0; }
+void CTopicPage::OnHeaderClickTopicList(const platform::ui::NotifyHeader&, long* result) { *result = 0; }
 
-void CTopicPage::OnClickTopicList(const platform::NotifyHeader&, long* result) {
+void CTopicPage::OnClickTopicList(const platform::ui::NotifyHeader&, long* result) {
   const int row = GetSelectedRow();
   if (row < 0) {
     ShowEntry(CString(), CString());

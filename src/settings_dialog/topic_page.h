@@ -6,7 +6,7 @@
 
 // The page of "トピックス": the two formats of the topic pages and the list of
 // TOPIC entries, a file name and a condition each.
-class CTopicPage : public platform::TemplateDialog {
+class CTopicPage : public platform::ui::TemplateDialog {
  public:
   CTopicPage();
 
@@ -17,11 +17,11 @@ class CTopicPage : public platform::TemplateDialog {
   virtual int GetSelectedRow();
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override;
+  void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
 
-  void OnHeaderClickTopicList(const platform::NotifyHeader& header, long* result);
-  void OnClickTopicList(const platform::NotifyHeader& header, long* result);
+  void OnHeaderClickTopicList(const platform::ui::NotifyHeader& header, long* result);
+  void OnClickTopicList(const platform::ui::NotifyHeader& header, long* result);
   void OnDeleteTopic();
   void OnAddTopic();
   void OnKillFocusTopicEdit();
@@ -30,7 +30,7 @@ class CTopicPage : public platform::TemplateDialog {
   // Both entry edits show the given texts (members and controls).
   void ShowEntry(const CString& fileName, const CString& condition);
 
-  platform::ListControl* m_list = nullptr;
+  platform::ui::ListControl* m_list = nullptr;
   CString m_strTopicDateFormat;
   CString m_strFileName;
   CString m_strCondition;

@@ -21,7 +21,7 @@ TEST(AboutDlgTest, ShowsNameVersionAndIconAndClosesWithOk) {
     }
     QTest::keyClick(dialog, Qt::Key_Return);
   });
-  EXPECT_EQ(dlg.DoModal(), platform::kIdOk);
+  EXPECT_EQ(dlg.DoModal(), platform::ui::kIdOk);
   EXPECT_EQ(caption, QStringLiteral("About..."));
   EXPECT_EQ(version, QStringLiteral("Zemta v1.00"));
   EXPECT_TRUE(hasIcon);

@@ -4,7 +4,7 @@
 #include "app/zemta_view.h"
 #include "entries/diary_entry.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "settings/generator_config.h"
 #include "tests/support/test_application.h"
 #include "tests/support/test_frame.h"
@@ -41,7 +41,7 @@ class BadInput : public testing::Test {
   }
 
   testsupport::TestWorkspace m_workspace;
-  platform::ScriptedPrompts m_prompts;
+  testsupport::ScriptedPrompts m_prompts;
   testsupport::TestApplication m_app;
 };
 
@@ -159,7 +159,7 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
   EXPECT_TRUE(Doc().Modified());
   EXPECT_EQ(Frame().Editor().toPlainText(), QStringLiteral("fourth\n!"));
   EXPECT_EQ(ReadByName("log/" + notUtf8), "fourth");
-  const auto errors = m_prompts.QuestionsOf(platform::ScriptedPrompts::Kind::Error);
+  const auto errors = m_prompts.QuestionsOf(testsupport::ScriptedPrompts::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("20021004"))) << errors[0].text.toStdString();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_workspace.Folder().File("log")), {}), 2);

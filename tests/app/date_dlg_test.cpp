@@ -1,6 +1,6 @@
 #include "app/date_dlg.h"
 
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "res/dialog_ids.h"
 #include "tests/support/modal_answer.h"
 
@@ -33,9 +33,9 @@ class DateDlgTest : public testing::Test {
     QTest::keyClicks(Edit(id), text);
   }
 
-  void PressOk() { QTest::mouseClick(m_dlg.ControlAs<QPushButton>(platform::kIdOk), Qt::LeftButton); }
+  void PressOk() { QTest::mouseClick(m_dlg.ControlAs<QPushButton>(platform::ui::kIdOk), Qt::LeftButton); }
 
-  platform::ScriptedPrompts m_prompts;
+  testsupport::ScriptedPrompts m_prompts;
   CDateDlg m_dlg;
 };
 
@@ -53,7 +53,7 @@ TEST_F(DateDlgTest, OpensOnTodayWithoutLeadingZerosAndTheFocusOnTheYear) {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
-  EXPECT_EQ(m_dlg.DoModal(), platform::kIdOk);
+  EXPECT_EQ(m_dlg.DoModal(), platform::ui::kIdOk);
   EXPECT_EQ(year, QString::number(today.tm_year + 1900));
   EXPECT_EQ(month, QString::number(today.tm_mon + 1));
   EXPECT_EQ(day, QString::number(today.tm_mday));
@@ -81,7 +81,7 @@ TEST_F(DateDlgTest, OkTakesTheDateWithCarriesAtLocalMidnight) {
       Type(res::kDayEdit, QString::fromUtf8(c.day));
       PressOk();
     });
-    EXPECT_EQ(m_dlg.DoModal(), platform::kIdOk) << c.expected;
+    EXPECT_EQ(m_dlg.DoModal(), platform::ui::kIdOk) << c.expected;
     EXPECT_EQ(m_dlg.m_time.Format("%Y-%m-%d %H:%M:%S"), c.expected);
     EXPECT_EQ(m_dlg.m_time.IsValid(), *c.expected != '\0');
   }
@@ -89,7 +89,7 @@ TEST_F(DateDlgTest, OkTakesTheDateWithCarriesAtLocalMidnight) {
 }
 
 TEST_F(DateDlgTest, AFieldWithoutAWholeNumberKeepsTheDialogOpenWithItsFocusMonthFirst) {
-  using Kind = platform::ScriptedPrompts::Kind;
+  using Kind = testsupport::ScriptedPrompts::Kind;
   const std::vector<int> expected = {res::kMonthEdit, res::kDayEdit, res::kYearEdit};
   std::vector<int> prompted;
   std::vector<int> focused;
@@ -114,7 +114,7 @@ TEST_F(DateDlgTest, AFieldWithoutAWholeNumberKeepsTheDialogOpenWithItsFocusMonth
     }
     PressOk();
   });
-  EXPECT_EQ(m_dlg.DoModal(), platform::kIdOk);
+  EXPECT_EQ(m_dlg.DoModal(), platform::ui::kIdOk);
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(prompted, expected);
   EXPECT_EQ(focused, expected);
@@ -137,7 +137,7 @@ TEST(DateDlgQtPromptTest, TheRealIntegerPromptIsShownAndTheFocusGoesToTheField) 
     focused = dialog->focusWidget() == month && dialog->isVisible();
     dialog->close();
   });
-  EXPECT_EQ(dlg.DoModal(), platform::kIdCancel);
+  EXPECT_EQ(dlg.DoModal(), platform::ui::kIdCancel);
   EXPECT_EQ(promptClass, QStringLiteral("QMessageBox"));
   EXPECT_TRUE(focused);
 }
@@ -147,7 +147,7 @@ TEST_F(DateDlgTest, CancelAfterChangingTheNumbersEndsWithCancel) {
     Type(res::kYearEdit, QStringLiteral("1999"));
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
-  EXPECT_EQ(m_dlg.DoModal(), platform::kIdCancel);
+  EXPECT_EQ(m_dlg.DoModal(), platform::ui::kIdCancel);
   EXPECT_NE(m_dlg.m_nYear, 1999);
 }
 

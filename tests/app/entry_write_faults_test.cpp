@@ -5,7 +5,7 @@
 #include "app/zemta_view.h"
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
 #include "tests/support/modal_answer.h"
@@ -26,7 +26,7 @@ namespace {
 
 using platform::IoFault;
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 namespace ui = platform::ui;
 
 const IoFault kWriteFaults[] = {IoFault::Open, IoFault::Write, IoFault::Flush, IoFault::Replace};
@@ -124,12 +124,12 @@ TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
   platform::InjectIoFault(IoFault::Open);
   {
     testsupport::ModalAnswer answer([](QWidget* dialog) {
-      auto* date = dynamic_cast<platform::TemplateDialog*>(dialog);
+      auto* date = dynamic_cast<platform::ui::TemplateDialog*>(dialog);
       ASSERT_NE(date, nullptr);
       date->ControlAs<QLineEdit>(1046)->setText(QStringLiteral("2002"));
       date->ControlAs<QLineEdit>(1047)->setText(QStringLiteral("11"));
       date->ControlAs<QLineEdit>(1048)->setText(QStringLiteral("3"));
-      date->ControlAs<QPushButton>(platform::kIdOk)->click();
+      date->ControlAs<QPushButton>(platform::ui::kIdOk)->click();
     });
     EXPECT_TRUE(Frame().Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());

@@ -8,7 +8,7 @@
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/document.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
@@ -34,7 +34,7 @@
 namespace {
 
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using testsupport::ZemtaProgram;
 namespace ui = platform::ui;
 using Words = std::vector<std::string>;
@@ -45,12 +45,12 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 // Clicks the button of a dialog built from its template.
 void Press(QWidget* dialog, int button) {
-  qobject_cast<platform::TemplateDialog*>(dialog)->ControlAs<QPushButton>(button)->click();
+  qobject_cast<platform::ui::TemplateDialog*>(dialog)->ControlAs<QPushButton>(button)->click();
 }
 
 // The Ruby path's edit on the paths page of the open settings dialog.
 QLineEdit* RubyPathEdit(QWidget* settings) {
-  for (auto* page : settings->findChildren<platform::TemplateDialog*>())
+  for (auto* page : settings->findChildren<platform::ui::TemplateDialog*>())
     if (page->Template().id == res::kPathsPage) return page->ControlAs<QLineEdit>(res::kRubyPathEdit);
   return nullptr;
 }
@@ -76,13 +76,13 @@ class MainFrameTest : public testing::Test {
   testsupport::ModalAnswer AnswerDateDialog(std::optional<std::vector<const char*>> yearMonthDay) {
     return testsupport::ModalAnswer([yearMonthDay](QWidget* dialog) {
       if (!yearMonthDay) {
-        Press(dialog, platform::kIdCancel);
+        Press(dialog, platform::ui::kIdCancel);
         return;
       }
       const int ids[] = {res::kYearEdit, res::kMonthEdit, res::kDayEdit};
       for (int i = 0; i < 3; ++i)
-        qobject_cast<platform::TemplateDialog*>(dialog)->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
-      Press(dialog, platform::kIdOk);
+        qobject_cast<platform::ui::TemplateDialog*>(dialog)->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
+      Press(dialog, platform::ui::kIdOk);
     });
   }
 
@@ -341,7 +341,7 @@ TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
     testsupport::ModalAnswer answer([&](QWidget* widget) {
       first = widget;
       RubyPathEdit(widget)->setText(ruby);
-      Press(widget, platform::kIdOk);
+      Press(widget, platform::ui::kIdOk);
     });
     EXPECT_TRUE(m_program.Run(ID_EDIT_SETTINGS));
     ASSERT_TRUE(answer.Answered());
@@ -353,7 +353,7 @@ TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
     testsupport::ModalAnswer answer([&](QWidget* widget) {
       EXPECT_EQ(widget, first);
       shownSecond = RubyPathEdit(widget)->text();
-      Press(widget, platform::kIdCancel);
+      Press(widget, platform::ui::kIdCancel);
     });
     EXPECT_TRUE(m_program.Run(ID_EDIT_SETTINGS));
     ASSERT_TRUE(answer.Answered());

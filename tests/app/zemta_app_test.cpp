@@ -5,7 +5,7 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_input.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using testsupport::ZemtaProgram;
 namespace ui = platform::ui;
 

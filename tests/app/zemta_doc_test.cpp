@@ -4,7 +4,7 @@
 #include "entries/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
 #include "tests/support/modal_answer.h"
@@ -23,7 +23,7 @@
 namespace {
 
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using testsupport::TestApplication;
 using testsupport::TestWorkspace;
 namespace ui = platform::ui;
@@ -119,7 +119,7 @@ TEST_F(ZemtaDocTest, TheDateDialogCreatesTheEntryOfTheChosenDate) {
   Type(QStringLiteral("unsaved"));
   const auto answerDialog = [](const char* year, const char* month, const char* day, int button) {
     return [=](QWidget* dialog) {
-      auto* date = dynamic_cast<platform::TemplateDialog*>(dialog);
+      auto* date = dynamic_cast<platform::ui::TemplateDialog*>(dialog);
       ASSERT_NE(date, nullptr);
       date->ControlAs<QLineEdit>(1046)->setText(QString::fromLatin1(year));
       date->ControlAs<QLineEdit>(1047)->setText(QString::fromLatin1(month));
@@ -128,7 +128,7 @@ TEST_F(ZemtaDocTest, TheDateDialogCreatesTheEntryOfTheChosenDate) {
     };
   };
   {
-    testsupport::ModalAnswer answer(answerDialog("2002", "13", "5", platform::kIdOk));  // 5 January 2003
+    testsupport::ModalAnswer answer(answerDialog("2002", "13", "5", platform::ui::kIdOk));  // 5 January 2003
     EXPECT_TRUE(Frame().Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
@@ -140,7 +140,7 @@ TEST_F(ZemtaDocTest, TheDateDialogCreatesTheEntryOfTheChosenDate) {
   EXPECT_TRUE(m_app.Doc().Modified());
   EXPECT_EQ(m_app.Doc().Path(), m_workspace.Entry("20021001.diary"));
   {
-    testsupport::ModalAnswer answer(answerDialog("2002", "11", "11", platform::kIdCancel));
+    testsupport::ModalAnswer answer(answerDialog("2002", "11", "11", platform::ui::kIdCancel));
     EXPECT_TRUE(Frame().Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }

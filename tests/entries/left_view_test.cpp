@@ -3,7 +3,7 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "res/command_ids.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/test_application.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using testsupport::ModalAnswer;
 
 class LeftViewTest : public testing::Test {

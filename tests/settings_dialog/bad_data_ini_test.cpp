@@ -17,7 +17,7 @@ TEST_F(BadDataIni, ThePathsPageShowsWhatTheRulesReadAndOkKeepsTheRest) {
     shown << Text(res::kPathsPage, res::kScriptPathEdit) << Text(res::kPathsPage, res::kRubyPathEdit);
     PressOk();
   });
-  EXPECT_EQ(result, platform::kIdOk);
+  EXPECT_EQ(result, platform::ui::kIdOk);
   EXPECT_TRUE(m_prompts.Questions().empty());
   EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("C:\\ルビー\\表\\ruby.exe")}));
   EXPECT_EQ(Ini(), broken + main + "VelkinPath=\r\n");

@@ -7,7 +7,7 @@
 #include "platform/io/file_io.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/list_control.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/template_dialog.h"
 #include "platform/ui/tree_control.h"
 #include "res/dialog_ids.h"
@@ -31,7 +31,7 @@
 
 namespace settingsdialogtest {
 
-using Kind = platform::ScriptedPrompts::Kind;
+using Kind = testsupport::ScriptedPrompts::Kind;
 
 // The bytes of text with the first occurrence of from replaced by to.
 inline std::string WithLine(std::string text, const std::string& from, const std::string& to) {
@@ -85,8 +85,8 @@ class SettingsDialogTest : public testing::Test {
 
   bool IsOpen() const { return m_open != nullptr && m_open->isVisible(); }
 
-  platform::TemplateDialog* Page(int pageId) const {
-    for (auto* page : m_open->findChildren<platform::TemplateDialog*>()) {
+  platform::ui::TemplateDialog* Page(int pageId) const {
+    for (auto* page : m_open->findChildren<platform::ui::TemplateDialog*>()) {
       if (page->Template().id == pageId) return page;
     }
     ADD_FAILURE() << "no page " << pageId;
@@ -96,7 +96,7 @@ class SettingsDialogTest : public testing::Test {
   // The one page shown; 0 when none or several are.
   int VisiblePage() const {
     int shown = 0;
-    for (auto* page : m_open->findChildren<platform::TemplateDialog*>()) {
+    for (auto* page : m_open->findChildren<platform::ui::TemplateDialog*>()) {
       if (page->isVisible()) shown = shown == 0 ? page->Template().id : -1;
     }
     return shown < 0 ? 0 : shown;
@@ -109,7 +109,7 @@ class SettingsDialogTest : public testing::Test {
     return control;
   }
 
-  platform::TreeControl* Tree() const { return m_open->findChild<platform::TreeControl*>(); }
+  platform::ui::TreeControl* Tree() const { return m_open->findChild<platform::ui::TreeControl*>(); }
 
   QTreeWidgetItem* TreeItem(const char* label) const {
     const auto found = Tree()->findItems(QString::fromUtf8(label), Qt::MatchExactly | Qt::MatchRecursive);
@@ -155,23 +155,23 @@ class SettingsDialogTest : public testing::Test {
 
   bool IsChecked(int pageId, int id) const { return ControlOf<QAbstractButton>(pageId, id)->isChecked(); }
 
-  platform::ListControl* List(int pageId) const { return ControlOf<platform::ListControl>(pageId, res::kListControl); }
+  platform::ui::ListControl* List(int pageId) const { return ControlOf<platform::ui::ListControl>(pageId, res::kListControl); }
 
   void ClickRow(int pageId, int row, Qt::KeyboardModifiers modifiers = {}) const {
-    platform::ListControl* list = List(pageId);
+    platform::ui::ListControl* list = List(pageId);
     const QRect rect = list->visualItemRect(list->topLevelItem(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
   }
 
   // A click in the list below its last row.
   void ClickBelowRows(int pageId) const {
-    platform::ListControl* list = List(pageId);
+    platform::ui::ListControl* list = List(pageId);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, list->viewport()->height() - 5));
   }
 
   // Every row's texts, columns joined by "|".
   QStringList Rows(int pageId) const {
-    platform::ListControl* list = List(pageId);
+    platform::ui::ListControl* list = List(pageId);
     QStringList rows;
     for (int row = 0; row < list->RowCount(); ++row) {
       QStringList columns;
@@ -183,14 +183,14 @@ class SettingsDialogTest : public testing::Test {
     return rows;
   }
 
-  void PressOk() const { QTest::mouseClick(m_dlg->ControlAs<QAbstractButton>(platform::kIdOk), Qt::LeftButton); }
+  void PressOk() const { QTest::mouseClick(m_dlg->ControlAs<QAbstractButton>(platform::ui::kIdOk), Qt::LeftButton); }
   void PressCancel() const {
-    QTest::mouseClick(m_dlg->ControlAs<QAbstractButton>(platform::kIdCancel), Qt::LeftButton);
+    QTest::mouseClick(m_dlg->ControlAs<QAbstractButton>(platform::ui::kIdCancel), Qt::LeftButton);
   }
 
   bool HasFocus(int pageId, int id) const { return QApplication::focusWidget() == ControlOf(pageId, id); }
 
-  platform::ScriptedPrompts m_prompts;
+  testsupport::ScriptedPrompts m_prompts;
   testsupport::TempFolder m_folder;
   std::unique_ptr<CSettingsDlg> m_dlg;
   QWidget* m_open = nullptr;

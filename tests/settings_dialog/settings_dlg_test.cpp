@@ -47,7 +47,7 @@ TEST_F(Dialog, ATreeItemShowsItsPageAloneAndHidesTheOneBefore) {
 
 TEST_F(Dialog, OkWithoutEditsWritesTheWholeModelAndThePaths) {
   const std::string ini = Ini();
-  EXPECT_EQ(Open([&] { PressOk(); }), platform::kIdOk);
+  EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
   EXPECT_EQ(Conf(), Saved());
   EXPECT_EQ(Ini(), ini);
 }
@@ -55,7 +55,7 @@ TEST_F(Dialog, OkWithoutEditsWritesTheWholeModelAndThePaths) {
 TEST_F(Dialog, OkOnAFileWithFewKeysWritesAll21AndTheThreePaths) {
   WriteConf("LOG_DIRECTORY = './log'\r\n");
   m_folder.Write("data.ini", "[Main]\r\nConfPath=" + ConfPath() + "\r\n");
-  EXPECT_EQ(Open([&] { PressOk(); }), platform::kIdOk);
+  EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
   EXPECT_EQ(Conf(),
             "ANCHOR_EACH_TOPIC = false\r\n"
             "DATEFORMAT_LASTEST = ''\r\n"
@@ -96,7 +96,7 @@ TEST_F(Dialog, CancelAfterEditsOnSeveralPagesKeepsFilesAndModel) {
               Click(res::kFilterPage, res::kDeleteFilterButton);
               PressCancel();
             }),
-            platform::kIdCancel);
+            platform::ui::kIdCancel);
   EXPECT_EQ(Conf(), conf);
   EXPECT_EQ(Ini(), ini);
   QString ruby, mark, count;
@@ -155,7 +155,7 @@ TEST_F(Dialog, ACountThatIsNoWholeNumberGetsThePromptAndKeepsTheDialogOpen) {
               Type(res::kLatestPage, res::kMaxDiaryEdit, QStringLiteral("-3"));
               PressOk();
             }),
-            platform::kIdOk);
+            platform::ui::kIdOk);
   EXPECT_TRUE(open);
   EXPECT_EQ(shown, res::kLatestPage);
   EXPECT_TRUE(focused);
@@ -255,12 +255,12 @@ TEST_F(Dialog, TheMultiLineTagIsStoredAsOneLine) {
 
 TEST_F(Dialog, EnterInAPageEditIsTheDialogsOkAndEscapeItsCancel) {
   EXPECT_EQ(Open([&] { QTest::keyClick(ControlOf(res::kPathsPage, res::kRubyPathEdit), Qt::Key_Escape); }),
-            platform::kIdCancel);
+            platform::ui::kIdCancel);
   EXPECT_EQ(Open([&] {
               Type(res::kPathsPage, res::kRubyPathEdit, QStringLiteral("/bin/ruby"));
               QTest::keyClick(ControlOf(res::kPathsPage, res::kRubyPathEdit), Qt::Key_Return);
             }),
-            platform::kIdOk);
+            platform::ui::kIdOk);
   EXPECT_EQ(Ini(), IniWith(ConfPath(), "/opt/velkin/velkin.rb", "/bin/ruby"));
   EXPECT_TRUE(m_prompts.QuestionsOf(Kind::FileName).empty());
 }

@@ -84,7 +84,7 @@ TEST_F(TopicPage, AHeaderClickSortsNothing) {
   QStringList rows;
   Open([&] {
     SelectPage("トピックス");
-    platform::ListControl* list = List(kPage);
+    platform::ui::ListControl* list = List(kPage);
     QHeaderView* header = list->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionPosition(0) + 10, header->height() / 2));

@@ -1,6 +1,6 @@
 #include "util/shell_helper.h"
 
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
 
 #include <QWidget>
@@ -8,10 +8,10 @@
 
 namespace {
 
-using Kind = platform::ScriptedPrompts::Kind;
+using Kind = testsupport::ScriptedPrompts::Kind;
 
 TEST(ShellHelperTest, TheFolderBrowserGivesTheChosenFolderOrNothing) {
-  platform::ScriptedPrompts prompts;
+  testsupport::ScriptedPrompts prompts;
   prompts.QueueFolder(QStringLiteral("/home/user/日記/log"));
   prompts.QueueFolder(std::nullopt);
   QWidget owner;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -97,4 +97,4 @@ QWidget* BuildControl(const ControlTemplate& control, const DialogUnits& units, 
   return widget;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::ui {
 
 // The widget for one control of a template, placed on parent at its rectangle.
 QWidget* BuildControl(const ControlTemplate& control, const DialogUnits& units, QWidget* parent);
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -122,4 +122,4 @@ void DataExchange::Refuse(QWidget* field, const QString& message) {
   if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) plain->selectAll();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

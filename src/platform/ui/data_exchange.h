@@ -6,7 +6,7 @@
 class QString;
 class QWidget;
 
-namespace platform {
+namespace platform::ui {
 
 // One transfer between a dialog's controls and the members bound to them, in
 // the order of the calls. The first field that cannot be read is refused: the
@@ -47,4 +47,4 @@ class DataExchange {
 // only, within the range of int.
 bool ParseWholeNumber(const QString& text, int& value);
 
-}  // namespace platform
+}  // namespace platform::ui

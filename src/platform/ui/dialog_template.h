@@ -4,7 +4,7 @@
 
 // A dialog described as data: its controls with ids, texts and rectangles in
 // dialog units, built into widgets by TemplateDialog.
-namespace platform {
+namespace platform::ui {
 
 inline constexpr int kNoId = -1;
 inline constexpr int kIdOk = 1;
@@ -54,4 +54,4 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;  // in tab order
 };
 
-}  // namespace platform
+}  // namespace platform::ui

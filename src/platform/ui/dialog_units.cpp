@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -44,4 +44,4 @@ QRect DialogUnits::ToPixels(const DialogRect& rect) const {
 
 QSize DialogUnits::ToPixels(int width, int height) const { return QSize(ToPixelsX(width), ToPixelsY(height)); }
 
-}  // namespace platform
+}  // namespace platform::ui

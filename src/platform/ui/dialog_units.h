@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace platform {
+namespace platform::ui {
 
 // The dialog font: the template's face when the system has it, else a Japanese
 // face with the same role.
@@ -32,4 +32,4 @@ class DialogUnits {
   int m_baseHeight;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

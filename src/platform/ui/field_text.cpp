@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace platform {
+namespace platform::ui {
 
 QString FieldText(QWidget* field) {
   if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
@@ -23,4 +23,4 @@ void SetFieldText(QWidget* field, const QString& text) {
   }
 }
 
-}  // namespace platform
+}  // namespace platform::ui

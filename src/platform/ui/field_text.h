@@ -4,11 +4,11 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::ui {
 
 // The text of an edit as data exchange holds it: a multi-line edit shows LF
 // line breaks and holds CR LF.
 QString FieldText(QWidget* field);
 void SetFieldText(QWidget* field, const QString& text);
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-namespace platform {
+namespace platform::ui {
 
 bool AskFileToOpen(const char* filter, ChosenFile& chosen) {
   FileDialogRequest request;
@@ -27,4 +27,4 @@ void BrowseFileIntoMember(TemplateDialog& dialog, const char* filter, FilePart p
   dialog.ShowMembers();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -2,7 +2,7 @@
 
 #include "platform/text/cstring.h"
 
-namespace platform {
+namespace platform::ui {
 
 class TemplateDialog;
 
@@ -23,4 +23,4 @@ enum class FilePart { PathName, FileName };
 // the chosen part into member and shows every member again, on cancel too.
 void BrowseFileIntoMember(TemplateDialog& dialog, const char* filter, FilePart part, CString& member);
 
-}  // namespace platform
+}  // namespace platform::ui

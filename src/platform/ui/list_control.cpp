@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -85,4 +85,4 @@ void ListControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit Clicked();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

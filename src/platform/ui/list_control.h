@@ -4,7 +4,7 @@
 
 #include <QTreeWidget>
 
-namespace platform {
+namespace platform::ui {
 
 // A list in report view: columns with headers, rows of CP932 texts. A row's
 // texts come back exactly as they were given.
@@ -35,4 +35,4 @@ class ListControl : public QTreeWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -11,7 +11,7 @@ Prompts* g_installed = nullptr;
 }  // namespace
 
 Prompts& CurrentPrompts() {
-  static QtPrompts qtPrompts;
+  static ui::QtPrompts qtPrompts;
   if (g_installed) return *g_installed;
   return qtPrompts;
 }

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -71,4 +71,4 @@ QStringList QtPrompts::NameFilters(const QString& filter) {
   return filters;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

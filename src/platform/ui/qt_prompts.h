@@ -2,7 +2,7 @@
 
 #include "platform/ui/prompts.h"
 
-namespace platform {
+namespace platform::ui {
 
 // The prompts as real Qt dialogs.
 class QtPrompts : public Prompts {
@@ -17,4 +17,4 @@ class QtPrompts : public Prompts {
   static QStringList NameFilters(const QString& filter);
 };
 
-}  // namespace platform
+}  // namespace platform::ui

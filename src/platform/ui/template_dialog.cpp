@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace platform {
+namespace platform::ui {
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate) : QDialog(nullptr), m_template(dialogTemplate) {
   setWindowTitle(QString::fromUtf8(m_template.caption));
@@ -213,4 +213,4 @@ void TemplateDialog::accept() {
   if (isWindow()) OnOK();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

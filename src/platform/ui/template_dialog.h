@@ -13,7 +13,7 @@
 
 class QButtonGroup;
 
-namespace platform {
+namespace platform::ui {
 
 class DataExchange;
 
@@ -121,4 +121,4 @@ class TemplateDialog : public QDialog {
   int m_result = kIdCancel;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

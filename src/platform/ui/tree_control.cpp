@@ -2,7 +2,7 @@
 
 #include "platform/text/cp932_codec.h"
 
-namespace platform {
+namespace platform::ui {
 
 namespace {
 
@@ -51,4 +51,4 @@ void TreeControl::OnCurrentItemChanged(QTreeWidgetItem* current) {
   emit SelectionChanged();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

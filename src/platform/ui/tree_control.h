@@ -5,7 +5,7 @@
 
 #include <QTreeWidget>
 
-namespace platform {
+namespace platform::ui {
 
 // A tree of CP932 labels that announces a change of selection twice: before
 // (SelectedItem() is still the item being left) and after.
@@ -32,4 +32,4 @@ class TreeControl : public QTreeWidget {
   QTreeWidgetItem* m_selected = nullptr;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -3,7 +3,7 @@
 #include "platform/io/file_io.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/document.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/view.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using platform::ui::CommandRouter;
 using platform::ui::CommandState;
 using platform::ui::CommandTarget;

@@ -1,7 +1,7 @@
 #include "platform/ui/data_exchange.h"
 
 #include "platform/ui/list_control.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "platform/ui/template_dialog.h"
 #include "tests/support/modal_answer.h"
 
@@ -15,12 +15,12 @@
 
 namespace {
 
-using platform::ControlKind;
-using platform::ExchangeDirection;
-using Kind = platform::ScriptedPrompts::Kind;
+using platform::ui::ControlKind;
+using platform::ui::ExchangeDirection;
+using Kind = testsupport::ScriptedPrompts::Kind;
 
-const platform::DialogTemplate& ExchangeTemplate() {
-  static const platform::DialogTemplate t = {
+const platform::ui::DialogTemplate& ExchangeTemplate() {
+  static const platform::ui::DialogTemplate t = {
       .id = 900,
       .caption = "exchange",
       .fontFace = "ＭＳ Ｐゴシック",
@@ -30,7 +30,7 @@ const platform::DialogTemplate& ExchangeTemplate() {
           {.kind = ControlKind::Label, .text = "名前:", .rect = {5, 5, 30, 8}, .buddy = 10},
           {.id = 10, .kind = ControlKind::Edit, .rect = {40, 5, 100, 12}},
           {.kind = ControlKind::Label, .text = "タグ:", .rect = {5, 20, 30, 8}, .buddy = 11},
-          {.id = 11, .kind = ControlKind::Edit, .rect = {40, 20, 100, 24}, .style = platform::kStyleMultiLine},
+          {.id = 11, .kind = ControlKind::Edit, .rect = {40, 20, 100, 24}, .style = platform::ui::kStyleMultiLine},
           {.kind = ControlKind::Label, .text = "表示数:", .rect = {5, 50, 30, 8}, .buddy = 12},
           {.id = 12, .kind = ControlKind::Edit, .rect = {40, 50, 40, 12}},
           {.id = 13, .kind = ControlKind::CheckBox, .text = "check", .rect = {5, 65, 60, 10}},
@@ -38,7 +38,7 @@ const platform::DialogTemplate& ExchangeTemplate() {
            .kind = ControlKind::RadioButton,
            .text = "a",
            .rect = {5, 80, 30, 10},
-           .style = platform::kStyleGroupStart},
+           .style = platform::ui::kStyleGroupStart},
           {.id = 21, .kind = ControlKind::RadioButton, .text = "b", .rect = {40, 80, 30, 10}},
           {.id = 22, .kind = ControlKind::CheckBox, .text = "in the group", .rect = {75, 80, 60, 10}},
           {.id = 23, .kind = ControlKind::RadioButton, .text = "c", .rect = {140, 80, 30, 10}},
@@ -46,14 +46,14 @@ const platform::DialogTemplate& ExchangeTemplate() {
            .kind = ControlKind::RadioButton,
            .text = "d",
            .rect = {5, 95, 30, 10},
-           .style = platform::kStyleGroupStart},
+           .style = platform::ui::kStyleGroupStart},
           {.id = 31, .kind = ControlKind::RadioButton, .text = "e", .rect = {40, 95, 30, 10}},
           {.id = 40, .kind = ControlKind::ListView, .rect = {5, 110, 150, 40}},
       }};
   return t;
 }
 
-class ExchangeDialog : public platform::TemplateDialog {
+class ExchangeDialog : public platform::ui::TemplateDialog {
  public:
   ExchangeDialog() : TemplateDialog(ExchangeTemplate()) {}
 
@@ -63,10 +63,10 @@ class ExchangeDialog : public platform::TemplateDialog {
   int m_bCheck = 0;
   int m_nFirstGroup = -1;
   int m_nSecondGroup = -1;
-  platform::ListControl* m_list = nullptr;
+  platform::ui::ListControl* m_list = nullptr;
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override {
+  void DoDataExchange(platform::ui::DataExchange& dx) override {
     dx.Control(40, m_list);
     dx.Text(10, m_strName);
     dx.Text(11, m_strTag);
@@ -93,7 +93,7 @@ class DataExchangeTest : public testing::Test {
   QLineEdit* Line(int id) { return m_dlg.ControlAs<QLineEdit>(id); }
   QAbstractButton* Button(int id) { return m_dlg.ControlAs<QAbstractButton>(id); }
 
-  platform::ScriptedPrompts m_prompts;
+  testsupport::ScriptedPrompts m_prompts;
   ExchangeDialog m_dlg;
 };
 
@@ -229,7 +229,7 @@ TEST(ParseWholeNumberTest, BlanksAroundASignAndDigitsOnly) {
   };
   for (const Case& c : cases) {
     int value = 0;
-    EXPECT_EQ(platform::ParseWholeNumber(QString::fromUtf8(c.text), value), c.ok) << c.text;
+    EXPECT_EQ(platform::ui::ParseWholeNumber(QString::fromUtf8(c.text), value), c.ok) << c.text;
     if (c.ok) {
       EXPECT_EQ(value, c.value) << c.text;
     }

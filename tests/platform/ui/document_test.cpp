@@ -5,7 +5,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_router.h"
 #include "platform/ui/plain_text_view.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@
 namespace {
 
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using platform::ui::CommandRouter;
 
 // A document whose content is the editor's text, written as it stands.

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::QtPrompts;
+using platform::ui::QtPrompts;
 using platform::SaveAnswer;
 using testsupport::ModalAnswer;
 

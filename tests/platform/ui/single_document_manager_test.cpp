@@ -4,7 +4,7 @@
 #include "platform/ui/command_target.h"
 #include "platform/ui/document.h"
 #include "platform/ui/plain_text_view.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@
 namespace {
 
 using platform::SaveAnswer;
-using platform::ScriptedPrompts;
+using testsupport::ScriptedPrompts;
 using platform::ui::Document;
 using platform::ui::SingleDocumentManager;
 

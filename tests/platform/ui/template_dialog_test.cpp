@@ -3,7 +3,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/list_control.h"
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/modal_answer.h"
 
 #include <QApplication>
@@ -15,30 +15,30 @@
 
 namespace {
 
-using platform::ControlKind;
-using platform::DialogKind;
+using platform::ui::ControlKind;
+using platform::ui::DialogKind;
 
-const platform::DialogTemplate& OuterTemplate() {
-  static const platform::DialogTemplate t = {
+const platform::ui::DialogTemplate& OuterTemplate() {
+  static const platform::ui::DialogTemplate t = {
       .id = 901,
       .caption = "外側",
       .fontFace = "ＭＳ Ｐゴシック",
       .width = 200,
       .height = 120,
       .controls = {
-          {.id = platform::kIdOk,
+          {.id = platform::ui::kIdOk,
            .kind = ControlKind::PushButton,
            .text = "OK",
            .rect = {100, 100, 40, 14},
-           .style = platform::kStyleDefaultButton},
-          {.id = platform::kIdCancel, .kind = ControlKind::PushButton, .text = "Cancel", .rect = {150, 100, 40, 14}},
+           .style = platform::ui::kStyleDefaultButton},
+          {.id = platform::ui::kIdCancel, .kind = ControlKind::PushButton, .text = "Cancel", .rect = {150, 100, 40, 14}},
           {.id = 50, .kind = ControlKind::Frame, .rect = {5, 5, 190, 90}},
       }};
   return t;
 }
 
-const platform::DialogTemplate& InnerTemplate() {
-  static const platform::DialogTemplate t = {
+const platform::ui::DialogTemplate& InnerTemplate() {
+  static const platform::ui::DialogTemplate t = {
       .id = 902,
       .kind = DialogKind::Child,
       .fontFace = "ＭＳ Ｐゴシック",
@@ -48,37 +48,37 @@ const platform::DialogTemplate& InnerTemplate() {
           {.kind = ControlKind::Label, .text = "velkin.conf\n(設定ファイル):", .rect = {5, 5, 40, 18}, .buddy = 60},
           {.id = 60, .kind = ControlKind::Edit, .rect = {50, 5, 100, 12}},
           {.id = 61, .kind = ControlKind::PushButton, .text = "...", .rect = {155, 5, 10, 14}},
-          {.id = 62, .kind = ControlKind::ListView, .rect = {5, 30, 150, 50}, .style = platform::kStyleBorder},
+          {.id = 62, .kind = ControlKind::ListView, .rect = {5, 30, 150, 50}, .style = platform::ui::kStyleBorder},
       }};
   return t;
 }
 
-class InnerDialog : public platform::TemplateDialog {
+class InnerDialog : public platform::ui::TemplateDialog {
  public:
   InnerDialog() : TemplateDialog(InnerTemplate()) {
     MapClicked(61, [this] { ++m_nClicks; });
-    MapNotify(60, platform::Notification::KillFocus, [this](const platform::NotifyHeader& header, long* result) {
+    MapNotify(60, platform::ui::Notification::KillFocus, [this](const platform::ui::NotifyHeader& header, long* result) {
       m_killFocusFrom = header.id;
       *result = 0;
     });
-    MapNotify(62, platform::Notification::Click,
-              [this](const platform::NotifyHeader&, long*) { m_clickedRow = m_list->NextSelectedRow(); });
+    MapNotify(62, platform::ui::Notification::Click,
+              [this](const platform::ui::NotifyHeader&, long*) { m_clickedRow = m_list->NextSelectedRow(); });
   }
 
   CString m_strPath;
-  platform::ListControl* m_list = nullptr;
+  platform::ui::ListControl* m_list = nullptr;
   int m_nClicks = 0;
   int m_killFocusFrom = 0;
   int m_clickedRow = -2;
 
  protected:
-  void DoDataExchange(platform::DataExchange& dx) override {
+  void DoDataExchange(platform::ui::DataExchange& dx) override {
     dx.Control(62, m_list);
     dx.Text(60, m_strPath);
   }
 };
 
-class OuterDialog : public platform::TemplateDialog {
+class OuterDialog : public platform::ui::TemplateDialog {
  public:
   OuterDialog() : TemplateDialog(OuterTemplate()) {}
 
@@ -94,43 +94,43 @@ class OuterDialog : public platform::TemplateDialog {
   }
   void OnOK() override {
     ++m_nOkCount;
-    if (m_inner.ReadControls()) Finish(platform::kIdOk);
+    if (m_inner.ReadControls()) Finish(platform::ui::kIdOk);
   }
 };
 
 class TemplateDialogTest : public testing::Test {
  protected:
-  platform::ScriptedPrompts m_prompts;
+  testsupport::ScriptedPrompts m_prompts;
   OuterDialog m_dlg;
 };
 
 TEST(DialogUnitsTest, EdgesAreConvertedWithTheBaseUnitsAndRounded) {
-  const platform::DialogUnits units(7, 13);
+  const platform::ui::DialogUnits units(7, 13);
   // x = 5*7/4 = 8.75, right = 20*7/4 = 35; y = 12*13/8 = 19.5, bottom = 20*13/8 = 32.5.
-  EXPECT_EQ(units.ToPixels(platform::DialogRect{5, 12, 15, 8}), QRect(9, 20, 26, 13));
+  EXPECT_EQ(units.ToPixels(platform::ui::DialogRect{5, 12, 15, 8}), QRect(9, 20, 26, 13));
   EXPECT_EQ(units.ToPixels(303, 221), QSize(530, 359));
-  const platform::DialogUnits windows(6, 12);
-  EXPECT_EQ(windows.ToPixels(platform::DialogRect{21, 15, 39, 12}), QRect(32, 23, 58, 18));
+  const platform::ui::DialogUnits windows(6, 12);
+  EXPECT_EQ(windows.ToPixels(platform::ui::DialogRect{21, 15, 39, 12}), QRect(32, 23, 58, 18));
 }
 
 TEST_F(TemplateDialogTest, ControlsStandAtTheirTemplateRectanglesInTheDialogFont) {
   QRect okRect;
   QSize size;
   testsupport::ModalAnswer answer([&](QWidget* dialog) {
-    okRect = m_dlg.Control(platform::kIdOk)->geometry();
+    okRect = m_dlg.Control(platform::ui::kIdOk)->geometry();
     size = dialog->size();
     dialog->close();
   });
   m_dlg.DoModal();
-  const platform::DialogUnits units(platform::DialogFont("ＭＳ Ｐゴシック", 9));
-  EXPECT_EQ(okRect, units.ToPixels(platform::DialogRect{100, 100, 40, 14}));
+  const platform::ui::DialogUnits units(platform::ui::DialogFont("ＭＳ Ｐゴシック", 9));
+  EXPECT_EQ(okRect, units.ToPixels(platform::ui::DialogRect{100, 100, 40, 14}));
   EXPECT_EQ(size, units.ToPixels(200, 120));
-  EXPECT_EQ(m_dlg.Control(platform::kIdOk), nullptr);  // the controls live only while open
+  EXPECT_EQ(m_dlg.Control(platform::ui::kIdOk), nullptr);  // the controls live only while open
 }
 
 TEST_F(TemplateDialogTest, EnterAndEscapeInAChildReachTheDialogThatHoldsIt) {
   for (const auto& [key, expected] :
-       {std::pair{Qt::Key_Return, platform::kIdOk}, {Qt::Key_Escape, platform::kIdCancel}}) {
+       {std::pair{Qt::Key_Return, platform::ui::kIdOk}, {Qt::Key_Escape, platform::ui::kIdCancel}}) {
     bool stayedOpen = false;
     testsupport::ModalAnswer answer([&, key = key](QWidget* dialog) {
       ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -193,7 +193,7 @@ TEST_F(TemplateDialogTest, TheFieldNameIsItsLabelWithoutTheColonOnOneLine) {
 }
 
 TEST(ListControlTest, RowsKeepTheirBytesAndSelectionIsFoundFromTheTop) {
-  platform::ListControl list(true, nullptr);
+  platform::ui::ListControl list(true, nullptr);
   list.InsertColumn(0, QStringLiteral("a"), 100);
   list.InsertColumn(1, QStringLiteral("b"), 100);
   EXPECT_EQ(list.InsertRow(-1, "x\x80"), 0);

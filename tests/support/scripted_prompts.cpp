@@ -1,8 +1,12 @@
-#include "platform/ui/scripted_prompts.h"
+#include "tests/support/scripted_prompts.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace testsupport {
+
+using platform::FileDialogRequest;
+using platform::SaveAnswer;
+using platform::SetPrompts;
 
 ScriptedPrompts::ScriptedPrompts() { SetPrompts(this); }
 
@@ -69,4 +73,4 @@ bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& o
   return true;
 }
 
-}  // namespace platform
+}  // namespace testsupport

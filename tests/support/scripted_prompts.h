@@ -8,18 +8,18 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace testsupport {
 
 // Prompts for tests: answers are queued beforehand, every question is
 // recorded. Installs itself while it lives. A question with no queued answer
 // is recorded as unanswered and gets Cancel (or a cancelled dialog).
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public platform::Prompts {
  public:
   enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title
-    FileDialogRequest file;
+    platform::FileDialogRequest file;
     QWidget* widget = nullptr;  // owner or field
     bool answered = true;
   };
@@ -29,7 +29,7 @@ class ScriptedPrompts : public Prompts {
   ScriptedPrompts(const ScriptedPrompts&) = delete;
   ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
-  void QueueSaveAnswer(SaveAnswer answer);
+  void QueueSaveAnswer(platform::SaveAnswer answer);
   // A path chooses it; nullopt cancels the dialog.
   void QueueFileName(std::optional<QString> path);
   void QueueFolder(std::optional<QString> folder);
@@ -38,19 +38,19 @@ class ScriptedPrompts : public Prompts {
   std::vector<Question> QuestionsOf(Kind kind) const;
   int UnansweredCount() const;
 
-  SaveAnswer AskSaveChanges(const QString& documentName) override;
+  platform::SaveAnswer AskSaveChanges(const QString& documentName) override;
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowIntegerRequired(QWidget* field) override;
-  bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
+  bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
 
  private:
   static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
 
-  std::deque<SaveAnswer> m_saveAnswers;
+  std::deque<platform::SaveAnswer> m_saveAnswers;
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
   std::vector<Question> m_questions;
 };
 
-}  // namespace platform
+}  // namespace testsupport
