@@ -32,7 +32,7 @@ const CString& Document::Path() const { return m_path; }
 void Document::AssignPath(const CString& path) {
   m_path = path;
   ProposeTitle(QFileInfo(ToNativePath(path)).fileName());
-  emit pathAssigned(path);
+  emit PathAssigned(path);
 }
 
 void Document::ClearPath() { m_path.clear(); }
@@ -44,7 +44,7 @@ bool Document::Modified() const { return m_modified; }
 void Document::SetModified(bool modified) {
   if (modified == m_modified) return;
   m_modified = modified;
-  emit modifiedChanged(modified);
+  emit ModifiedChanged(modified);
   CommandRouter::RefreshSoon();
 }
 
@@ -115,7 +115,7 @@ bool Document::BeginOpen(const CString& path) {
 void Document::ProposeTitle(const QString& title) {
   if (title == m_title) return;
   m_title = title;
-  emit titleChanged(title);
+  emit TitleChanged(title);
 }
 
 bool Document::SaveTo(const CString& path) {

@@ -64,9 +64,9 @@ class Document : public QObject, public CommandTarget {
   bool BeginOpen(const CString& path);
 
  signals:
-  void modifiedChanged(bool modified);
-  void titleChanged(const QString& title);
-  void pathAssigned(const CString& path);
+  void ModifiedChanged(bool modified);
+  void TitleChanged(const QString& title);
+  void PathAssigned(const CString& path);
 
  protected:
   // The document's own part of the new step; false stops the flow.

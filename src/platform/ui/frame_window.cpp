@@ -51,7 +51,7 @@ bool FrameWindow::LoadFrame(const FrameResources& resources, Document& document)
   setWindowIcon(resources.icon);
   BuildMenuBar(resources);
   AddAccelerators(resources.accelerators);
-  connect(&document, &Document::titleChanged, this, &FrameWindow::UpdateCaption);
+  connect(&document, &Document::TitleChanged, this, &FrameWindow::UpdateCaption);
   UpdateCaption();
   if (OnCreate() != 0) return false;
   if (!document.Views().empty()) {

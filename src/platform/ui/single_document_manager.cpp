@@ -23,7 +23,7 @@ SingleDocumentManager::~SingleDocumentManager() {
 bool SingleDocumentManager::Start(const CString& path) {
   m_document = m_template.makeDocument();
   if (!m_document) return false;
-  QObject::connect(m_document.get(), &Document::pathAssigned,
+  QObject::connect(m_document.get(), &Document::PathAssigned,
                    [this](const CString& assigned) { m_recentFiles.Add(assigned); });
   m_frame = m_template.makeFrame(*m_document);
   if (!m_frame) return false;

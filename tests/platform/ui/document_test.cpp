@@ -180,7 +180,7 @@ TEST_F(DocumentTest, OpenAndNewStepsClearTheFlagAndAFailedOpenChangesNothing) {
   EXPECT_EQ(m_document.Path(), "");
   EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed"));
 
-  QSignalSpy titles(&m_document, &platform::ui::Document::titleChanged);
+  QSignalSpy titles(&m_document, &platform::ui::Document::TitleChanged);
   ASSERT_TRUE(m_document.BeginOpen(m_folder.File("a.txt")));
   EXPECT_FALSE(m_document.Modified());
   EXPECT_EQ(m_document.Path(), m_folder.File("a.txt"));
