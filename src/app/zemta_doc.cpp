@@ -1,8 +1,7 @@
 #include "app/zemta_doc.h"
 
 #include "app/date_dlg.h"
-#include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/entry_editor.h"
 #include "platform/io/dir_search.h"
 #include "platform/io/native_path.h"
 #include "platform/text/zone_offset_memo.h"
@@ -30,7 +29,7 @@ CZemtaDoc::CZemtaDoc() {
 void CZemtaDoc::SetTitle(const QString&) { Document::ProposeTitle(QStringLiteral("Zemta v1.00")); }
 
 bool CZemtaDoc::OnNewDocument() {
-  if (CZemtaView* editor = FindView<CZemtaView>()) editor->SetTextQuietly(QString());
+  if (CEntryEditor* editor = FindView<CEntryEditor>()) editor->ClearEntryText();
   if (!m_bStarted) {
     m_bStarted = true;
     return true;
@@ -40,7 +39,7 @@ bool CZemtaDoc::OnNewDocument() {
 }
 
 bool CZemtaDoc::OnOpenDocument(const CString& path) {
-  CZemtaView* editor = FindView<CZemtaView>();
+  CEntryEditor* editor = FindView<CEntryEditor>();
   if (!editor || editor->LoadEntryText(path) != 0) return false;
   AssignPath(path);
   // Text set by the program is no edit of the user's.
@@ -49,7 +48,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
 }
 
 bool CZemtaDoc::OnSaveDocument(const CString& path) {
-  CZemtaView* editor = FindView<CZemtaView>();
+  CEntryEditor* editor = FindView<CEntryEditor>();
   if (!editor) return false;
   editor->SaveEntryText(path);
   SetModified(false);
@@ -103,7 +102,7 @@ void CZemtaDoc::OnFileNewDate() {
   CDateDlg dialog;
   if (dialog.DoModal() != platform::ui::kIdOk) return;
   CreateEntry(dialog.m_time);
-  if (CLeftView* tree = FindView<CLeftView>()) tree->FillTree();
+  UpdateAllViews(nullptr, kHintEntriesChanged);
 }
 
 void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }

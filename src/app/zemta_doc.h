@@ -23,6 +23,9 @@ class CZemtaDoc : public platform::ui::Document {
   Q_OBJECT
 
  public:
+  // The hint of UpdateAllViews after an entry file was created: the list on disk changed.
+  static constexpr int kHintEntriesChanged = 1;
+
   CZemtaDoc();
 
   // Ignores the title it is given: the title is always "Zemta v1.00".

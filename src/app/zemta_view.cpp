@@ -55,6 +55,8 @@ void CZemtaView::SaveEntryText(const CString& path) {
   if (!written.ok) throw platform::FileError(path, "書き込めませんでした: " + written.error);
 }
 
+void CZemtaView::ClearEntryText() { SetTextQuietly(QString()); }
+
 int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;

@@ -57,6 +57,10 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
 
 void CLeftView::Prepare() { FillTree(); }
 
+void CLeftView::OnUpdate(platform::ui::View*, int hint) {
+  if (hint == CZemtaDoc::kHintEntriesChanged) FillTree();
+}
+
 void CLeftView::FillTree() {
   CZemtaDoc* document = GetZemtaDoc();
   if (!document || document->RefreshEntries() == -1) return;

@@ -20,6 +20,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
   // The initial update of the new-document and open flows: FillTree.
   void Prepare() override;
+  // An entry created by the document: FillTree.
+  void OnUpdate(platform::ui::View* sender, int hint) override;
 
   // Asks the document to rescan and rebuilds every item; keeps the items when
   // the rescan found nothing.

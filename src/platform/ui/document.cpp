@@ -14,10 +14,6 @@
 
 namespace platform::ui {
 
-namespace {
-
-}  // namespace
-
 Document::Document() {
   AddHandler(kCommandFileSave, [this] { Save(); });
   AddHandler(kCommandFileSaveAs, [this] { SaveAs(); });
@@ -63,6 +59,11 @@ const std::vector<View*>& Document::Views() const { return m_views; }
 
 void Document::PrepareViews() {
   for (View* view : m_views) view->Prepare();
+}
+
+void Document::UpdateAllViews(View* sender, int hint) {
+  for (View* view : m_views)
+    if (view != sender) view->OnUpdate(sender, hint);
 }
 
 bool Document::AskToSave() {

@@ -2,6 +2,7 @@
 
 #include "platform/text/cstring.h"
 #include "platform/ui/command_target.h"
+#include "platform/ui/view.h"
 
 #include <QObject>
 #include <QString>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace platform::ui {
-
-class View;
 
 // The document of the document/view framework: the file it stands for, its
 // title, the modified flag (set by the user's edits only) and its views, with
@@ -46,6 +45,8 @@ class Document : public QObject, public CommandTarget {
   }
   // Every view's initial update, in attach order.
   void PrepareViews();
+  // Tells every view but the sender that the document changed; the hint says what.
+  void UpdateAllViews(View* sender, int hint);
 
   // The save question when the document is modified: Yes saves (false when
   // that save fails or is cancelled), No goes on, Cancel gives false.

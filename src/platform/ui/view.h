@@ -30,6 +30,8 @@ class View : public CommandTarget {
 
   // The initial update of the new-document and open flows.
   virtual void Prepare() {}
+  // The document changed (what changed is the document's own hint); the default ignores it.
+  virtual void OnUpdate(View* /*sender*/, int /*hint*/) {}
 
  protected:
   // Print (with the print dialog), print directly and print preview.

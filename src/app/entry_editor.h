@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+
+// What the document asks of the pane that edits the entry's text; the document
+// knows its editor by this and no more.
+class CEntryEditor {
+ public:
+  virtual ~CEntryEditor() = default;
+
+  // Writes the editor's text to the file, replacing it whole. Raises
+  // platform::FileError, with nothing written, when CP932 cannot hold a
+  // character or the file cannot be written.
+  virtual void SaveEntryText(const CString& path) = 0;
+  // The document's save question, then the file's text in the editor. 0 when
+  // loaded; -1 when the question was cancelled or the file could not be read
+  // (the editor keeps its text; the status bar names the unreadable file).
+  virtual int LoadEntryText(const CString& path) = 0;
+  // Empties the editor without marking the document modified.
+  virtual void ClearEntryText() = 0;
+};
