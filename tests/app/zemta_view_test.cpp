@@ -79,7 +79,7 @@ TEST_F(ZemtaViewTest, AnUneditedEntryComesBackByteForByte) {
 
 TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten) {
   m_folder.Write("e.diary", "old\r\r\n");
-  for (const QString& bad : {QStringLiteral("\u00A5"), QStringLiteral("\u2014"), QString::fromUcs4(U"\U0001F600")}) {
+  for (const QString& bad : {QStringLiteral("\u00A5"), QStringLiteral("\u00E9"), QString::fromUcs4(U"\U0001F600")}) {
     m_view.SetTextQuietly(QStringLiteral("first line\nsecond ") + bad + QStringLiteral(" line\n"));
     try {
       m_view.SaveEntryText(m_folder.File("e.diary"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -124,9 +125,18 @@ class SystemConverter {
 
 constexpr uint16_t kNoCode = 0xFFFF;  // 0xFF is never a CP932 lead byte
 
+// Characters that input methods and web pages send for a CP932 character whose
+// code reads back as another form ("〜" U+301C is 0x8160, read as U+FF5E): they
+// are written with that code, not refused.
+constexpr std::pair<char32_t, uint16_t> kHeldUnderAnotherCode[] = {
+    {0x301C, 0x8160}, {0x2016, 0x8161}, {0x2212, 0x817C}, {0x00A2, 0x8191},
+    {0x00A3, 0x8192}, {0x00AC, 0x81CA}, {0x2014, 0x815C},
+};
+
 // Every code of CP932 decoded once, and the code the system writes for each
 // character. Characters that only encode one way (U+00A5 to 0x5C) never come
-// out of a decode, so they are not in the encoding table: CP932 cannot hold them.
+// out of a decode, so they are not in the encoding table: CP932 cannot hold
+// them, apart from those held under another code.
 // The tables by character are flat: CP932 holds no character beyond U+FFFF.
 struct Tables {
   std::array<char32_t, 256> single{};
@@ -173,6 +183,15 @@ struct Tables {
         encoding[character] = code.size() == 1 ? first : static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(code[1]));
       }
     }
+    for (const auto& [character, code] : kHeldUnderAnotherCode) encoding[character] = code;
+  }
+
+  // The character that the code written for character reads back as: itself,
+  // or the other form of a character held under another code.
+  char32_t ReadBack(char32_t character) const {
+    const uint16_t code = character <= 0xFFFF ? encoding[character] : kNoCode;
+    if (code == kNoCode) return character;
+    return code > 0xFF ? pair[code] : single[code];
   }
 
   bool IsShared(char32_t character) const { return character <= 0xFFFF && shared[character]; }
@@ -248,11 +267,11 @@ char* EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* form
 // Index of the first character that does not decode back to itself, or npos.
 // An escaped lead byte that paired with what follows is blamed on what follows,
 // which is what the user typed.
-size_t FirstChanged(const std::string& bytes, const std::u32string& characters) {
+size_t FirstChanged(const Tables& tables, const std::string& bytes, const std::u32string& characters) {
   size_t pos = 0;
   for (size_t k = 0; k < characters.size(); ++k) {
     size_t length = 0;
-    if (pos >= bytes.size() || DecodeCp932Char(bytes, pos, length) != characters[k]) {
+    if (pos >= bytes.size() || tables.Decode(bytes, pos, length) != tables.ReadBack(characters[k])) {
       const bool pairedLead = IsEscape(characters[k]) && IsLeadByte(static_cast<unsigned char>(characters[k] - kEscapeBase));
       return (pairedLead && k + 1 < characters.size()) ? k + 1 : k;
     }
@@ -345,7 +364,7 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   std::u32string characters;
   std::vector<qsizetype> starts;
   SplitCodePoints(text, characters, starts);
-  const size_t changed = FirstChanged(result.bytes, characters);
+  const size_t changed = FirstChanged(tables, result.bytes, characters);
   if (changed != std::string::npos) return Refuse(text, characters[changed], starts[changed]);
   return result;
 }

@@ -150,10 +150,6 @@ TEST(Cp932CodecTest, CharactersCp932CannotHoldAreRefusedWithTheirPlace) {
       // another character.
       {U"\u00A5", 0xA5, 0, 1},
       {U"x\u203E", 0x203E, 1, 1},
-      {U"\u2014", 0x2014, 0, 1},
-      {U"\u301C", 0x301C, 0, 1},
-      {U"\u2212", 0x2212, 0, 1},
-      {U"\u00A2\u00A3\u00AC", 0xA2, 0, 1},
       {U"\n\U0001F600", 0x1F600, 1, 2},  // index counts UTF-16 units
       {U"ok\n\n\U0001F600\u00E9", 0x1F600, 4, 3},
       // An escape that no decode makes.
@@ -166,6 +162,28 @@ TEST(Cp932CodecTest, CharactersCp932CannotHoldAreRefusedWithTheirPlace) {
     EXPECT_EQ(result.badIndex, c.badIndex);
     EXPECT_EQ(result.badLine, c.badLine);
     EXPECT_TRUE(result.bytes.empty());
+  }
+}
+
+TEST(Cp932CodecTest, CharactersHeldUnderAnotherCodeAreWrittenWithThatCode) {
+  struct Held {
+    char32_t typed;
+    const char* code;
+    char32_t readBack;
+  };
+  const std::vector<Held> cases = {
+      {0x301C, "\x81\x60", 0xFF5E}, {0x2016, "\x81\x61", 0x2225}, {0x2212, "\x81\x7C", 0xFF0D},
+      {0x00A2, "\x81\x91", 0xFFE0}, {0x00A3, "\x81\x92", 0xFFE1}, {0x00AC, "\x81\xCA", 0xFFE2},
+      {0x2014, "\x81\x5C", 0x2015},
+  };
+  for (const Held& c : cases) {
+    // Alone, and after an escaped byte, which makes the encoder read its bytes back.
+    for (const std::u32string& before : {std::u32string(), std::u32string(U"\U000F0080")}) {
+      const Cp932EncodeResult result = EncodeCp932(FromCodePoints(before + c.typed));
+      ASSERT_TRUE(result.ok) << std::hex << static_cast<unsigned>(c.typed);
+      EXPECT_EQ(result.bytes, (before.empty() ? std::string() : std::string("\x80")) + c.code);
+    }
+    EXPECT_EQ(DecodeCp932(c.code), FromCodePoints(std::u32string(1, c.readBack)));
   }
 }
 
