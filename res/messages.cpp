@@ -15,11 +15,11 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FolderNotFound: return "保存先のフォルダがありません。";
     case MessageId::FileIsFolder: return "同じ名前のフォルダがあります。";
     case MessageId::AccessDenied: return "このファイルを扱う権限がありません。";
-    case MessageId::DiskFull: return "ディスクの空きが足りないため、書き込めませんでした。";
+    case MessageId::DiskFull: return "ディスクの空きが足りません。";
     case MessageId::FileTooLarge: return "ファイルが大きすぎます。";
     case MessageId::NameNotWritable: return "このファイル名はこのシステムでは使えません。";
     case MessageId::ReadFailed: return "読み込みの途中で失敗しました。";
-    case MessageId::WriteFailed: return "書き込みに失敗しました。ディスクの空きと書き込みの権限を確かめてください。";
+    case MessageId::WriteFailed: return "書き込みの途中で失敗しました。ディスクの空きと書き込みの権限を確かめてください。";
     case MessageId::ReplaceFailed: return "書き込んだ内容で元のファイルを置き換えられませんでした。元のファイルはそのまま残っています。";
     case MessageId::RemoveFailed: return "ファイルを削除できませんでした。";
 
