@@ -114,7 +114,9 @@ void CMainFrame::OnOpenOutput() {
     ui::ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
     return;
   }
-  if (!ui::OpenWithAssociatedProgram(path)) ui::ShowStatusMessage(res::Message(res::MessageId::FileNotOpened).arg(shown));
+  if (!ui::OpenWithAssociatedProgram(path)) {
+    ui::ShowStatusMessage(res::Message(res::MessageId::FileNotOpened).arg(shown));
+  }
 }
 
 void CMainFrame::StartBuild(int mode, const CString& text) {

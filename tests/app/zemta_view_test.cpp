@@ -158,7 +158,8 @@ TEST_F(ZemtaViewTest, AFailedSaveSaysWhyInJapaneseNamingTheFileOnce) {
   for (const Case& c : cases) {
     m_view.SetTextQuietly(c.text);
     platform::InjectIoFault(c.fault);
-    EXPECT_EQ(SaveFailureMessage(c.file).toStdString(), (NativeFile(c.file) + u'\n' + c.reason).toStdString()) << c.name;
+    const QString expected = NativeFile(c.file) + u'\n' + c.reason;
+    EXPECT_EQ(SaveFailureMessage(c.file).toStdString(), expected.toStdString()) << c.name;
     EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n") << c.name;
   }
 }

@@ -76,7 +76,9 @@ FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherw
 }
 
 // The cause of the system call that just failed.
-FileErrorKind SystemKind(FileErrorKind missing, FileErrorKind otherwise) { return KindOfErrno(errno, missing, otherwise); }
+FileErrorKind SystemKind(FileErrorKind missing, FileErrorKind otherwise) {
+  return KindOfErrno(errno, missing, otherwise);
+}
 #endif
 
 // A call through Qt failed: the place first, then what the system said (errno
@@ -189,7 +191,10 @@ const char* FileErrorKindName(FileErrorKind kind) {
 }
 
 FileError::FileError(const CString& path, FileErrorKind kind, const std::string& detail)
-    : std::runtime_error(detail.empty() ? FileErrorKindName(kind) : detail), m_path(path), m_kind(kind), m_detail(detail) {}
+    : std::runtime_error(detail.empty() ? FileErrorKindName(kind) : detail),
+      m_path(path),
+      m_kind(kind),
+      m_detail(detail) {}
 
 void InjectIoFault(IoFault fault, int passing) {
   g_fault = fault;
@@ -236,7 +241,9 @@ FileResult CreateFileIfMissing(const CString& path) {
   const QString native = ToNativePath(path);
   if (QFileInfo(native).isFile()) return Ok();
   QFile file(native);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return Failed(KindOfWriteStep(file, native, FileErrorKind::WriteFailed));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    return Failed(KindOfWriteStep(file, native, FileErrorKind::WriteFailed));
+  }
   return Ok();
 }
 
