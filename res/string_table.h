@@ -6,7 +6,7 @@
 
 namespace res {
 
-// The string-table entry of the given number as UTF-8; nullptr when the table
+// The string-table entry of the given id as UTF-8; nullptr when the table
 // holds nothing under it.
 const char* FindString(int id);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/status_message.h"
 #include "res/command_ids.h"
+#include "res/messages.h"
 #include "res/tool_bars.h"
 
 #include <QFileInfo>
@@ -27,9 +28,9 @@ const std::vector<int> kIndicators = {0, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, I
 constexpr int kTreeWidth = 100;
 
 QString FinishedText(const platform::ProcessEvent& event) {
-  if (event.crashed) return QStringLiteral("ビルドが異常終了しました");
-  if (event.exitCode == 0) return QStringLiteral("ビルドが終わりました (終了コード 0)");
-  return QStringLiteral("ビルドが失敗しました (終了コード %1)").arg(event.exitCode);
+  if (event.crashed) return res::Message(res::MessageId::BuildCrashed);
+  if (event.exitCode == 0) return res::Message(res::MessageId::BuildSucceeded);
+  return res::Message(res::MessageId::BuildFailed).arg(event.exitCode);
 }
 
 }  // namespace
@@ -110,14 +111,16 @@ void CMainFrame::OnOpenOutput() {
   const CString path = folder + "\\" + m_config->GetLastestFilename();
   const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
   if (!platform::FileExists(path)) {
-    ui::ShowStatusMessage(QStringLiteral("開くファイルがありません: %1").arg(shown));
+    ui::ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
     return;
   }
-  if (!ui::OpenWithAssociatedProgram(path)) ui::ShowStatusMessage(QStringLiteral("開けませんでした: %1").arg(shown));
+  if (!ui::OpenWithAssociatedProgram(path)) {
+    ui::ShowStatusMessage(res::Message(res::MessageId::FileNotOpened).arg(shown));
+  }
 }
 
 void CMainFrame::StartBuild(int mode, const CString& text) {
-  if (m_pBuilder->Build(mode, text) != 0) ui::ShowStatusMessage(QStringLiteral("ビルドを開始できませんでした"));
+  if (m_pBuilder->Build(mode, text) != 0) ui::ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
 }
 
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
@@ -125,16 +128,16 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
   switch (event.kind) {
     case platform::ProcessEvent::Started:
       m_running.insert(event.id);
-      text = QStringLiteral("ビルド中…");
+      text = res::Message(res::MessageId::BuildRunning);
       break;
     case platform::ProcessEvent::FailedToStart:
-      text = QStringLiteral("ビルドを開始できませんでした: %1").arg(QString::fromStdString(event.error));
+      text = res::Message(res::MessageId::BuildNotStartedBecause).arg(QString::fromStdString(event.error));
       break;
     case platform::ProcessEvent::Finished:
       // Only the ends of the runs this frame saw start.
       if (m_running.erase(event.id) == 0) return;
       text = FinishedText(event);
-      if (!m_running.empty()) text += QStringLiteral(" (ほかに %1 件ビルド中…)").arg(m_running.size());
+      if (!m_running.empty()) text += res::Message(res::MessageId::OtherBuildsRunning).arg(m_running.size());
       break;
   }
   ui::ShowStatusMessage(text);

@@ -9,6 +9,7 @@
 #include "res/command_ids.h"
 #include "res/menus.h"
 #include "res/string_table.h"
+#include "res/window_layer_texts.h"
 
 #include <QWidget>
 
@@ -37,6 +38,7 @@ std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const QString& ti
 }  // namespace
 
 CZemtaApp::CZemtaApp() : Application(res::FindUiString) {
+  ui::SetUiTexts(res::WindowLayerTexts());
   // New (57600) and open (57601) come with the document template's flows.
   AddHandler(ui::kCommandAbout, [this] { OnAppAbout(); });
   AddHandler(ui::kCommandPrintSetup, [this] { PrintSetup(); });

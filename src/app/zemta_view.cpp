@@ -5,6 +5,7 @@
 #include "platform/io/text_mode.h"
 #include "platform/ui/document.h"
 #include "platform/ui/status_message.h"
+#include "res/messages.h"
 
 #include <string>
 
@@ -23,18 +24,22 @@ std::string EditorBytes(const std::string& fileBytes) {
 }
 
 std::string Unholdable(const platform::Cp932EncodeResult& result) {
-  const QString character = QString::fromUcs4(&result.badCharacter, 1);
-  return QStringLiteral("%1 行目の「%2」(U+%3) は CP932 で書けない文字です。何も書き込んでいません。")
-      .arg(result.badLine)
-      .arg(character, QStringLiteral("%1").arg(static_cast<uint>(result.badCharacter), 4, 16, QLatin1Char('0')).toUpper())
+  return res::Message(res::MessageId::LineUnholdable)
+      .arg(QString::number(result.badLine), res::CharacterName(result.badCharacter))
       .toStdString();
 }
 
 // A day's entry is a few pages: a file this large is something else, and the
 // editor would stall on it and hold gigabytes.
-bool IsTooLargeForAnEntry(const CString& path) {
-  constexpr int64_t kLargestEntry = 16 << 20;
-  return platform::FileSize(path) > kLargestEntry;
+constexpr int64_t kLargestEntry = 16 << 20;
+
+bool IsTooLargeForAnEntry(const CString& path) { return platform::FileSize(path) > kLargestEntry; }
+
+QString WhyNotLoaded(platform::FileErrorKind kind) {
+  if (kind == platform::FileErrorKind::TooLarge) {
+    return res::Message(res::MessageId::EntryTooLarge).arg(kLargestEntry >> 20);
+  }
+  return res::FileErrorReason(kind);
 }
 
 }  // namespace
@@ -46,13 +51,13 @@ CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
 
 void CZemtaView::SaveEntryText(const CString& path) {
   const platform::Cp932EncodeResult encoded = platform::EncodeCp932(toPlainText(), &m_forms);
-  if (!encoded.ok) throw platform::FileError(path, Unholdable(encoded));
+  if (!encoded.ok) throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(encoded));
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(encoded.bytes);
   const std::string fileBytes = platform::TextModeEncode(entryText);
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
-  if (!written.ok) throw platform::FileError(path, "書き込めませんでした: " + written.error);
+  if (!written.ok()) throw platform::FileError(path, written.error);
 }
 
 void CZemtaView::ClearEntryText() { SetTextQuietly(QString()); }
@@ -61,12 +66,11 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;
   std::string bytes;
-  const platform::FileResult read = IsTooLargeForAnEntry(path)
-                                        ? platform::FileResult{false, "16 MB を超えるファイルは日記として開きません"}
-                                        : platform::ReadWholeFile(path, bytes);
-  if (!read.ok) {
-    platform::ui::ShowStatusMessage(QStringLiteral("%1 を読み込めませんでした: %2")
-                                        .arg(platform::ToNativePath(path), QString::fromUtf8(read.error)));
+  const platform::FileResult read = IsTooLargeForAnEntry(path) ? platform::FileResult{platform::FileErrorKind::TooLarge}
+                                                                 : platform::ReadWholeFile(path, bytes);
+  if (!read.ok()) {
+    platform::ui::ShowStatusMessage(
+        res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
   platform::Cp932Forms forms;

@@ -27,7 +27,7 @@ int ReadNumber(const CString& text, size_t pos, size_t count) {
 
 int CDiaryEntry::Delete() {
   const platform::FileResult result = platform::RemoveFile(m_strPath);
-  if (!result.ok) throw platform::FileError(m_strPath, result.error);
+  if (!result.ok()) throw platform::FileError(m_strPath, result.error);
   m_strPath.clear();
   return 0;
 }
@@ -49,7 +49,7 @@ int CDiaryEntry::Create(CTime time) {
   // Without a date the path is the folder itself; without a folder (an empty
   // manuscript folder) it would be the root of the drive.
   if (!time.IsValid() || m_strFolder == "\\") return -1;
-  return platform::CreateFileIfMissing(m_strPath).ok ? 0 : -1;
+  return platform::CreateFileIfMissing(m_strPath).ok() ? 0 : -1;
 }
 
 CString CDiaryEntry::GetFolder() const { return m_strFolder; }

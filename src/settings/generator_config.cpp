@@ -53,7 +53,7 @@ CString CGeneratorConfig::GetSkeltonPastdays() { return GetText("SKELTON_PASTDAY
 
 int CGeneratorConfig::Save() {
   if (m_strConfPath.empty()) return -1;
-  return platform::WriteFileAtomic(m_strConfPath, platform::TextModeEncode(ComposeFile())).ok ? 0 : -1;
+  return platform::WriteFileAtomic(m_strConfPath, platform::TextModeEncode(ComposeFile())).ok() ? 0 : -1;
 }
 
 int CGeneratorConfig::AddTopic(const CString& condition, const CString& fileName) {
@@ -196,7 +196,7 @@ int CGeneratorConfig::ParseFilterLine(const CString& line) {
 void CGeneratorConfig::Load() {
   if (m_strConfPath.empty()) return;
   std::string raw;
-  if (!platform::ReadWholeFile(m_strConfPath, raw).ok) return;
+  if (!platform::ReadWholeFile(m_strConfPath, raw).ok()) return;
   bool bInBlock = false;
   for (const std::string& line : platform::SplitLines(platform::TextModeDecode(raw))) ReadLine(line, bInBlock);
 }

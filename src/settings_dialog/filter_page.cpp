@@ -3,6 +3,7 @@
 #include "platform/ui/data_exchange.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void CFilterPage::DoDataExchange(platform::ui::DataExchange& dx) {
 
 bool CFilterPage::OnInitDialog() {
   TemplateDialog::OnInitDialog();
-  m_list->InsertColumn(0, QStringLiteral("フィルタ名"), kColumnWidth);
+  m_list->InsertColumn(0, res::Message(res::MessageId::FilterNameColumn), kColumnWidth);
   for (int i = 0; i < m_config->GetFilterCount(); ++i) m_list->InsertRow(i, m_config->GetFilter(i));
   return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/file_dialog.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 
 CLatestPage::CLatestPage() : TemplateDialog(res::FindDialogTemplate(res::kLatestPage)) {
   MapClicked(res::kBrowseSkeltonLastestButton, [this] { OnBrowseSkeltonLastest(); });
@@ -43,6 +44,6 @@ int CLatestPage::StoreSettings() {
 }
 
 void CLatestPage::OnBrowseSkeltonLastest() {
-  platform::ui::BrowseFileIntoMember(*this, "HTML ファイル(*.html,*htm)|*.html;*.htm||", platform::ui::FilePart::FileName,
-                                 m_strSkeltonLastest);
+  platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::LatestSkeletonFilter),
+                                     platform::ui::FilePart::FileName, m_strSkeltonLastest);
 }

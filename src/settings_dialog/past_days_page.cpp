@@ -4,6 +4,7 @@
 #include "platform/ui/file_dialog.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 
 CPastDaysPage::CPastDaysPage() : TemplateDialog(res::FindDialogTemplate(res::kPastDaysPage)) {
   MapClicked(res::kBrowseSkeltonPastdaysButton, [this] { OnBrowseSkeltonPastdays(); });
@@ -40,6 +41,6 @@ int CPastDaysPage::StoreSettings() {
 }
 
 void CPastDaysPage::OnBrowseSkeltonPastdays() {
-  platform::ui::BrowseFileIntoMember(*this, "Htmlファイル(*.html,*.htm)|*.html;*.htm|すべてのファイル(*.*)|*.*||",
-                                 platform::ui::FilePart::FileName, m_strSkeltonPastdays);
+  platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::PastDaysSkeletonFilter),
+                                     platform::ui::FilePart::FileName, m_strSkeltonPastdays);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/file_dialog.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 
 CPathsPage::CPathsPage() : TemplateDialog(res::FindDialogTemplate(res::kPathsPage)) {
   MapClicked(res::kBrowseConfPathButton, [this] { OnBrowseConfPath(); });
@@ -35,15 +36,16 @@ int CPathsPage::StoreSettings() {
 }
 
 void CPathsPage::OnBrowseConfPath() {
-  platform::ui::BrowseFileIntoMember(*this, "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName,
-                                 m_strConfPath);
+  platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::ConfFileFilter),
+                                     platform::ui::FilePart::PathName, m_strConfPath);
 }
 
 void CPathsPage::OnBrowseRubyPath() {
-  platform::ui::BrowseFileIntoMember(*this, "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName,
-                                 m_strRubyPath);
+  platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::RubyFileFilter),
+                                     platform::ui::FilePart::PathName, m_strRubyPath);
 }
 
 void CPathsPage::OnBrowseScriptPath() {
-  platform::ui::BrowseFileIntoMember(*this, "すべてのファイル(*.*)|*.*||", platform::ui::FilePart::PathName, m_strScriptPath);
+  platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::ScriptFileFilter),
+                                     platform::ui::FilePart::PathName, m_strScriptPath);
 }

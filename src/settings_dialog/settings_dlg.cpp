@@ -6,6 +6,7 @@
 #include "platform/ui/prompts.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 #include "res/string_table.h"
 #include "settings/ini_file.h"
 #include "util/path_splitter.h"
@@ -17,17 +18,17 @@ namespace {
 
 // Why a whole-file write of path most likely failed (the stores report only that it did).
 QString WriteFailureReason(const CString& path) {
-  if (path.empty()) return QStringLiteral("ファイルのパスが設定されていません");
-  if (platform::FolderExists(path)) return QStringLiteral("同じ名前のフォルダがあります");
+  if (path.empty()) return res::Message(res::MessageId::SettingsPathNotSet);
+  if (platform::FolderExists(path)) return res::FileErrorReason(platform::FileErrorKind::IsFolder);
   const CString folder = CPathSplitter().GetDirectory(path);
   if (!folder.empty() && !platform::FolderExists(folder)) {
-    return QStringLiteral("フォルダ「%1」がありません").arg(platform::ToQt(folder));
+    return res::FileErrorReason(platform::FileErrorKind::FolderNotFound);
   }
-  return QStringLiteral("書き込みに失敗しました。ディスクの空きと書き込みの権限を確かめてください");
+  return res::FileErrorReason(platform::FileErrorKind::WriteFailed);
 }
 
 QString FailedWrite(const CString& path) {
-  return QStringLiteral("「%1」に書き込めませんでした（%2）。\n").arg(platform::ToQt(path), WriteFailureReason(path));
+  return res::Message(res::MessageId::SettingsFileNotWritten).arg(platform::ToQt(path), WriteFailureReason(path));
 }
 
 }  // namespace
@@ -134,11 +135,11 @@ void CSettingsDlg::OnOK() {
 }
 
 void CSettingsDlg::ReportFailedWrites(bool bConfFailed, bool bPathsFailed) {
-  QString message = QStringLiteral("設定を保存できませんでした。\n\n");
+  QString message = res::Message(res::MessageId::SettingsNotSaved);
   if (bConfFailed) message += FailedWrite(m_config->GetConfPath());
   if (bPathsFailed) message += FailedWrite(CIniFile().GetIniPath());
-  if (!bConfFailed) message += QStringLiteral("velkin.conf は保存しました。\n");
-  if (!bPathsFailed) message += QStringLiteral("Zemta のパスは data.ini に保存しました。\n");
-  message += QStringLiteral("\n入力した内容はそのまま残っています。");
+  if (!bConfFailed) message += res::Message(res::MessageId::ConfSaved);
+  if (!bPathsFailed) message += res::Message(res::MessageId::PathsSaved);
+  message += res::Message(res::MessageId::EditsKept);
   platform::CurrentPrompts().ShowError(this, message);
 }

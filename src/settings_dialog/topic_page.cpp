@@ -3,6 +3,7 @@
 #include "platform/ui/data_exchange.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "res/messages.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void CTopicPage::DoDataExchange(platform::ui::DataExchange& dx) {
 
 bool CTopicPage::OnInitDialog() {
   TemplateDialog::OnInitDialog();
-  m_list->InsertColumn(0, QStringLiteral("ファイル名"), kColumnWidth);
-  m_list->InsertColumn(1, QStringLiteral("抽出条件"), kColumnWidth);
+  m_list->InsertColumn(0, res::Message(res::MessageId::TopicFileNameColumn), kColumnWidth);
+  m_list->InsertColumn(1, res::Message(res::MessageId::TopicConditionColumn), kColumnWidth);
   m_strTopicDateFormat = m_config->GetTopicDateFormat();
   m_strTopicMonthFormat = m_config->GetTopicMonthFormat();
   for (int i = 0; i < m_config->GetTopicCount(); ++i) {

@@ -2,11 +2,15 @@
 
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/file_error_report.h"
 #include "platform/ui/status_message.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -20,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
+using platform::IoFault;
 using testsupport::ReadFixture;
 
 class ZemtaViewTest : public testing::Test {
@@ -40,6 +46,21 @@ class ZemtaViewTest : public testing::Test {
     m_view.SaveEntryText(m_folder.File("out.diary"));
     return m_folder.Read("out.diary");
   }
+
+  // What the user reads when saving to the file fails: the window layer's
+  // report of the error the save raised; "" when it raised none.
+  QString SaveFailureMessage(const std::string& name) {
+    testsupport::ScriptedPrompts prompts;
+    try {
+      m_view.SaveEntryText(m_folder.File(name));
+    } catch (const platform::FileError& error) {
+      platform::ui::ReportFileError(error);
+    }
+    const auto errors = prompts.QuestionsOf(testsupport::ScriptedPrompts::Kind::Error);
+    return errors.size() == 1 ? errors[0].text : QString();
+  }
+
+  QString NativeFile(const std::string& name) const { return QString::fromStdString(m_folder.File(name)); }
 
   testsupport::TempFolder m_folder;
   CZemtaView m_view;
@@ -79,7 +100,10 @@ TEST_F(ZemtaViewTest, AnUneditedEntryComesBackByteForByte) {
 
 TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten) {
   m_folder.Write("e.diary", "old\r\r\n");
-  for (const QString& bad : {QStringLiteral("\u00A5"), QStringLiteral("\u00E9"), QString::fromUcs4(U"\U0001F600")}) {
+  const std::pair<QString, QString> characters[] = {{QStringLiteral("\u00A5"), QStringLiteral("00A5")},
+                                                    {QStringLiteral("\u00E9"), QStringLiteral("00E9")},
+                                                    {QString::fromUcs4(U"\U0001F600"), QStringLiteral("1F600")}};
+  for (const auto& [bad, code] : characters) {
     m_view.SetTextQuietly(QStringLiteral("first line\nsecond ") + bad + QStringLiteral(" line\n"));
     try {
       m_view.SaveEntryText(m_folder.File("e.diary"));
@@ -89,6 +113,10 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
       EXPECT_TRUE(message.contains(QStringLiteral("2 行目"))) << message.toStdString();
       EXPECT_TRUE(message.contains(bad)) << message.toStdString();
       EXPECT_EQ(error.Path(), m_folder.File("e.diary"));
+      EXPECT_EQ(error.Detail(),
+                QStringLiteral("2 行目の「%1」(U+%2) は CP932 で書けない文字です。何も書き込んでいません。")
+                    .arg(bad, code)
+                    .toStdString());
     }
     EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n");
   }
@@ -101,6 +129,62 @@ TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {
   EXPECT_THROW(m_view.SaveEntryText(m_folder.File("e.diary")), platform::FileError);
   EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n");
   EXPECT_THROW(m_view.SaveEntryText(m_folder.File("no folder/e.diary")), platform::FileError);
+}
+
+// One message: the file once, then why, in Japanese.
+TEST_F(ZemtaViewTest, AFailedSaveSaysWhyInJapaneseNamingTheFileOnce) {
+  m_folder.Write("e.diary", "old\r\r\n");
+  ASSERT_TRUE(QDir().mkdir(NativeFile("folder.diary")));
+  struct Case {
+    const char* name;
+    IoFault fault;
+    QString text;
+    std::string file;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"a full disk", IoFault::Write, QStringLiteral("new"), "e.diary", QStringLiteral("ディスクの空きが足りません。")},
+      {"a failed replace", IoFault::Replace, QStringLiteral("new"), "e.diary",
+       QStringLiteral("書き込んだ内容で元のファイルを置き換えられませんでした。元のファイルはそのまま残っています。")},
+      {"a refused open", IoFault::Open, QStringLiteral("new"), "e.diary",
+       QStringLiteral("このファイルを扱う権限がありません。")},
+      {"a missing folder", IoFault::None, QStringLiteral("new"), "no folder/e.diary",
+       QStringLiteral("保存先のフォルダがありません。")},
+      {"a folder in the file's place", IoFault::None, QStringLiteral("new"), "folder.diary",
+       QStringLiteral("同じ名前のフォルダがあります。")},
+      {"a character CP932 cannot hold", IoFault::None, QStringLiteral("\u00e9t\u00e9"), "e.diary",
+       QStringLiteral("1 行目の「\u00e9」(U+00E9) は CP932 で書けない文字です。何も書き込んでいません。")},
+  };
+  for (const Case& c : cases) {
+    m_view.SetTextQuietly(c.text);
+    platform::InjectIoFault(c.fault);
+    const QString expected = NativeFile(c.file) + u'\n' + c.reason;
+    EXPECT_EQ(SaveFailureMessage(c.file).toStdString(), expected.toStdString()) << c.name;
+    EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n") << c.name;
+  }
+}
+
+TEST_F(ZemtaViewTest, AnUnreadableEntrySaysWhyInJapaneseNamingTheFileOnce) {
+  QString status;
+  platform::ui::SetStatusMessageSink([&](const QString& text) { status = text; });
+  ASSERT_TRUE(QDir().mkdir(NativeFile("folder.diary")));
+  // One byte past the editor's limit, sparse: nothing of it is read.
+  QFile large(NativeFile("large.diary"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize((16 << 20) + 1));
+  large.close();
+  const std::pair<std::string, QString> cases[] = {
+      {"20020916.diary", QStringLiteral("ファイルがありません。")},
+      {"no folder/20020916.diary", QStringLiteral("ファイルがありません。")},
+      {"folder.diary", QStringLiteral("同じ名前のフォルダがあります。")},
+      {"large.diary", QStringLiteral("16 MB を超えるファイルは日記として開きません。")},
+  };
+  m_view.SetTextQuietly(QStringLiteral("current"));
+  for (const auto& [file, reason] : cases) {
+    status.clear();
+    EXPECT_EQ(m_view.LoadEntryText(m_folder.File(file)), -1) << file;
+    EXPECT_EQ(status.toStdString(), (NativeFile(file) + QStringLiteral(" を読み込めませんでした。") + reason).toStdString());
+    EXPECT_EQ(m_view.toPlainText(), QStringLiteral("current")) << file;
+  }
 }
 
 TEST_F(ZemtaViewTest, AnUnreadableEntryKeepsTheTextAndSaysSoInTheStatusBar) {

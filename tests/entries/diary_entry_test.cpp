@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -131,7 +132,13 @@ TEST_F(DiaryEntry, DeleteRemovesTheFileAndEmptiesThePath) {
 }
 
 TEST_F(DiaryEntry, DeleteOfAMissingFileRaisesTheFileErrorAndKeepsThePath) {
-  for (const CString& path : {Folder() + "\\20020916.diary", CString()}) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_temp.File("20020917.diary"))));
+  const std::pair<CString, platform::FileErrorKind> cases[] = {
+      {Folder() + "\\20020916.diary", platform::FileErrorKind::NotFound},
+      {CString(), platform::FileErrorKind::NotFound},
+      {Folder() + "\\20020917.diary", platform::FileErrorKind::IsFolder},
+  };
+  for (const auto& [path, kind] : cases) {
     SCOPED_TRACE(path);
     m_entry.SetPath(path);
     try {
@@ -140,9 +147,11 @@ TEST_F(DiaryEntry, DeleteOfAMissingFileRaisesTheFileErrorAndKeepsThePath) {
     } catch (const platform::FileError& error) {
       EXPECT_EQ(error.Path(), path);
       EXPECT_STRNE(error.what(), "");
+      EXPECT_EQ(error.Kind(), kind);
     }
     EXPECT_EQ(m_entry.GetPath(), path);
   }
+  EXPECT_TRUE(m_temp.Exists("20020917.diary"));
 }
 
 }  // namespace

@@ -185,6 +185,9 @@ TEST_F(Dialog, TextCp932CannotHoldIsRefusedAtOkNamingTheField) {
   EXPECT_TRUE(focused);
   EXPECT_TRUE(message.contains(QStringLiteral("「行頭記号」"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("U+D55C"))) << message.toStdString();
+  EXPECT_EQ(message, QStringLiteral("「行頭記号」の文字「한」(U+D55C)は CP932 で表せないため保存できません。"
+                                    "この文字を取り除いてください。"))
+      << message.toStdString();
   EXPECT_EQ(Conf(), conf);
 }
 
@@ -206,6 +209,9 @@ TEST_F(Dialog, AConfigurationFileThatCannotBeWrittenKeepsTheDialogOpenWithTheEdi
   EXPECT_EQ(typed, QStringLiteral("latest.html"));
   EXPECT_TRUE(message.contains(QString::fromStdString(missing))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("がありません"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("「%1」に書き込めませんでした。保存先のフォルダがありません。\n")
+                                   .arg(QString::fromStdString(missing))))
+      << message.toStdString();
   EXPECT_FALSE(m_folder.Exists("gone"));
 }
 
@@ -224,6 +230,9 @@ TEST_F(Dialog, ADataIniThatCannotBeWrittenIsReportedAfterTheConfigurationIsSaved
   EXPECT_TRUE(open);
   EXPECT_TRUE(message.contains(QString::fromStdString(m_folder.File("data.ini")))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("同じ名前のフォルダ"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("「%1」に書き込めませんでした。同じ名前のフォルダがあります。\n")
+                                   .arg(QString::fromStdString(m_folder.File("data.ini")))))
+      << message.toStdString();
   EXPECT_EQ(Conf(), Saved());
 }
 

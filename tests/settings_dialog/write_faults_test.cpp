@@ -52,6 +52,13 @@ TEST_P(WriteFaults, OkKeepsTheOldFileAndTheDialogWithTheEdits) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"data.ini", "velkin.conf"}));
   const std::string failed = writer == Writer::VelkinConf ? ConfPath() : m_folder.File("data.ini");
   EXPECT_TRUE(message.contains(QString::fromStdString(failed))) << message.toStdString();
+  // One message: the failed file once with why, what was saved, and that the edits stay.
+  const std::string saved =
+      writer == Writer::VelkinConf ? "Zemta のパスは data.ini に保存しました。\n" : "velkin.conf は保存しました。\n";
+  EXPECT_EQ(message.toStdString(), "設定を保存できませんでした。\n\n「" + failed +
+                                       "」に書き込めませんでした。書き込みの途中で失敗しました。"
+                                       "ディスクの空きと書き込みの権限を確かめてください。\n" +
+                                       saved + "\n入力した内容はそのまま残っています。");
   if (writer == Writer::VelkinConf) {
     EXPECT_EQ(Conf(), conf);
   } else {

@@ -1,5 +1,7 @@
 // Every test program runs with a QApplication on the offscreen platform, so
 // window tests and file tests share one entry point.
+#include "res/window_layer_texts.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   setenv("HOME", home.path().toLocal8Bit().constData(), 1);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  // The window layer speaks in the application's words, as in the program.
+  platform::ui::SetUiTexts(res::WindowLayerTexts());
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
   testing::InitGoogleTest(&argc, argv);

@@ -10,7 +10,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <cstring>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -36,27 +35,84 @@ bool FaultAt(IoFault step) {
   return true;
 }
 
-FileResult Ok() { return FileResult{true, {}}; }
+FileResult Ok() { return FileResult{}; }
 
-FileResult Failed(const CString& path, const std::string& reason) {
-  return FileResult{false, ToNativePath(path).toStdString() + ": " + reason};
+FileResult Failed(FileErrorKind kind) { return FileResult{kind}; }
+
+// What stands in the way at the target itself, seen from outside the failed
+// call: a folder in the file's place, or no folder to hold it.
+FileErrorKind KindOfPlace(const QString& target, FileErrorKind missing) {
+  const QFileInfo info(target);
+  if (info.isDir()) return FileErrorKind::IsFolder;
+  if (!info.absoluteDir().exists()) return missing;
+  return FileErrorKind::None;
 }
 
 #ifndef Q_OS_WIN
-std::string SystemReason() { return std::strerror(errno); }
+// The cause errno names; missing where a name on the path is not there,
+// otherwise for a cause the user can do nothing particular about.
+FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherwise) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return missing;
+    case EISDIR:
+      return FileErrorKind::IsFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileErrorKind::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return FileErrorKind::DiskFull;
+    case EFBIG:
+      return FileErrorKind::TooLarge;
+    case ENAMETOOLONG:
+    case EILSEQ:
+      return FileErrorKind::NameNotWritable;
+    default:
+      return otherwise;
+  }
+}
+
+// The cause of the system call that just failed.
+FileErrorKind SystemKind(FileErrorKind missing, FileErrorKind otherwise) {
+  return KindOfErrno(errno, missing, otherwise);
+}
 #endif
 
-// Writes every byte through an unbuffered device; false on any short or failed write.
-bool WriteAll(QSaveFile& file, std::string_view bytes) {
+// A call through Qt failed: the place first, then what the system said (errno
+// is cleared before each call), else the call's own kind.
+FileErrorKind KindOfQtFailure(const QFileDevice& file, const QString& target, FileErrorKind missing,
+                              FileErrorKind otherwise) {
+  const FileErrorKind place = KindOfPlace(target, missing);
+  if (place != FileErrorKind::None) return place;
+  if (file.error() == QFileDevice::PermissionsError) return FileErrorKind::AccessDenied;
+#ifndef Q_OS_WIN
+  return KindOfErrno(errno, missing, otherwise);
+#else
+  if (missing == FileErrorKind::NotFound && !QFileInfo::exists(target)) return FileErrorKind::NotFound;
+  return otherwise;
+#endif
+}
+
+// A step of a whole-file write failed.
+FileErrorKind KindOfWriteStep(const QFileDevice& file, const QString& target, FileErrorKind otherwise) {
+  return KindOfQtFailure(file, target, FileErrorKind::FolderNotFound, otherwise);
+}
+
+// Writes every byte through an unbuffered device; the kind of a short or failed write.
+FileErrorKind WriteAll(QSaveFile& file, const QString& target, std::string_view bytes) {
   const bool fail = FaultAt(IoFault::Write);
   const size_t limit = fail ? bytes.size() / 2 : bytes.size();
   size_t done = 0;
+  errno = 0;
   while (done < limit) {
     const qint64 written = file.write(bytes.data() + done, static_cast<qint64>(limit - done));
-    if (written <= 0) return false;
+    if (written <= 0) return KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
     done += static_cast<size_t>(written);
   }
-  return !fail;
+  return fail ? FileErrorKind::DiskFull : FileErrorKind::None;
 }
 
 void SyncFolderOf(const QString& target) {
@@ -86,25 +142,59 @@ bool MoveToTrash(QFile& file) {
   return false;
 }
 
-FileResult WriteOnce(const CString& path, const QString& target, std::string_view bytes) {
+FileErrorKind Flush(QSaveFile& file, const QString& target) {
+  if (FaultAt(IoFault::Flush)) return FileErrorKind::DiskFull;
+  errno = 0;
+  return file.flush() ? FileErrorKind::None : KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
+}
+
+FileResult WriteOnce(const QString& target, std::string_view bytes) {
   QSaveFile file(target);
+  if (FaultAt(IoFault::Open)) return Failed(FileErrorKind::AccessDenied);
+  errno = 0;
   // Unbuffered: a buffered QSaveFile can commit a truncated file after a full disk.
-  if (FaultAt(IoFault::Open)) return Failed(path, "the file could not be opened for writing");
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failed(path, file.errorString().toStdString());
-  if (!WriteAll(file, bytes) || FaultAt(IoFault::Flush) || !file.flush()) {
-    const std::string reason =
-        file.error() == QFileDevice::NoError ? "the file could not be written" : file.errorString().toStdString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return Failed(KindOfWriteStep(file, target, FileErrorKind::WriteFailed));
+  }
+  FileErrorKind failure = WriteAll(file, target, bytes);
+  if (failure == FileErrorKind::None) failure = Flush(file, target);
+  if (failure != FileErrorKind::None) {
     file.cancelWriting();
     file.commit();
-    return Failed(path, reason);
+    return Failed(failure);
   }
   if (FaultAt(IoFault::Replace)) file.cancelWriting();
-  if (!file.commit()) return Failed(path, file.errorString().toStdString());
+  errno = 0;
+  if (!file.commit()) return Failed(KindOfWriteStep(file, target, FileErrorKind::ReplaceFailed));
   SyncFolderOf(target);
   return Ok();
 }
 
 }  // namespace
+
+const char* FileErrorKindName(FileErrorKind kind) {
+  switch (kind) {
+    case FileErrorKind::None: return "None";
+    case FileErrorKind::NotFound: return "NotFound";
+    case FileErrorKind::FolderNotFound: return "FolderNotFound";
+    case FileErrorKind::IsFolder: return "IsFolder";
+    case FileErrorKind::AccessDenied: return "AccessDenied";
+    case FileErrorKind::DiskFull: return "DiskFull";
+    case FileErrorKind::TooLarge: return "TooLarge";
+    case FileErrorKind::NameNotWritable: return "NameNotWritable";
+    case FileErrorKind::ReadFailed: return "ReadFailed";
+    case FileErrorKind::WriteFailed: return "WriteFailed";
+    case FileErrorKind::ReplaceFailed: return "ReplaceFailed";
+    case FileErrorKind::RemoveFailed: return "RemoveFailed";
+  }
+  return "?";
+}
+
+FileError::FileError(const CString& path, FileErrorKind kind, const std::string& detail)
+    : std::runtime_error(detail.empty() ? FileErrorKindName(kind) : detail),
+      m_path(path),
+      m_kind(kind),
+      m_detail(detail) {}
 
 void InjectIoFault(IoFault fault, int passing) {
   g_fault = fault;
@@ -114,39 +204,46 @@ void InjectIoFault(IoFault fault, int passing) {
 FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
   const QString target = ToNativePath(path);
   if (QFile::encodeName(target).toStdString() != ToNativeBytes(path)) {
-    return Failed(path, "the file name cannot be written on this system");
+    return Failed(FileErrorKind::NameNotWritable);
   }
 #ifdef Q_OS_WIN
   // A virus scanner or a sync tool can hold the file for a moment.
   FileResult result;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    result = WriteOnce(path, target, bytes);
-    if (result.ok || !QFileInfo::exists(target)) break;
+    result = WriteOnce(target, bytes);
+    if (result.ok() || !QFileInfo::exists(target)) break;
     QThread::msleep(100);
   }
   return result;
 #else
-  return WriteOnce(path, target, bytes);
+  return WriteOnce(target, bytes);
 #endif
 }
 
 #ifdef Q_OS_WIN
 
 FileResult ReadWholeFile(const CString& path, std::string& bytes) {
-  QFile file(ToNativePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return Failed(path, file.errorString().toStdString());
+  const QString native = ToNativePath(path);
+  QFile file(native);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
+  }
   const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return Failed(path, file.errorString().toStdString());
+  if (file.error() != QFileDevice::NoError) {
+    return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
+  }
   bytes.assign(data.constData(), static_cast<size_t>(data.size()));
   return Ok();
 }
 
 FileResult CreateFileIfMissing(const CString& path) {
-  if (FaultAt(IoFault::Open)) return Failed(path, "the file could not be opened");
+  if (FaultAt(IoFault::Open)) return Failed(FileErrorKind::AccessDenied);
   const QString native = ToNativePath(path);
   if (QFileInfo(native).isFile()) return Ok();
   QFile file(native);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return Failed(path, file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    return Failed(KindOfWriteStep(file, native, FileErrorKind::WriteFailed));
+  }
   return Ok();
 }
 
@@ -165,17 +262,18 @@ int64_t FileSize(const CString& path) {
 }
 
 FileResult RemoveFile(const CString& path) {
-  QFile file(ToNativePath(path));
-  if (!FileExists(path)) return Failed(path, "no such file");
+  const QString native = ToNativePath(path);
+  QFile file(native);
+  if (!FileExists(path)) return Failed(FolderExists(path) ? FileErrorKind::IsFolder : FileErrorKind::NotFound);
   if (MoveToTrash(file) || file.remove()) return Ok();
-  return Failed(path, file.errorString().toStdString());
+  return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::RemoveFailed));
 }
 
 #else
 
 FileResult ReadWholeFile(const CString& path, std::string& bytes) {
   const int fd = ::open(ToNativeBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failed(path, SystemReason());
+  if (fd < 0) return Failed(SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed));
   std::string data;
   // The size is a hint: the file may still grow or shrink while it is read.
   struct stat info {};
@@ -185,9 +283,9 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      const std::string reason = SystemReason();
+      const FileErrorKind kind = SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed);
       ::close(fd);
-      return Failed(path, reason);
+      return Failed(kind);
     }
     if (n == 0) break;
     data.append(buffer, static_cast<size_t>(n));
@@ -200,9 +298,9 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes) {
 // Create if missing, keep the content, read access only: a read-only file that
 // is there already counts as opened.
 FileResult CreateFileIfMissing(const CString& path) {
-  if (FaultAt(IoFault::Open)) return Failed(path, "the file could not be opened");
+  if (FaultAt(IoFault::Open)) return Failed(FileErrorKind::AccessDenied);
   const int fd = ::open(ToNativeBytes(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed(path, SystemReason());
+  if (fd < 0) return Failed(SystemKind(FileErrorKind::FolderNotFound, FileErrorKind::WriteFailed));
   ::close(fd);
   return Ok();
 }
@@ -229,13 +327,13 @@ int64_t FileSize(const CString& path) {
 }
 
 FileResult RemoveFile(const CString& path) {
-  if (!FileExists(path)) return Failed(path, "no such file");
+  if (!FileExists(path)) return Failed(FolderExists(path) ? FileErrorKind::IsFolder : FileErrorKind::NotFound);
   const std::string native = ToNativeBytes(path);
   QFile file(QFile::decodeName(QByteArray::fromStdString(native)));
   // The trash takes names Qt can spell; any other name is removed for good.
   if (QFile::encodeName(file.fileName()).toStdString() == native && MoveToTrash(file)) return Ok();
   if (::unlink(native.c_str()) == 0) return Ok();
-  return Failed(path, SystemReason());
+  return Failed(SystemKind(FileErrorKind::NotFound, FileErrorKind::RemoveFailed));
 }
 
 #endif

@@ -10,21 +10,46 @@
 // Whole-file reads and writes on CP932 paths ("\" or "/" separators).
 namespace platform {
 
+// Why a file operation failed. The platform names the cause and no more: the
+// application words it for the user.
+enum class FileErrorKind {
+  None,
+  NotFound,         // no file of that name
+  FolderNotFound,   // the folder the file would be written into is not there
+  IsFolder,         // a folder stands where the file should be
+  AccessDenied,     // the system does not let this user have the file
+  DiskFull,         // no room left for the bytes
+  TooLarge,         // larger than the system, or the caller, takes
+  NameNotWritable,  // the name cannot be spelled on this system
+  ReadFailed,       // any other failure of a read
+  WriteFailed,      // any other failure of a write
+  ReplaceFailed,    // the new bytes are written but could not take the file's place
+  RemoveFailed,     // any other failure of a removal
+};
+
+// The kind's name in the code ("DiskFull"), for logs and test output.
+const char* FileErrorKindName(FileErrorKind kind);
+
 // The platform's file error: raised where the system expects a file operation to
-// raise (removing an entry file); the window layer shows its message.
+// raise (removing an entry file); the window layer shows it to the user.
 class FileError : public std::runtime_error {
  public:
-  FileError(const CString& path, const std::string& reason)
-      : std::runtime_error(reason), m_path(path) {}
+  // The detail is the caller's own account of the failure, already in the
+  // user's words (UTF-8); without one the kind alone tells the user why.
+  FileError(const CString& path, FileErrorKind kind, const std::string& detail = std::string());
   const CString& Path() const { return m_path; }
+  FileErrorKind Kind() const { return m_kind; }
+  const std::string& Detail() const { return m_detail; }
 
  private:
   CString m_path;
+  FileErrorKind m_kind;
+  std::string m_detail;
 };
 
 struct FileResult {
-  bool ok = false;
-  std::string error;  // a readable reason when !ok (UTF-8)
+  FileErrorKind error = FileErrorKind::None;
+  bool ok() const { return error == FileErrorKind::None; }
 };
 
 // Reads the whole file as bytes.
@@ -50,7 +75,8 @@ bool FileIsReadOnly(const CString& path);
 int64_t FileSize(const CString& path);
 
 // The step a test makes fail next, once (the failure seam of the writers above);
-// passing lets that many writes through the step first.
+// passing lets that many writes through the step first. A failed open is
+// refused access, a failed write or flush a full disk.
 enum class IoFault { None, Open, Write, Flush, Replace };
 void InjectIoFault(IoFault fault, int passing = 0);
 

@@ -106,7 +106,7 @@ void InsertLines(std::string& text, size_t at, const std::string& lines) {
 
 CString ReadProfileString(const CString& path, const CString& section, const CString& key) {
   std::string text;
-  if (!ReadWholeFile(path, text).ok) return CString();
+  if (!ReadWholeFile(path, text).ok()) return CString();
   const ProfileLocation location = Locate(text, section, key);
   return location.keyFound ? CutToLength(location.value, kValueLimit) : CString();
 }
@@ -114,7 +114,7 @@ CString ReadProfileString(const CString& path, const CString& section, const CSt
 bool WriteProfileString(const CString& path, const CString& section, const CString& key, const CString& value) {
   if (!FitsOneLine(section, key, value)) return false;
   std::string text;
-  if (!ReadWholeFile(path, text).ok) {
+  if (!ReadWholeFile(path, text).ok()) {
     // Never replace a file that is there but could not be read.
     if (FileExists(path) || FolderExists(path)) return false;
     text.clear();
@@ -128,7 +128,7 @@ bool WriteProfileString(const CString& path, const CString& section, const CStri
   } else {
     InsertLines(text, text.size(), "[" + section + "]\r\n" + line);
   }
-  return WriteFileAtomic(path, text).ok;
+  return WriteFileAtomic(path, text).ok();
 }
 
 }  // namespace platform

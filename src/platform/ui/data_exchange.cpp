@@ -2,6 +2,7 @@
 
 #include "platform/ui/field_text.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/ui_texts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,15 +13,6 @@
 #include <limits>
 
 namespace platform::ui {
-
-namespace {
-
-QString CharacterName(char32_t character) {
-  const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');
-  return QStringLiteral("「%1」(U+%2)").arg(QString::fromUcs4(&character, 1), code);
-}
-
-}  // namespace
 
 bool ParseWholeNumber(const QString& text, int& value) {
   const QString trimmed = text.trimmed();
@@ -54,8 +46,7 @@ void DataExchange::Text(int id, CString& value) {
   }
   const Cp932EncodeResult encoded = EncodeCp932(FieldText(field), &forms);
   if (!encoded.ok) {
-    Refuse(field, QStringLiteral("「%1」の文字%2は CP932 で表せないため保存できません。この文字を取り除いてください。")
-                      .arg(m_dialog.FieldName(id), CharacterName(encoded.badCharacter)));
+    Refuse(field, CurrentUiTexts().fieldUnholdable(m_dialog.FieldName(id), encoded.badCharacter));
     return;
   }
   if (Assigns()) value = encoded.bytes;

@@ -8,8 +8,8 @@ class FileError;
 
 namespace platform::ui {
 
-// Shows the platform's file error message (the file and the reason), as the
-// command loop does for a handler that raised it.
+// Shows the file error to the user in the installed words (the file and why);
+// the command router does so for a handler that raised it.
 void ReportFileError(const FileError& error, QWidget* owner = nullptr);
 
 }  // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/qt_prompts.h"
 
+#include "platform/ui/ui_texts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -19,7 +21,7 @@ QWidget* WindowOf(QWidget* widget) { return widget ? widget->window() : QApplica
 
 SaveAnswer QtPrompts::AskSaveChanges(const QString& documentName) {
   const auto button = QMessageBox::question(QApplication::activeWindow(), BoxTitle(),
-                                            QStringLiteral("%1 への変更を保存しますか?").arg(documentName),
+                                            CurrentUiTexts().saveQuestion(documentName),
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (button == QMessageBox::Yes) return SaveAnswer::Yes;
   if (button == QMessageBox::No) return SaveAnswer::No;
@@ -31,7 +33,7 @@ void QtPrompts::ShowError(QWidget* owner, const QString& message) {
 }
 
 void QtPrompts::ShowIntegerRequired(QWidget* field) {
-  QMessageBox::warning(WindowOf(field), BoxTitle(), QStringLiteral("整数を入力してください。"));
+  QMessageBox::warning(WindowOf(field), BoxTitle(), CurrentUiTexts().integerRequired());
 }
 
 bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {

@@ -7,11 +7,16 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
+using platform::FileErrorKind;
 using platform::IoFault;
 
 // "日記" in CP932 and in UTF-8.
@@ -37,11 +42,11 @@ class FileIoTest : public testing::Test {
 
 TEST_F(FileIoTest, WriteCreatesAndReplacesWholeFiles) {
   const std::string bytes("a\0b\x1A\r\r\n\xFF", 8);
-  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), bytes).ok);
+  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), bytes).ok());
   EXPECT_EQ(m_folder.Read("x.diary"), bytes);
-  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), "short").ok);
+  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), "short").ok());
   EXPECT_EQ(m_folder.Read("x.diary"), "short");
-  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), "").ok);
+  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("x.diary"), "").ok());
   EXPECT_EQ(m_folder.Read("x.diary"), "");
   EXPECT_EQ(Names(), std::vector<std::string>{"x.diary"});
 }
@@ -49,33 +54,43 @@ TEST_F(FileIoTest, WriteCreatesAndReplacesWholeFiles) {
 TEST_F(FileIoTest, EveryFaultLeavesTheOldFileAndNoTemporaryFile) {
   const std::string old = "old text\r\r\n";
   const std::string large(300000, 'n');
-  for (const IoFault fault : {IoFault::Open, IoFault::Write, IoFault::Flush, IoFault::Replace}) {
+  // The seam stands for a refused open and a full disk; a failed replace is its own step.
+  const std::pair<IoFault, FileErrorKind> faults[] = {{IoFault::Open, FileErrorKind::AccessDenied},
+                                                      {IoFault::Write, FileErrorKind::DiskFull},
+                                                      {IoFault::Flush, FileErrorKind::DiskFull},
+                                                      {IoFault::Replace, FileErrorKind::ReplaceFailed}};
+  for (const auto& [fault, kind] : faults) {
     m_folder.Write("data.ini", old);
     platform::InjectIoFault(fault);
     const platform::FileResult result = platform::WriteFileAtomic(m_folder.File("data.ini"), large);
-    EXPECT_FALSE(result.ok) << static_cast<int>(fault);
-    EXPECT_FALSE(result.error.empty()) << static_cast<int>(fault);
+    EXPECT_FALSE(result.ok()) << static_cast<int>(fault);
+    EXPECT_EQ(result.error, kind) << static_cast<int>(fault);
     EXPECT_EQ(m_folder.Read("data.ini"), old) << static_cast<int>(fault);
     EXPECT_EQ(Names(), std::vector<std::string>{"data.ini"}) << static_cast<int>(fault);
   }
   // A fault fires once: the next write goes through.
-  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), large).ok);
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), large).ok());
   EXPECT_EQ(m_folder.Read("data.ini"), large);
   // Or it lets some writes pass first.
   platform::InjectIoFault(IoFault::Replace, 2);
-  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "1").ok);
-  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "2").ok);
-  EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("data.ini"), "3").ok);
-  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "4").ok);
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "1").ok());
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "2").ok());
+  EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("data.ini"), "3").ok());
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "4").ok());
   EXPECT_EQ(m_folder.Read("data.ini"), "4");
 }
 
 TEST_F(FileIoTest, WriteFailsCleanlyWhereTheFileCannotBe) {
-  EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("missing/x.diary"), "x").ok);
+  EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("missing/x.diary"), "x").ok());
+  EXPECT_EQ(platform::WriteFileAtomic(m_folder.File("missing/x.diary"), "x").error, FileErrorKind::FolderNotFound);
+  m_folder.Write("plain", "kept");
+  EXPECT_EQ(platform::WriteFileAtomic(m_folder.File("plain/x.diary"), "x").error, FileErrorKind::FolderNotFound);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(m_folder.File("plain"))));
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.File("taken"))));
   m_folder.Write("taken/inner", "kept");
   const platform::FileResult result = platform::WriteFileAtomic(m_folder.File("taken"), "x");
-  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error, FileErrorKind::IsFolder);
   EXPECT_EQ(m_folder.Read("taken/inner"), "kept");
   EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
 }
@@ -84,7 +99,7 @@ TEST_F(FileIoTest, WriteGoesThroughASymbolicLinkToItsTarget) {
   m_folder.Write("real.conf", "old");
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("real.conf")),
                           QString::fromStdString(m_folder.File("link.conf"))));
-  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("link.conf"), "new").ok);
+  ASSERT_TRUE(platform::WriteFileAtomic(m_folder.File("link.conf"), "new").ok());
   EXPECT_TRUE(QFileInfo(QString::fromStdString(m_folder.File("link.conf"))).isSymLink());
   EXPECT_EQ(m_folder.Read("real.conf"), "new");
 }
@@ -94,41 +109,65 @@ TEST_F(FileIoTest, PathsAreCp932WithEitherSeparator) {
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.Path() + kNikkiUtf8)));
   EXPECT_TRUE(platform::FolderExists(folder));
   EXPECT_FALSE(platform::FileExists(folder));
-  ASSERT_TRUE(platform::WriteFileAtomic(folder + "\\" + kNikkiCp932 + ".diary", "x").ok);
+  ASSERT_TRUE(platform::WriteFileAtomic(folder + "\\" + kNikkiCp932 + ".diary", "x").ok());
   EXPECT_EQ(m_folder.Read(kNikkiUtf8 + "/" + kNikkiUtf8 + ".diary"), "x");
   EXPECT_TRUE(platform::FileExists(folder + "/" + kNikkiCp932 + ".diary"));
   EXPECT_FALSE(platform::FolderExists(folder + "/" + kNikkiCp932 + ".diary"));
   std::string bytes;
-  ASSERT_TRUE(platform::ReadWholeFile(folder + "\\" + kNikkiCp932 + ".diary", bytes).ok);
+  ASSERT_TRUE(platform::ReadWholeFile(folder + "\\" + kNikkiCp932 + ".diary", bytes).ok());
   EXPECT_EQ(bytes, "x");
+}
+
+// The system's own limit on the size of a file is a real cause a test can set,
+// also as root: the kind comes from what the system said, not from the step.
+TEST_F(FileIoTest, AWriteOverTheSystemsFileSizeLimitIsTooLargeAndKeepsTheOldFile) {
+  m_folder.Write("x.diary", "old");
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = 4096;
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const platform::FileResult result = platform::WriteFileAtomic(m_folder.File("x.diary"), std::string(10000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(result.error, FileErrorKind::TooLarge);
+  EXPECT_EQ(m_folder.Read("x.diary"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"x.diary"});
 }
 
 TEST_F(FileIoTest, ReadGivesTheBytesAsTheyAre) {
   const std::string bytes = testsupport::ReadFixture("text_mode_crcrlf_1a.txt");
   m_folder.Write("a.diary", bytes);
   std::string read = "previous";
-  ASSERT_TRUE(platform::ReadWholeFile(m_folder.File("a.diary"), read).ok);
+  ASSERT_TRUE(platform::ReadWholeFile(m_folder.File("a.diary"), read).ok());
   EXPECT_EQ(read, bytes);
 
   const platform::FileResult missing = platform::ReadWholeFile(m_folder.File("none.diary"), read);
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.error.find("none.diary"), std::string::npos);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error, FileErrorKind::NotFound);
   EXPECT_EQ(read, bytes);
-  EXPECT_FALSE(platform::ReadWholeFile(m_folder.Path(), read).ok);
+  EXPECT_FALSE(platform::ReadWholeFile(m_folder.Path(), read).ok());
+  EXPECT_EQ(platform::ReadWholeFile(m_folder.Path(), read).error, FileErrorKind::IsFolder);
+  EXPECT_EQ(platform::ReadWholeFile(m_folder.File("missing/a.diary"), read).error, FileErrorKind::NotFound);
 }
 
 TEST_F(FileIoTest, CreateFileIfMissingKeepsAnExistingFile) {
-  ASSERT_TRUE(platform::CreateFileIfMissing(m_folder.File("new.diary")).ok);
+  ASSERT_TRUE(platform::CreateFileIfMissing(m_folder.File("new.diary")).ok());
   EXPECT_EQ(m_folder.Read("new.diary"), "");
   m_folder.Write("old.diary", "text");
-  ASSERT_TRUE(platform::CreateFileIfMissing(m_folder.File("old.diary")).ok);
+  ASSERT_TRUE(platform::CreateFileIfMissing(m_folder.File("old.diary")).ok());
   EXPECT_EQ(m_folder.Read("old.diary"), "text");
-  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.File("missing/x.diary")).ok);
+  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.File("missing/x.diary")).ok());
+  EXPECT_EQ(platform::CreateFileIfMissing(m_folder.File("missing/x.diary")).error, FileErrorKind::FolderNotFound);
   // A time without a value gives the folder itself as the path.
-  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.Path()).ok);
+  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.Path()).ok());
+  EXPECT_EQ(platform::CreateFileIfMissing(m_folder.Path()).error, FileErrorKind::IsFolder);
   // The failure seam fails the open, and nothing is made.
   platform::InjectIoFault(IoFault::Open);
-  EXPECT_FALSE(platform::CreateFileIfMissing(m_folder.File("seam.diary")).ok);
+  const platform::FileResult refused = platform::CreateFileIfMissing(m_folder.File("seam.diary"));
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error, FileErrorKind::AccessDenied);
   EXPECT_FALSE(m_folder.Exists("seam.diary"));
 }
 
@@ -151,22 +190,29 @@ TEST_F(FileIoTest, RemoveFileTakesTheFileAwayAndRefusesAnythingElse) {
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.File("current"))));
   ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_folder.File("current"))));
-  const bool removed = platform::RemoveFile(m_folder.File("gone.diary")).ok;
+  const bool removed = platform::RemoveFile(m_folder.File("gone.diary")).ok();
   QDir::setCurrent(previous);
   ASSERT_TRUE(removed);
   EXPECT_FALSE(m_folder.Exists("gone.diary"));
   EXPECT_FALSE(m_folder.Exists("current/files"));
-  EXPECT_FALSE(platform::RemoveFile(m_folder.File("gone.diary")).ok);
+  EXPECT_FALSE(platform::RemoveFile(m_folder.File("gone.diary")).ok());
+  EXPECT_EQ(platform::RemoveFile(m_folder.File("gone.diary")).error, FileErrorKind::NotFound);
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.File("sub.diary"))));
-  EXPECT_FALSE(platform::RemoveFile(m_folder.File("sub.diary")).ok);
+  EXPECT_FALSE(platform::RemoveFile(m_folder.File("sub.diary")).ok());
+  EXPECT_EQ(platform::RemoveFile(m_folder.File("sub.diary")).error, FileErrorKind::IsFolder);
   EXPECT_TRUE(m_folder.Exists("sub.diary"));
   EXPECT_EQ(Names(), (std::vector<std::string>{"current", "sub.diary"}));
 }
 
-TEST(FileErrorTest, CarriesPathAndReason) {
-  const platform::FileError error("C:\\d\\x.diary", "no such file");
+TEST(FileErrorTest, CarriesPathKindAndTheCallersDetail) {
+  const platform::FileError error("C:\\d\\x.diary", FileErrorKind::NotFound);
   EXPECT_EQ(error.Path(), "C:\\d\\x.diary");
-  EXPECT_STREQ(error.what(), "no such file");
+  EXPECT_EQ(error.Kind(), FileErrorKind::NotFound);
+  EXPECT_EQ(error.Detail(), "");
+  EXPECT_STREQ(error.what(), "NotFound");  // for logs: the user reads the application's words
+  const platform::FileError refused("x.diary", FileErrorKind::WriteFailed, "2 行目の「é」");
+  EXPECT_EQ(refused.Detail(), "2 行目の「é」");
+  EXPECT_STREQ(refused.what(), "2 行目の「é」");
 }
 
 }  // namespace

@@ -83,20 +83,20 @@ TEST(NativePathTest, FilesWithOddNamesAreFoundReadAndRemoved) {
   ASSERT_EQ(found.size(), names.size());
   for (const platform::FoundItem& item : found) {
     std::string bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(item.fullPath, bytes).ok) << item.fullPath;
+    ASSERT_TRUE(platform::ReadWholeFile(item.fullPath, bytes).ok()) << item.fullPath;
     EXPECT_EQ(ToNativeBytes(item.name), bytes);
     EXPECT_TRUE(platform::FileExists(item.fullPath));
   }
   // A name Qt can spell is written atomically; one it cannot is refused and kept.
   const CString valid = platform::MakeAbsolute(folder.Path() + "caf\xFF" "C3\xFF" "A9.diary");
-  EXPECT_TRUE(platform::WriteFileAtomic(valid, "new").ok);
+  EXPECT_TRUE(platform::WriteFileAtomic(valid, "new").ok());
   EXPECT_EQ(folder.Read("caf\xC3\xA9.diary"), "new");
   const CString invalid = FromNativeBytes(folder.Path() + "caf\xE9.diary");
   const platform::FileResult refused = platform::WriteFileAtomic(invalid, "new");
-  EXPECT_FALSE(refused.ok);
-  EXPECT_FALSE(refused.error.empty());
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error, platform::FileErrorKind::NameNotWritable);
   EXPECT_EQ(ReadRaw(folder.Path() + "caf\xE9.diary"), "caf\xE9.diary");
-  for (const platform::FoundItem& item : found) EXPECT_TRUE(platform::RemoveFile(item.fullPath).ok) << item.fullPath;
+  for (const platform::FoundItem& item : found) EXPECT_TRUE(platform::RemoveFile(item.fullPath).ok()) << item.fullPath;
   EXPECT_TRUE(QDir(QString::fromStdString(folder.Path())).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/document.h"
 #include "tests/support/scripted_prompts.h"
 #include "platform/ui/view.h"
+#include "res/messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,12 +170,14 @@ TEST_F(CommandRouterTest, RefreshSoonUpdatesActionsOnceTheLoopRuns) {
 
 TEST_F(CommandRouterTest, AFileErrorOfAHandlerIsShownToTheUser) {
   ScriptedPrompts prompts;
-  m_frame.AddHandler(600, [] { throw platform::FileError("/no/such/20020930.diary", "cannot remove"); });
+  m_frame.AddHandler(600, [] {
+    throw platform::FileError("/no/such/20020930.diary", platform::FileErrorKind::RemoveFailed);
+  });
   EXPECT_TRUE(m_router.Run(600));
   ASSERT_EQ(prompts.QuestionsOf(ScriptedPrompts::Kind::Error).size(), 1u);
   const QString message = prompts.Questions()[0].text;
   EXPECT_TRUE(message.contains(QStringLiteral("20020930.diary"))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("cannot remove"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(res::FileErrorReason(platform::FileErrorKind::RemoveFailed))) << message.toStdString();
 }
 
 TEST_F(CommandRouterTest, ADestroyedViewLeavesTheRoute) {

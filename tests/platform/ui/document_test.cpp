@@ -5,6 +5,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_router.h"
 #include "platform/ui/plain_text_view.h"
+#include "res/messages.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,14 +41,14 @@ class TextDocument : public platform::ui::Document {
   }
   bool ReadFrom(const CString& path) override {
     std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes).ok) return false;
+    if (!platform::ReadWholeFile(path, bytes).ok()) return false;
     Editor()->SetTextQuietly(QString::fromStdString(bytes));
     return true;
   }
   bool WriteTo(const CString& path) override {
-    if (throwOnWrite) throw platform::FileError(path, "disk full");
+    if (throwOnWrite) throw platform::FileError(path, platform::FileErrorKind::DiskFull);
     if (failWrite) return false;
-    if (!platform::WriteFileAtomic(path, Editor()->toPlainText().toStdString()).ok) return false;
+    if (!platform::WriteFileAtomic(path, Editor()->toPlainText().toStdString()).ok()) return false;
     writes.push_back(path);
     SetModified(false);
     return true;
@@ -143,7 +144,7 @@ TEST_F(DocumentTest, AFailedSaveKeepsTheDocumentModifiedAndItsPathAndSaysWhy) {
   const auto errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("other.txt")));
-  EXPECT_TRUE(errors[0].text.contains(QStringLiteral("disk full")));
+  EXPECT_TRUE(errors[0].text.contains(res::FileErrorReason(platform::FileErrorKind::DiskFull)));
   EXPECT_EQ(m_folder.Read("a.txt"), "old");
 }
 

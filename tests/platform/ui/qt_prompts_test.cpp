@@ -36,6 +36,7 @@ TEST(QtPromptsTest, TheSaveQuestionOffersYesNoAndCancel) {
     EXPECT_EQ(prompts.AskSaveChanges(QStringLiteral("20020916.diary")), answer);
     EXPECT_TRUE(answerer.Answered());
     EXPECT_TRUE(text.contains(QStringLiteral("20020916.diary")));
+    EXPECT_EQ(text, QStringLiteral("20020916.diary への変更を保存しますか?"));
   }
 }
 

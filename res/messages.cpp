@@ -1,0 +1,84 @@
+#include "res/messages.h"
+
+namespace res {
+
+// A switch rather than a map: the compiler names any id left without its text.
+const char* MessageUtf8(MessageId id) {
+  switch (id) {
+    case MessageId::SaveQuestion: return "%1 への変更を保存しますか?";
+    case MessageId::IntegerRequired: return "整数を入力してください。";
+    case MessageId::FieldUnholdable: return "「%1」の文字%2は CP932 で表せないため保存できません。この文字を取り除いてください。";
+    case MessageId::FileErrorReport: return "%1\n%2";
+    case MessageId::CharacterName: return "「%1」(U+%2)";
+
+    case MessageId::FileNotFound: return "ファイルがありません。";
+    case MessageId::FolderNotFound: return "保存先のフォルダがありません。";
+    case MessageId::FileIsFolder: return "同じ名前のフォルダがあります。";
+    case MessageId::AccessDenied: return "このファイルを扱う権限がありません。";
+    case MessageId::DiskFull: return "ディスクの空きが足りません。";
+    case MessageId::FileTooLarge: return "ファイルが大きすぎます。";
+    case MessageId::NameNotWritable: return "このファイル名はこのシステムでは使えません。";
+    case MessageId::ReadFailed: return "読み込みの途中で失敗しました。";
+    case MessageId::WriteFailed: return "書き込みの途中で失敗しました。ディスクの空きと書き込みの権限を確かめてください。";
+    case MessageId::ReplaceFailed: return "書き込んだ内容で元のファイルを置き換えられませんでした。元のファイルはそのまま残っています。";
+    case MessageId::RemoveFailed: return "ファイルを削除できませんでした。";
+
+    case MessageId::LineUnholdable: return "%1 行目の%2 は CP932 で書けない文字です。何も書き込んでいません。";
+    case MessageId::EntryNotLoaded: return "%1 を読み込めませんでした。%2";
+    case MessageId::EntryTooLarge: return "%1 MB を超えるファイルは日記として開きません。";
+
+    case MessageId::BuildRunning: return "ビルド中…";
+    case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
+    case MessageId::BuildFailed: return "ビルドが失敗しました (終了コード %1)";
+    case MessageId::BuildCrashed: return "ビルドが異常終了しました";
+    case MessageId::BuildNotStarted: return "ビルドを開始できませんでした";
+    case MessageId::BuildNotStartedBecause: return "ビルドを開始できませんでした: %1";
+    case MessageId::OtherBuildsRunning: return " (ほかに %1 件ビルド中…)";
+    case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
+    case MessageId::FileNotOpened: return "開けませんでした: %1";
+
+    case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
+    case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";
+    case MessageId::SettingsPathNotSet: return "ファイルのパスが設定されていません。";
+    case MessageId::ConfSaved: return "velkin.conf は保存しました。\n";
+    case MessageId::PathsSaved: return "Zemta のパスは data.ini に保存しました。\n";
+    case MessageId::EditsKept: return "\n入力した内容はそのまま残っています。";
+    case MessageId::TopicFileNameColumn: return "ファイル名";
+    case MessageId::TopicConditionColumn: return "抽出条件";
+    case MessageId::FilterNameColumn: return "フィルタ名";
+    case MessageId::LatestSkeletonFilter: return "HTML ファイル(*.html,*htm)|*.html;*.htm||";
+    case MessageId::PastDaysSkeletonFilter: return "Htmlファイル(*.html,*.htm)|*.html;*.htm|すべてのファイル(*.*)|*.*||";
+    case MessageId::ConfFileFilter: return "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||";
+    case MessageId::RubyFileFilter: return "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||";
+    case MessageId::ScriptFileFilter: return "すべてのファイル(*.*)|*.*||";
+  }
+  return "";
+}
+
+QString Message(MessageId id) { return QString::fromUtf8(MessageUtf8(id)); }
+
+QString FileErrorReason(platform::FileErrorKind kind) {
+  using platform::FileErrorKind;
+  switch (kind) {
+    case FileErrorKind::None: return QString();
+    case FileErrorKind::NotFound: return Message(MessageId::FileNotFound);
+    case FileErrorKind::FolderNotFound: return Message(MessageId::FolderNotFound);
+    case FileErrorKind::IsFolder: return Message(MessageId::FileIsFolder);
+    case FileErrorKind::AccessDenied: return Message(MessageId::AccessDenied);
+    case FileErrorKind::DiskFull: return Message(MessageId::DiskFull);
+    case FileErrorKind::TooLarge: return Message(MessageId::FileTooLarge);
+    case FileErrorKind::NameNotWritable: return Message(MessageId::NameNotWritable);
+    case FileErrorKind::ReadFailed: return Message(MessageId::ReadFailed);
+    case FileErrorKind::WriteFailed: return Message(MessageId::WriteFailed);
+    case FileErrorKind::ReplaceFailed: return Message(MessageId::ReplaceFailed);
+    case FileErrorKind::RemoveFailed: return Message(MessageId::RemoveFailed);
+  }
+  return QString();
+}
+
+QString CharacterName(char32_t character) {
+  const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');
+  return Message(MessageId::CharacterName).arg(QString::fromUcs4(&character, 1), code);
+}
+
+}  // namespace res

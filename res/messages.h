@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/io/file_io.h"
+
+#include <QString>
+
+// The sentences Zemta says to the user, beside the string table: the windows'
+// messages, the settings dialog's and the window layer's. Arguments go in as
+// %1, %2, ... in the order each entry names them.
+namespace res {
+
+enum class MessageId {
+  // The window layer.
+  SaveQuestion,         // %1 document name
+  IntegerRequired,      //
+  FieldUnholdable,      // %1 field name, %2 CharacterName
+  FileErrorReport,      // %1 path, %2 FileErrorReason or the caller's detail
+  CharacterName,        // %1 character, %2 its code in hex
+
+  // Why a file operation failed, one per platform::FileErrorKind.
+  FileNotFound,
+  FolderNotFound,
+  FileIsFolder,
+  AccessDenied,
+  DiskFull,
+  FileTooLarge,
+  NameNotWritable,
+  ReadFailed,
+  WriteFailed,
+  ReplaceFailed,
+  RemoveFailed,
+
+  // The editor.
+  LineUnholdable,       // %1 line number, %2 CharacterName
+  EntryNotLoaded,       // %1 path, %2 reason
+  EntryTooLarge,        // %1 the limit in MB
+
+  // The main frame's status bar.
+  BuildRunning,
+  BuildSucceeded,
+  BuildFailed,          // %1 exit code
+  BuildCrashed,
+  BuildNotStarted,
+  BuildNotStartedBecause,  // %1 reason
+  OtherBuildsRunning,   // %1 how many
+  NoFileToOpen,         // %1 path
+  FileNotOpened,        // %1 path
+
+  // The settings dialog.
+  SettingsNotSaved,
+  SettingsFileNotWritten,  // %1 path, %2 reason
+  SettingsPathNotSet,
+  ConfSaved,
+  PathsSaved,
+  EditsKept,
+  TopicFileNameColumn,
+  TopicConditionColumn,
+  FilterNameColumn,
+  // File dialog filters: descriptions and patterns, each followed by "|".
+  LatestSkeletonFilter,
+  PastDaysSkeletonFilter,
+  ConfFileFilter,
+  RubyFileFilter,
+  ScriptFileFilter,
+};
+
+// The message as UTF-8, as the file dialogs take their filters.
+const char* MessageUtf8(MessageId id);
+QString Message(MessageId id);
+
+// The reason a file operation failed, as the user reads it.
+QString FileErrorReason(platform::FileErrorKind kind);
+// A character with its code, as the refusals name it: 「é」(U+00E9).
+QString CharacterName(char32_t character);
+
+}  // namespace res
