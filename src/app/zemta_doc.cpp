@@ -8,11 +8,13 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/file_error_report.h"
 #include "res/command_ids.h"
 #include "util/path_splitter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 
@@ -125,9 +127,15 @@ int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited) {
   return 0;
 }
 
+// A file that could not be made is named to the user, with why; the list
+// keeps only entries whose file is there.
 void CZemtaDoc::CreateEntry(CTime time) {
   auto entry = std::make_unique<CDiaryEntry>();
   entry->SetFolder(GetManuscriptFolder());
-  entry->Create(time);
+  if (entry->Create(time) != 0) {
+    QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
+    platform::ui::ReportFileError(platform::FileError(entry->GetPath(), entry->GetCreateError()), owner);
+    return;
+  }
   m_entries.push_back(std::move(entry));
 }

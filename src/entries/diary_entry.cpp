@@ -48,9 +48,13 @@ int CDiaryEntry::Create(CTime time) {
   m_strPath = m_strFolder + time.Format("%Y%m%d.diary");
   // Without a date the path is the folder itself; without a folder (an empty
   // manuscript folder) it would be the root of the drive.
-  if (!time.IsValid() || m_strFolder == "\\") return -1;
-  return platform::CreateFileIfMissing(m_strPath).ok() ? 0 : -1;
+  if (!time.IsValid()) m_createError = platform::FileErrorKind::NameNotWritable;
+  else if (m_strFolder == "\\") m_createError = platform::FileErrorKind::FolderNotFound;
+  else m_createError = platform::CreateFileIfMissing(m_strPath).error;
+  return m_createError == platform::FileErrorKind::None ? 0 : -1;
 }
+
+platform::FileErrorKind CDiaryEntry::GetCreateError() const { return m_createError; }
 
 CString CDiaryEntry::GetFolder() const { return m_strFolder; }
 

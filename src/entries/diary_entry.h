@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io/file_io.h"
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
 
@@ -25,8 +26,12 @@ class CDiaryEntry {
   virtual int SetFolder(const CString& folder);
   virtual ~CDiaryEntry() = default;
 
+  // Why the last Create failed; None after one that succeeded.
+  platform::FileErrorKind GetCreateError() const;
+
  private:
   CTime m_time;
   CString m_strPath;
   CString m_strFolder;
+  platform::FileErrorKind m_createError = platform::FileErrorKind::None;
 };
