@@ -1,6 +1,8 @@
 #include "platform/ui/application.h"
 
 #include "platform/io/native_path.h"
+#include "platform/prompt/prompts_installation.h"
+#include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -28,11 +30,9 @@ Application::~Application() {
 Application* Application::Instance() { return g_instance; }
 
 int Application::Run() {
-  if (!InitInstance()) {
-    m_documents.reset();
-    return 1;
-  }
-  const int code = QApplication::exec();
+  QtPrompts prompts;
+  const PromptsInstallation installed(prompts);
+  const int code = InitInstance() ? QApplication::exec() : 1;
   m_documents.reset();
   return code;
 }

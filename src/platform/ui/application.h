@@ -32,8 +32,9 @@ class Application : public CommandTarget {
 
   // The start-up step; false ends the program.
   virtual bool InitInstance() = 0;
-  // Start-up, then the event loop until the main window has closed; the
-  // program's exit code. The frame, then the document, are destroyed before it returns.
+  // Start-up, then the event loop until the main window has closed, asking
+  // the user with the Qt dialogs; the program's exit code. The frame, then the
+  // document, are destroyed before it returns.
   int Run();
 
   const QString& Title() const;

@@ -2,7 +2,7 @@
 
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 
 namespace platform::ui {
 
