@@ -4,7 +4,6 @@
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
 #include "platform/ui/document.h"
-#include "platform/ui/status_message.h"
 
 #include <string>
 
@@ -63,8 +62,8 @@ int CZemtaView::LoadEntryText(const CString& path) {
                                         ? platform::FileResult{false, "16 MB を超えるファイルは日記として開きません"}
                                         : platform::ReadWholeFile(path, bytes);
   if (!read.ok) {
-    platform::ui::ShowStatusMessage(QStringLiteral("%1 を読み込めませんでした: %2")
-                                        .arg(platform::ToNativePath(path), QString::fromUtf8(read.error)));
+    ShowStatusMessage(QStringLiteral("%1 を読み込めませんでした: %2")
+                          .arg(platform::ToNativePath(path), QString::fromUtf8(read.error)));
     return -1;
   }
   platform::Cp932Forms forms;

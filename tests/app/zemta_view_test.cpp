@@ -2,8 +2,8 @@
 
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/status_message.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/status_frame.h"
 #include "tests/support/temp_folder.h"
 
 #include <QComboBox>
@@ -29,7 +29,6 @@ class ZemtaViewTest : public testing::Test {
  protected:
   ~ZemtaViewTest() override {
     platform::InjectIoFault(platform::IoFault::None);
-    platform::ui::SetStatusMessageSink(nullptr);
   }
 
   // Loads the bytes as an entry file and saves them back under another name.
@@ -104,11 +103,13 @@ TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {
 }
 
 TEST_F(ZemtaViewTest, AnUnreadableEntryKeepsTheTextAndSaysSoInTheStatusBar) {
-  QString status;
-  platform::ui::SetStatusMessageSink([&](const QString& text) { status = text; });
-  m_view.SetTextQuietly(QStringLiteral("current"));
-  EXPECT_EQ(m_view.LoadEntryText(m_folder.File("20020916.diary")), -1);
-  EXPECT_EQ(m_view.toPlainText(), QStringLiteral("current"));
+  testsupport::StatusFrame frame;
+  auto* view = new CZemtaView(&frame);
+  frame.setCentralWidget(view);
+  view->SetTextQuietly(QStringLiteral("current"));
+  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary")), -1);
+  EXPECT_EQ(view->toPlainText(), QStringLiteral("current"));
+  const QString status = frame.StatusText();
   EXPECT_TRUE(status.contains(QStringLiteral("20020916.diary"))) << status.toStdString();
 }
 

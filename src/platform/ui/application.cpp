@@ -11,23 +11,10 @@
 
 namespace platform::ui {
 
-namespace {
-
-Application* g_instance = nullptr;
-
-}  // namespace
-
 Application::Application(const StringLookup& strings)
-    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {
-  g_instance = this;
-}
+    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {}
 
-Application::~Application() {
-  m_documents.reset();
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::Instance() { return g_instance; }
+Application::~Application() { m_documents.reset(); }
 
 int Application::Run() {
   QtPrompts prompts;
@@ -42,8 +29,6 @@ const QString& Application::Title() const { return m_title; }
 SingleDocumentManager* Application::Documents() const { return m_documents.get(); }
 
 QWidget* Application::MainWindow() const { return m_documents ? m_documents->Frame() : nullptr; }
-
-bool Application::SaveAllModified() { return !m_documents || m_documents->CanClose(); }
 
 void Application::SetArguments(const QStringList& arguments) { m_arguments = arguments; }
 

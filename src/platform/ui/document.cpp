@@ -4,7 +4,6 @@
 #include "platform/io/native_path.h"
 #include "platform/prompt/prompts.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/command_router.h"
 #include "platform/ui/file_error_report.h"
 #include "platform/ui/view.h"
 
@@ -13,10 +12,6 @@
 #include <algorithm>
 
 namespace platform::ui {
-
-namespace {
-
-}  // namespace
 
 Document::Document() {
   AddHandler(kCommandFileSave, [this] { Save(); });
@@ -45,7 +40,6 @@ void Document::SetModified(bool modified) {
   if (modified == m_modified) return;
   m_modified = modified;
   emit ModifiedChanged(modified);
-  CommandRouter::RefreshSoon();
 }
 
 void Document::AttachView(View* view) {
