@@ -6,12 +6,10 @@
 #include "entries/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
-#include "platform/ui/application.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
-#include "platform/ui/status_message.h"
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/tool_bars.h"
@@ -42,11 +40,12 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
   AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
-  platform::SetProcessObserver([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
+  m_buildEvents =
+      m_pBuilder->ConnectProcessEvents([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
 }
 
 // A generator still running goes on by itself; only its news stop coming here.
-CMainFrame::~CMainFrame() { platform::SetProcessObserver(nullptr); }
+CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate() {
   if (FrameWindow::OnCreate() == -1) return -1;
@@ -88,7 +87,7 @@ bool CMainFrame::CreateStatusBar() {
 
 // Only this build asks to save first; the answer never stops it.
 void CMainFrame::OnBuild() {
-  if (ui::Application* application = ui::Application::Instance()) application->SaveAllModified();
+  if (ui::Document* document = AttachedDocument()) document->AskToSave();
   StartBuild(BuildNormal, CString());
 }
 
@@ -111,16 +110,16 @@ void CMainFrame::OnOpenOutput() {
   const CString path = folder + "\\" + m_config->GetLastestFilename();
   const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
   if (!platform::FileExists(path)) {
-    ui::ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
+    ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
     return;
   }
   if (!ui::OpenWithAssociatedProgram(path)) {
-    ui::ShowStatusMessage(res::Message(res::MessageId::FileNotOpened).arg(shown));
+    ShowStatusMessage(res::Message(res::MessageId::FileNotOpened).arg(shown));
   }
 }
 
 void CMainFrame::StartBuild(int mode, const CString& text) {
-  if (m_pBuilder->Build(mode, text) != 0) ui::ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
+  if (m_pBuilder->Build(mode, text) != 0) ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
 }
 
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
@@ -140,5 +139,5 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       if (!m_running.empty()) text += res::Message(res::MessageId::OtherBuildsRunning).arg(m_running.size());
       break;
   }
-  ui::ShowStatusMessage(text);
+  ShowStatusMessage(text);
 }

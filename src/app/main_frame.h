@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/event/connection.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/frame_window.h"
@@ -48,4 +49,6 @@ class CMainFrame : public platform::ui::FrameWindow {
   GeneratorConfigHandle m_config;
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
+  // Last, so that the builder's news stop before anything they reach ends.
+  platform::Connection m_buildEvents;
 };

@@ -24,14 +24,9 @@ constexpr int kRecentPlaces = 4;
 // Template string 128, field by field.
 constexpr int kNewFileNameField = 2;
 
-ui::FrameResources MainFrameResources(const QString& title) {
-  return {res::FindMenu(res::kMainFrame), res::FindAccelerators(res::kMainFrame), res::ApplicationIcon(),
-          res::FindUiString, title};
-}
-
-std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const QString& title) {
+std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const ui::FrameResources& resources) {
   auto frame = std::make_unique<CMainFrame>();
-  if (!frame->LoadFrame(MainFrameResources(title), document)) return nullptr;
+  if (!frame->LoadFrame(resources, document)) return nullptr;
   return frame;
 }
 
@@ -52,7 +47,7 @@ bool CZemtaApp::InitInstance() {
   docTemplate.recentPlaces = kRecentPlaces;
   docTemplate.newTitle = res::FindUiString(res::kMainFrame).split(QLatin1Char('\n')).value(kNewFileNameField);
   docTemplate.makeDocument = [] { return std::make_unique<CZemtaDoc>(); };
-  docTemplate.makeFrame = [title = Title()](ui::Document& document) { return MakeMainFrame(document, title); };
+  docTemplate.makeFrame = [this](ui::Document& document) { return MakeMainFrame(document, MainFrameResources()); };
   UseTemplate(std::move(docTemplate));
 
   const CString file = CommandLineFile();
@@ -63,6 +58,13 @@ bool CZemtaApp::InitInstance() {
   }
   ShowMainWindow();
   return true;
+}
+
+// The recent-file list of the document template, and this application as the
+// last target of the frame's route.
+ui::FrameResources CZemtaApp::MainFrameResources() {
+  return {res::FindMenu(res::kMainFrame), res::FindAccelerators(res::kMainFrame), res::ApplicationIcon(),
+          res::FindUiString, Title(), &Documents()->RecentFiles(), this};
 }
 
 void CZemtaApp::OnAppAbout() {

@@ -4,7 +4,6 @@
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
 #include "platform/ui/document.h"
-#include "platform/ui/status_message.h"
 #include "res/messages.h"
 
 #include <string>
@@ -69,8 +68,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const platform::FileResult read = IsTooLargeForAnEntry(path) ? platform::FileResult{platform::FileErrorKind::TooLarge}
                                                                  : platform::ReadWholeFile(path, bytes);
   if (!read.ok()) {
-    platform::ui::ShowStatusMessage(
-        res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
+    ShowStatusMessage(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
   platform::Cp932Forms forms;

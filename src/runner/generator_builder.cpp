@@ -41,6 +41,10 @@ CString CGeneratorBuilder::GetCommandLine(int mode, const CString& text) const {
   return ComposeTail(mode, text, tail) ? m_pRunner->GetCommandLine(tail) : CString();
 }
 
+platform::Connection CGeneratorBuilder::ConnectProcessEvents(platform::ProcessReceiver receiver) {
+  return m_pRunner->ConnectProcessEvents(std::move(receiver));
+}
+
 bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail& tail) const {
   if (mode < BuildNormal || mode > BuildCustom) return false;
   tail.AddWord(m_strScriptPath);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/event/connection.h"
+#include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "runner/build_mode.h"
 #include "runner/command_tail.h"
@@ -30,6 +32,9 @@ class CGeneratorBuilder {
   // The command line that Build(mode, text) starts, as a user reads it; "" for
   // an unknown mode. After Init.
   CString GetCommandLine(int mode, const CString& text) const;
+  // The events of the generator runs this builder started (see CRubyRunner).
+  // After Init.
+  platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);
 
  private:
   // false for an unknown mode.

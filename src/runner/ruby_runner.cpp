@@ -1,7 +1,5 @@
 #include "runner/ruby_runner.h"
 
-#include "platform/io/process.h"
-
 void CRubyRunner::Init() {
   m_settings.emplace();
   m_strRubyPath = (*m_settings)->GetRubyPath();
@@ -17,7 +15,11 @@ int CRubyRunner::SetRubyPath(const CString& path) {
 int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
   if (m_strRubyPath.empty()) return -1;
   const platform::ProcessRequest request{m_strRubyPath, tail.GetWords(), folder};
-  return platform::StartProcess(request) == -1 ? -1 : 0;
+  return platform::StartProcess(request, m_processEvents.Forwarder()) == -1 ? -1 : 0;
 }
 
 CString CRubyRunner::GetCommandLine(const CCommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
+
+platform::Connection CRubyRunner::ConnectProcessEvents(platform::ProcessReceiver receiver) {
+  return m_processEvents.Connect(std::move(receiver));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/event/connection.h"
+#include "platform/event/event_source.h"
+#include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "runner/command_tail.h"
 #include "settings/tool_settings.h"
@@ -21,8 +24,12 @@ class CRubyRunner {
 
   // The command line as a user reads it: the Ruby path, a blank, the tail.
   CString GetCommandLine(const CCommandTail& tail) const;
+  // The events of the runs this runner started, on the user-interface thread,
+  // while the connection lives; those of a run that ends after the runner go nowhere.
+  platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);
 
  private:
   CString m_strRubyPath;
   std::optional<ToolSettingsHandle> m_settings;
+  platform::EventSource<platform::ProcessEvent> m_processEvents;
 };

@@ -1,9 +1,9 @@
 #include "settings_dialog/settings_dlg.h"
 
 #include "platform/io/file_io.h"
+#include "platform/prompt/prompts.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/prompts.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"

@@ -3,8 +3,8 @@
 #include "platform/io/file_io.h"
 #include "platform/io/file_links.h"
 #include "platform/io/standard_folders.h"
+#include "platform/prompt/folder_browser.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/folder_browser.h"
 #include "util/path_splitter.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/text/cstring.h"
-#include "platform/ui/window_handle.h"
+#include "platform/prompt/window_handle.h"
 
 // What ResolveShortcut tells of a link's target.
 struct ShortcutFindData {

@@ -1,8 +1,10 @@
 #include "app/date_dlg.h"
 
-#include "tests/support/scripted_prompts.h"
+#include "platform/prompt/prompts_installation.h"
+#include "platform/ui/qt_prompts.h"
 #include "res/dialog_ids.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -124,6 +126,8 @@ TEST_F(DateDlgTest, AFieldWithoutAWholeNumberKeepsTheDialogOpenWithItsFocusMonth
 
 // The real Qt prompt, answered from inside the dialog's own answer.
 TEST(DateDlgQtPromptTest, TheRealIntegerPromptIsShownAndTheFocusGoesToTheField) {
+  platform::ui::QtPrompts qtPrompts;
+  const platform::PromptsInstallation installed(qtPrompts);
   CDateDlg dlg;
   QString promptClass;
   bool focused = false;

@@ -3,9 +3,9 @@
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_error_report.h"
-#include "platform/ui/status_message.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/status_frame.h"
 #include "tests/support/temp_folder.h"
 
 #include <QComboBox>
@@ -35,7 +35,6 @@ class ZemtaViewTest : public testing::Test {
  protected:
   ~ZemtaViewTest() override {
     platform::InjectIoFault(platform::IoFault::None);
-    platform::ui::SetStatusMessageSink(nullptr);
   }
 
   // Loads the bytes as an entry file and saves them back under another name.
@@ -165,8 +164,9 @@ TEST_F(ZemtaViewTest, AFailedSaveSaysWhyInJapaneseNamingTheFileOnce) {
 }
 
 TEST_F(ZemtaViewTest, AnUnreadableEntrySaysWhyInJapaneseNamingTheFileOnce) {
-  QString status;
-  platform::ui::SetStatusMessageSink([&](const QString& text) { status = text; });
+  testsupport::StatusFrame frame;
+  auto* view = new CZemtaView(&frame);
+  frame.setCentralWidget(view);
   ASSERT_TRUE(QDir().mkdir(NativeFile("folder.diary")));
   // One byte past the editor's limit, sparse: nothing of it is read.
   QFile large(NativeFile("large.diary"));
@@ -178,21 +178,23 @@ TEST_F(ZemtaViewTest, AnUnreadableEntrySaysWhyInJapaneseNamingTheFileOnce) {
       {"folder.diary", QStringLiteral("同じ名前のフォルダがあります。")},
       {"large.diary", QStringLiteral("16 MB を超えるファイルは日記として開きません。")},
   };
-  m_view.SetTextQuietly(QStringLiteral("current"));
+  view->SetTextQuietly(QStringLiteral("current"));
   for (const auto& [file, reason] : cases) {
-    status.clear();
-    EXPECT_EQ(m_view.LoadEntryText(m_folder.File(file)), -1) << file;
-    EXPECT_EQ(status.toStdString(), (NativeFile(file) + QStringLiteral(" を読み込めませんでした。") + reason).toStdString());
-    EXPECT_EQ(m_view.toPlainText(), QStringLiteral("current")) << file;
+    EXPECT_EQ(view->LoadEntryText(m_folder.File(file)), -1) << file;
+    EXPECT_EQ(frame.StatusText().toStdString(),
+              (NativeFile(file) + QStringLiteral(" を読み込めませんでした。") + reason).toStdString());
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("current")) << file;
   }
 }
 
 TEST_F(ZemtaViewTest, AnUnreadableEntryKeepsTheTextAndSaysSoInTheStatusBar) {
-  QString status;
-  platform::ui::SetStatusMessageSink([&](const QString& text) { status = text; });
-  m_view.SetTextQuietly(QStringLiteral("current"));
-  EXPECT_EQ(m_view.LoadEntryText(m_folder.File("20020916.diary")), -1);
-  EXPECT_EQ(m_view.toPlainText(), QStringLiteral("current"));
+  testsupport::StatusFrame frame;
+  auto* view = new CZemtaView(&frame);
+  frame.setCentralWidget(view);
+  view->SetTextQuietly(QStringLiteral("current"));
+  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary")), -1);
+  EXPECT_EQ(view->toPlainText(), QStringLiteral("current"));
+  const QString status = frame.StatusText();
   EXPECT_TRUE(status.contains(QStringLiteral("20020916.diary"))) << status.toStdString();
 }
 

@@ -3,9 +3,29 @@
 #include "platform/io/executable_path.h"
 #include "tests/support/temp_folder.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+using platform::ProcessEvent;
+
+// The shell stands in for Ruby: the tail is "-c" and the script.
+CCommandTail ShellScript(const CString& script) {
+  CCommandTail tail;
+  tail.AddWord("-c");
+  tail.AddWord(script);
+  return tail;
+}
+
+std::unique_ptr<CRubyRunner> ShellRunner() {
+  auto runner = std::make_unique<CRubyRunner>();
+  runner->SetRubyPath("/bin/sh");
+  return runner;
+}
 
 TEST(RubyRunner, TakesTheRubyPathFromDataIniAtInit) {
   testsupport::TempFolder temp;
@@ -25,6 +45,47 @@ TEST(RubyRunner, TakesTheRubyPathFromDataIniAtInit) {
   EXPECT_EQ(runner.SetRubyPath(""), 0);
   EXPECT_EQ(runner.Run(tail, ""), -1);  // nothing to start
   platform::SetExecutablePathForTesting("");
+}
+
+// Two runners, as two windows hold them: a run's news reach only its own runner's receivers.
+TEST(RubyRunner, ARunsEventsReachTheReceiversOfTheRunnerThatStartedIt) {
+  const auto starter = ShellRunner();
+  const auto other = ShellRunner();
+  std::vector<ProcessEvent> started;
+  std::vector<ProcessEvent> elsewhere;
+  const platform::Connection a = starter->ConnectProcessEvents([&](const ProcessEvent& e) { started.push_back(e); });
+  const platform::Connection b = other->ConnectProcessEvents([&](const ProcessEvent& e) { elsewhere.push_back(e); });
+  ASSERT_EQ(starter->Run(ShellScript("exit 4"), ""), 0);
+  EXPECT_TRUE(started.empty());  // never inside the call
+  ASSERT_TRUE(QTest::qWaitFor([&] { return started.size() == 2; }, 20000));
+  EXPECT_EQ(started[0].kind, ProcessEvent::Started);
+  EXPECT_EQ(started[1].kind, ProcessEvent::Finished);
+  EXPECT_EQ(started[1].exitCode, 4);
+  EXPECT_EQ(started[0].id, started[1].id);
+  EXPECT_TRUE(elsewhere.empty());
+}
+
+// A window closed while its generator runs: the run goes on, its news go nowhere.
+TEST(RubyRunner, NoEventsReachAReceiverAfterItsConnectionOrItsRunnerEnded) {
+  for (const bool runnerEnds : {false, true}) {
+    SCOPED_TRACE(runnerEnds ? "runner ended" : "connection ended");
+    auto runner = ShellRunner();
+    std::vector<ProcessEvent> late;
+    platform::Connection connection = runner->ConnectProcessEvents([&](const ProcessEvent& e) { late.push_back(e); });
+    // A longer run of a runner that lives on shows when the first run's end has come and gone.
+    const auto witness = ShellRunner();
+    bool witnessEnded = false;
+    const platform::Connection watched = witness->ConnectProcessEvents(
+        [&](const ProcessEvent& e) { witnessEnded = witnessEnded || e.kind == ProcessEvent::Finished; });
+    ASSERT_EQ(runner->Run(ShellScript("sleep 0.1"), ""), 0);
+    ASSERT_EQ(witness->Run(ShellScript("sleep 0.5"), ""), 0);
+    if (runnerEnds)
+      runner.reset();
+    else
+      connection.Disconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return witnessEnded; }, 20000));
+    EXPECT_TRUE(late.empty());
+  }
 }
 
 TEST(CommandTail, WordsStayWholeFreeTextSplitsAtBlanks) {

@@ -6,11 +6,10 @@ namespace testsupport {
 
 using platform::FileDialogRequest;
 using platform::SaveAnswer;
-using platform::SetPrompts;
 
-ScriptedPrompts::ScriptedPrompts() { SetPrompts(this); }
+ScriptedPrompts::ScriptedPrompts() : m_installation(*this) {}
 
-ScriptedPrompts::~ScriptedPrompts() { SetPrompts(nullptr); }
+ScriptedPrompts::~ScriptedPrompts() = default;
 
 void ScriptedPrompts::QueueSaveAnswer(SaveAnswer answer) { m_saveAnswers.push_back(answer); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
+#include "platform/prompt/prompts_installation.h"
 
 #include <QString>
 
@@ -11,8 +12,9 @@
 namespace testsupport {
 
 // Prompts for tests: answers are queued beforehand, every question is
-// recorded. Installs itself while it lives. A question with no queued answer
-// is recorded as unanswered and gets Cancel (or a cancelled dialog).
+// recorded. Installs itself while it lives; the prompts installed before come
+// back after. A question with no queued answer is recorded as unanswered and
+// gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
   enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder };
@@ -51,6 +53,8 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
   std::vector<Question> m_questions;
+  // Last, so that it ends first.
+  platform::PromptsInstallation m_installation;
 };
 
 }  // namespace testsupport

@@ -3,11 +3,10 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
-#include "platform/ui/status_message.h"
+#include "platform/ui/status_bar.h"
 #include "tests/support/window_input.h"
 
 #include <QSplitter>
-#include <QStatusBar>
 
 namespace testsupport {
 
@@ -19,24 +18,23 @@ TestFrame::TestFrame(CZemtaDoc& document, platform::ui::CommandTarget& applicati
   setCentralWidget(splitter);
   document.AttachView(m_tree);
   document.AttachView(m_editor);
-  m_router.SetFrameTarget(this);
-  m_router.SetApplicationTarget(&application);
-  m_router.SetActiveView(m_tree);
-  platform::ui::SetStatusMessageSink([this](const QString& text) { statusBar()->showMessage(text); });
+  Router().SetApplicationTarget(&application);
+  Router().SetActiveView(m_tree);
+  auto* statusBar = new platform::ui::StatusBar;
+  statusBar->SetIndicators({0}, [](int) { return QString(); });
+  setStatusBar(statusBar);
   resize(600, 400);
 }
 
-TestFrame::~TestFrame() { platform::ui::SetStatusMessageSink(nullptr); }
+TestFrame::~TestFrame() = default;
 
 CLeftView& TestFrame::Tree() const { return *m_tree; }
 
 CZemtaView& TestFrame::Editor() const { return *m_editor; }
 
-platform::ui::CommandRouter& TestFrame::Router() { return m_router; }
+QString TestFrame::StatusText() const { return findChild<platform::ui::StatusBar*>()->MessageText(); }
 
-QString TestFrame::StatusText() const { return statusBar()->currentMessage(); }
-
-bool TestFrame::Run(int id) { return m_router.Run(id); }
+bool TestFrame::Run(int id) { return Router().Run(id); }
 
 QString TestFrame::TreeOutline() const { return testsupport::TreeOutline(*m_tree); }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/ui/command_router.h"
 #include "platform/ui/command_target.h"
-
-#include <QMainWindow>
+#include "platform/ui/frame_window.h"
 
 class CLeftView;
 class CZemtaDoc;
@@ -15,14 +13,13 @@ namespace testsupport {
 // A stand-in for the main frame: the tree and the editor side by side (both
 // attached to the document, the tree first), a status bar for the messages, and
 // the route active view -> document -> frame -> application.
-class TestFrame : public QMainWindow, public platform::ui::CommandTarget {
+class TestFrame : public platform::ui::FrameWindow {
  public:
   TestFrame(CZemtaDoc& document, platform::ui::CommandTarget& application);
   ~TestFrame() override;
 
   CLeftView& Tree() const;
   CZemtaView& Editor() const;
-  platform::ui::CommandRouter& Router();
   QString StatusText() const;
 
   // Runs a command by number along the route, as a menu item or key would.
@@ -40,10 +37,13 @@ class TestFrame : public QMainWindow, public platform::ui::CommandTarget {
   // input-method commits for the rest (as a Japanese input method sends them).
   void TypeAtEnd(const QString& text);
 
+ protected:
+  // The panes are made and attached by the constructor.
+  bool OnCreateClient(platform::ui::Document&) override { return true; }
+
  private:
   CLeftView* m_tree;
   CZemtaView* m_editor;
-  platform::ui::CommandRouter m_router;
 };
 
 }  // namespace testsupport

@@ -15,15 +15,13 @@ namespace platform {
 
 namespace {
 
-ProcessObserver g_observer;
 long long g_lastId = 0;
 
 // Queued on the user-interface thread, so the caller knows the id of a start
 // before any of its events arrive.
-void Deliver(const ProcessEvent& event) {
-  const auto notify = [event] {
-    if (g_observer) g_observer(event);
-  };
+void Deliver(const ProcessReceiver& receiver, const ProcessEvent& event) {
+  if (!receiver) return;
+  const auto notify = [receiver, event] { receiver(event); };
   if (QCoreApplication::instance() == nullptr) {
     notify();
     return;
@@ -53,35 +51,34 @@ QProcess* MakeProcess(const ProcessRequest& request) {
 
 }  // namespace
 
-void SetProcessObserver(ProcessObserver observer) { g_observer = std::move(observer); }
-
-long long StartProcess(const ProcessRequest& request) {
+long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) {
   const long long id = ++g_lastId;
   if (request.program.empty()) {
-    Deliver(Failure(id, "no program to start"));
+    Deliver(receiver, Failure(id, "no program to start"));
     return -1;
   }
   QProcess* process = MakeProcess(request);
-  QObject::connect(process, &QProcess::finished, process, [process, id](int exitCode, QProcess::ExitStatus status) {
-    ProcessEvent event;
-    event.kind = ProcessEvent::Finished;
-    event.id = id;
-    event.exitCode = exitCode;
-    event.crashed = status == QProcess::CrashExit;
-    Deliver(event);
-    process->deleteLater();
-  });
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, id, receiver](int exitCode, QProcess::ExitStatus status) {
+                     ProcessEvent event;
+                     event.kind = ProcessEvent::Finished;
+                     event.id = id;
+                     event.exitCode = exitCode;
+                     event.crashed = status == QProcess::CrashExit;
+                     Deliver(receiver, event);
+                     process->deleteLater();
+                   });
   process->start();
   // This waits for the program to be loaded, never for it to end.
   if (!process->waitForStarted()) {
     const std::string error = process->errorString().toStdString();
     delete process;
-    Deliver(Failure(id, error));
+    Deliver(receiver, Failure(id, error));
     return -1;
   }
   ProcessEvent started;
   started.id = id;
-  Deliver(started);
+  Deliver(receiver, started);
   return id;
 }
 

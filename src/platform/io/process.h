@@ -22,12 +22,12 @@ struct ProcessEvent {
   std::string error;  // FailedToStart (UTF-8)
 };
 
+using ProcessReceiver = std::function<void(const ProcessEvent&)>;
+
 // Starts the program and returns at once, never waiting for it; the process
 // outlives this program. Returns the id of the start, or -1 when it could not be
-// started. Events are delivered on the user-interface thread to the observer.
-long long StartProcess(const ProcessRequest& request);
-
-using ProcessObserver = std::function<void(const ProcessEvent&)>;
-void SetProcessObserver(ProcessObserver observer);
+// started. The start's events go to its receiver (null for none) on the
+// user-interface thread, never inside this call.
+long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/ui/application.h"
 
 #include "platform/io/native_path.h"
+#include "platform/prompt/prompts_installation.h"
+#include "platform/ui/qt_prompts.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -9,30 +11,15 @@
 
 namespace platform::ui {
 
-namespace {
-
-Application* g_instance = nullptr;
-
-}  // namespace
-
 Application::Application(const StringLookup& strings)
-    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {
-  g_instance = this;
-}
+    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {}
 
-Application::~Application() {
-  m_documents.reset();
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::Instance() { return g_instance; }
+Application::~Application() { m_documents.reset(); }
 
 int Application::Run() {
-  if (!InitInstance()) {
-    m_documents.reset();
-    return 1;
-  }
-  const int code = QApplication::exec();
+  QtPrompts prompts;
+  const PromptsInstallation installed(prompts);
+  const int code = InitInstance() ? QApplication::exec() : 1;
   m_documents.reset();
   return code;
 }
@@ -42,8 +29,6 @@ const QString& Application::Title() const { return m_title; }
 SingleDocumentManager* Application::Documents() const { return m_documents.get(); }
 
 QWidget* Application::MainWindow() const { return m_documents ? m_documents->Frame() : nullptr; }
-
-bool Application::SaveAllModified() { return !m_documents || m_documents->CanClose(); }
 
 void Application::SetArguments(const QStringList& arguments) { m_arguments = arguments; }
 

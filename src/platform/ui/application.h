@@ -18,8 +18,8 @@ namespace platform::ui {
 inline constexpr int kStringApplicationTitle = 57344;
 
 // The application of the document/view framework: the last target of every
-// command route, owner of the one-document template and its flows. One exists
-// at a time. Handles print set-up (57606) through PrintSetup once a subclass maps it.
+// command route, owner of the one-document template and its flows. Handles
+// print set-up (57606) through PrintSetup once a subclass maps it.
 class Application : public CommandTarget {
  public:
   // The strings give the application title.
@@ -28,19 +28,16 @@ class Application : public CommandTarget {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  static Application* Instance();
-
   // The start-up step; false ends the program.
   virtual bool InitInstance() = 0;
-  // Start-up, then the event loop until the main window has closed; the
-  // program's exit code. The frame, then the document, are destroyed before it returns.
+  // Start-up, then the event loop until the main window has closed, asking
+  // the user with the Qt dialogs; the program's exit code. The frame, then the
+  // document, are destroyed before it returns.
   int Run();
 
   const QString& Title() const;
   SingleDocumentManager* Documents() const;
   QWidget* MainWindow() const;
-  // The save question for the modified document; false when the user cancelled.
-  bool SaveAllModified();
 
   // The words after the program name; by default the process's own.
   void SetArguments(const QStringList& arguments);

@@ -15,36 +15,27 @@
 
 namespace platform::ui {
 
-namespace {
-
-std::vector<CommandRouter*>& Routers() {
-  static std::vector<CommandRouter*> routers;
-  return routers;
-}
-
-}  // namespace
-
 CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {
-  Routers().push_back(this);
   connect(qApp, &QApplication::focusChanged, this, &CommandRouter::OnFocusChanged);
 }
 
-CommandRouter::~CommandRouter() { std::erase(Routers(), this); }
+CommandRouter::~CommandRouter() = default;
 
 void CommandRouter::SetFrameTarget(CommandTarget* frame) { m_frame = frame; }
 
 void CommandRouter::SetApplicationTarget(CommandTarget* application) { m_application = application; }
 
 void CommandRouter::SetActiveView(View* view) {
-  m_activeView = view;
+  m_activeWidget = view ? view->Widget() : nullptr;
   Refresh();
 }
 
-View* CommandRouter::ActiveView() const { return m_activeView; }
+// The widget is the view, mixed in; a widget being destroyed is no view any more.
+View* CommandRouter::ActiveView() const { return dynamic_cast<View*>(m_activeWidget.data()); }
 
 std::vector<CommandTarget*> CommandRouter::Route() const {
   std::vector<CommandTarget*> route;
-  if (m_activeView) route = m_activeView->OwnRoute();
+  if (View* active = ActiveView()) route = active->OwnRoute();
   for (CommandTarget* target : {m_frame, m_application})
     if (target) route.push_back(target);
   return route;
@@ -54,14 +45,14 @@ CommandState CommandRouter::State(int id) const { return StateAlong(Route(), id)
 
 bool CommandRouter::Run(int id) {
   const bool ran = RunAlong(Route(), id);
-  ScheduleRefresh();
+  RefreshSoon();
   return ran;
 }
 
 void CommandRouter::Bind(QAction* action, int id) {
   m_bindings.push_back({action, id});
   connect(action, &QAction::triggered, this, [this, id] { Run(id); });
-  ScheduleRefresh();
+  RefreshSoon();
 }
 
 void CommandRouter::WatchMenu(QMenu* menu) { connect(menu, &QMenu::aboutToShow, this, &CommandRouter::Refresh); }
@@ -75,10 +66,6 @@ void CommandRouter::Refresh() {
     binding.action->setEnabled(state.enabled);
     if (binding.action->isCheckable()) binding.action->setChecked(state.checked);
   }
-}
-
-void CommandRouter::RefreshSoon() {
-  for (CommandRouter* router : Routers()) router->ScheduleRefresh();
 }
 
 CommandState CommandRouter::StateAlong(const std::vector<CommandTarget*>& route, int id) {
@@ -102,11 +89,6 @@ bool CommandRouter::RunAlong(const std::vector<CommandTarget*>& route, int id) {
   return false;
 }
 
-void CommandRouter::ForgetView(View* view) {
-  for (CommandRouter* router : Routers())
-    if (router->m_activeView == view) router->SetActiveView(nullptr);
-}
-
 void CommandRouter::OnFocusChanged(QWidget*, QWidget* now) {
   if (View* view = View::Containing(now))
     SetActiveView(view);
@@ -114,7 +96,7 @@ void CommandRouter::OnFocusChanged(QWidget*, QWidget* now) {
     Refresh();
 }
 
-void CommandRouter::ScheduleRefresh() {
+void CommandRouter::RefreshSoon() {
   if (m_refreshPending) return;
   m_refreshPending = true;
   QTimer::singleShot(0, this, &CommandRouter::Refresh);

@@ -20,7 +20,7 @@ class View;
 // command's state; without one, a command is enabled exactly when some target
 // on the route handles it. Bound actions follow that state: it is refreshed
 // when the focus moves to another view, before a watched menu opens, and soon
-// after anything calls RefreshSoon().
+// after RefreshSoon(). A view destroyed while active leaves the route.
 class CommandRouter : public QObject {
   Q_OBJECT
 
@@ -31,6 +31,7 @@ class CommandRouter : public QObject {
   void SetFrameTarget(CommandTarget* frame);
   void SetApplicationTarget(CommandTarget* application);
   // The view whose commands come first; the focus entering a view makes it active.
+  // Kept by its widget, so that the view leaves the route when the widget goes.
   void SetActiveView(View* view);
   View* ActiveView() const;
 
@@ -46,9 +47,9 @@ class CommandRouter : public QObject {
   // Sets every bound action from its command's state now.
   void Refresh();
 
-  // Asks every router to refresh once the event loop is idle again (the
-  // selection, the undo history or the modified flag may have changed).
-  static void RefreshSoon();
+  // Refreshes once the event loop is idle again (the selection, the undo
+  // history or the modified flag may have changed).
+  void RefreshSoon();
 
   // The state and the run of a command along any route (a view's context
   // menu uses the view and its document). A file error raised by a handler is
@@ -57,21 +58,16 @@ class CommandRouter : public QObject {
   static bool RunAlong(const std::vector<CommandTarget*>& route, int id);
 
  private:
-  friend class View;
-  // A view being destroyed stops being any router's active view.
-  static void ForgetView(View* view);
-
   struct Binding {
     QPointer<QAction> action;
     int id;
   };
 
   void OnFocusChanged(QWidget* old, QWidget* now);
-  void ScheduleRefresh();
 
   CommandTarget* m_frame = nullptr;
   CommandTarget* m_application = nullptr;
-  View* m_activeView = nullptr;
+  QPointer<QWidget> m_activeWidget;
   std::vector<Binding> m_bindings;
   bool m_refreshPending = false;
 };

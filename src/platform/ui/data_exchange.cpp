@@ -1,7 +1,8 @@
 #include "platform/ui/data_exchange.h"
 
+#include "platform/prompt/prompts.h"
 #include "platform/ui/field_text.h"
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 #include "platform/ui/ui_texts.h"
 
 #include <QAbstractButton>

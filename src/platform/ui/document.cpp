@@ -2,10 +2,9 @@
 
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
+#include "platform/prompt/prompts.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/command_router.h"
 #include "platform/ui/file_error_report.h"
-#include "platform/ui/prompts.h"
 #include "platform/ui/view.h"
 
 #include <QFileInfo>
@@ -41,7 +40,6 @@ void Document::SetModified(bool modified) {
   if (modified == m_modified) return;
   m_modified = modified;
   emit ModifiedChanged(modified);
-  CommandRouter::RefreshSoon();
 }
 
 void Document::AttachView(View* view) {

@@ -1,7 +1,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include "platform/io/native_path.h"
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 #include "platform/ui/template_dialog.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/ui/file_error_report.h"
 
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 #include "platform/ui/ui_texts.h"
 
 namespace platform::ui {

@@ -1,11 +1,10 @@
 #include "platform/ui/frame_window.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/document.h"
 #include "platform/ui/recent_file_list.h"
-#include "platform/ui/single_document_manager.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/view.h"
 
 #include <QAction>
@@ -20,38 +19,29 @@
 
 namespace platform::ui {
 
-namespace {
-
-RecentFileList* ApplicationRecentFiles() {
-  Application* application = Application::Instance();
-  SingleDocumentManager* documents = application ? application->Documents() : nullptr;
-  return documents ? &documents->RecentFiles() : nullptr;
-}
-
-}  // namespace
-
 FrameWindow::FrameWindow() {
   // A new window takes two thirds of the screen, as top-level windows usually start.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize() * 2 / 3);
   m_router.SetFrameTarget(this);
-  m_router.SetApplicationTarget(Application::Instance());
   AddHandler(kCommandNextPane, [this] { SwitchPane(1); });
   AddHandler(kCommandPreviousPane, [this] { SwitchPane(-1); });
 }
 
 FrameWindow::~FrameWindow() {
-  if (RecentFileList* recent = ApplicationRecentFiles(); recent && m_recentPlaceholder)
-    recent->SetChangeHandler(nullptr);
+  if (m_recentFileList && m_recentPlaceholder) m_recentFileList->SetChangeHandler(nullptr);
 }
 
 bool FrameWindow::LoadFrame(const FrameResources& resources, Document& document) {
   m_document = &document;
+  m_recentFileList = resources.recentFiles;
   m_strings = resources.strings;
   m_title = resources.title;
+  m_router.SetApplicationTarget(resources.application);
   setWindowIcon(resources.icon);
   BuildMenuBar(resources);
   AddAccelerators(resources.accelerators);
   connect(&document, &Document::TitleChanged, this, &FrameWindow::UpdateCaption);
+  connect(&document, &Document::ModifiedChanged, &m_router, &CommandRouter::RefreshSoon);
   UpdateCaption();
   if (OnCreate() != 0) return false;
   if (!document.Views().empty()) {
@@ -72,6 +62,16 @@ QAction* FrameWindow::FindMenuAction(int command) const {
   for (QAction* popup : menuBar()->actions())
     if (popup->menu())
       if (QAction* found = FindCommandAction(*popup->menu(), command)) return found;
+  return nullptr;
+}
+
+void FrameWindow::ShowStatusMessage(const QString& text) {
+  if (auto* bar = findChild<StatusBar*>(QString(), Qt::FindDirectChildrenOnly)) bar->SetMessageText(text);
+}
+
+FrameWindow* FrameWindow::Containing(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (auto* frame = qobject_cast<FrameWindow*>(widget)) return frame;
   return nullptr;
 }
 
@@ -113,28 +113,27 @@ void FrameWindow::AddAccelerators(const std::vector<Accelerator>& accelerators) 
 
 // The greyed place of the recent-file list gives way to the paths while there are any.
 void FrameWindow::PrepareRecentFiles() {
-  RecentFileList* recent = ApplicationRecentFiles();
   m_recentPlaceholder = FindMenuAction(kCommandRecentFirst);
-  if (!recent || !m_recentPlaceholder) return;
+  if (!m_recentFileList || !m_recentPlaceholder) return;
   auto* menu = qobject_cast<QWidget*>(m_recentPlaceholder->parent());
   if (!menu) return;
-  for (int place = 0; place < recent->Places() && place <= kCommandRecentLast - kCommandRecentFirst; ++place) {
+  const int places = std::min(m_recentFileList->Places(), kCommandRecentLast - kCommandRecentFirst + 1);
+  for (int place = 0; place < places; ++place) {
     const int command = kCommandRecentFirst + place;
     QAction* action = MakeCommandAction(QString(), command, m_strings, menu);
     menu->insertAction(m_recentPlaceholder, action);
     m_router.Bind(action, command);
-    m_recentFiles.push_back(action);
+    m_recentFileActions.push_back(action);
   }
-  recent->SetChangeHandler([this] { UpdateRecentFiles(); });
+  m_recentFileList->SetChangeHandler([this] { UpdateRecentFiles(); });
   UpdateRecentFiles();
 }
 
 void FrameWindow::UpdateRecentFiles() {
-  const RecentFileList* recent = ApplicationRecentFiles();
-  const int count = recent ? static_cast<int>(recent->Paths().size()) : 0;
-  for (int place = 0; place < static_cast<int>(m_recentFiles.size()); ++place) {
-    m_recentFiles[place]->setVisible(place < count);
-    if (place < count) m_recentFiles[place]->setText(recent->MenuText(place));
+  const int count = m_recentFileList ? static_cast<int>(m_recentFileList->Paths().size()) : 0;
+  for (int place = 0; place < static_cast<int>(m_recentFileActions.size()); ++place) {
+    m_recentFileActions[place]->setVisible(place < count);
+    if (place < count) m_recentFileActions[place]->setText(m_recentFileList->MenuText(place));
   }
   m_recentPlaceholder->setVisible(count == 0);
 }

@@ -13,22 +13,27 @@
 namespace platform::ui {
 
 class Document;
+class RecentFileList;
 
 // What the frame window loads: its menu bar, accelerator table, icon and the
-// application title that ends its caption.
+// application title that ends its caption; and what the application hands it:
+// the recent-file list its menu shows and the last target of its route.
 struct FrameResources {
   std::vector<MenuItem> menu;  // the menu bar's popups
   std::vector<Accelerator> accelerators;
   QIcon icon;
   StringLookup strings;
   QString title;
+  RecentFileList* recentFiles = nullptr;  // outlives the frame; null for none
+  CommandTarget* application = nullptr;   // outlives the frame; null for none
 };
 
 // The main frame of the document/view framework: routes the commands of its
 // menus and keys (active view, document, frame, application), shows its
 // document's title in the caption, keeps the recent-file places of the menu,
 // shows and hides its bars (with a check mark while shown), moves the focus
-// between the panes (57680, 57681) and asks the save question before it closes.
+// between the panes (57680, 57681), shows the status messages of its views and
+// asks the save question before it closes.
 class FrameWindow : public QMainWindow, public CommandTarget {
   Q_OBJECT
 
@@ -45,6 +50,12 @@ class FrameWindow : public QMainWindow, public CommandTarget {
   const StringLookup& Strings() const;
   // The menu bar's first action for the command, or null.
   QAction* FindMenuAction(int command) const;
+  // The resting text of the message pane of the frame's StatusBar; nowhere
+  // while the frame has none.
+  void ShowStatusMessage(const QString& text);
+
+  // The frame window that holds widget, or null.
+  static FrameWindow* Containing(QWidget* widget);
 
  protected:
   // The creation handler; the default makes the client area. 0, or -1 on failure.
@@ -66,10 +77,11 @@ class FrameWindow : public QMainWindow, public CommandTarget {
 
   CommandRouter m_router;
   Document* m_document = nullptr;
+  RecentFileList* m_recentFileList = nullptr;
   StringLookup m_strings;
   QString m_title;
   QAction* m_recentPlaceholder = nullptr;
-  std::vector<QAction*> m_recentFiles;
+  std::vector<QAction*> m_recentFileActions;
 };
 
 }  // namespace platform::ui

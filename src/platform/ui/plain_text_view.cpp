@@ -1,7 +1,6 @@
 #include "platform/ui/plain_text_view.h"
 
 #include "platform/ui/command_ids.h"
-#include "platform/ui/command_router.h"
 #include "platform/ui/document.h"
 
 #include <QApplication>
@@ -12,9 +11,10 @@ namespace platform::ui {
 
 PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(this) {
   connect(document(), &QTextDocument::contentsChanged, this, &PlainTextView::OnContentsChanged);
-  connect(this, &QPlainTextEdit::copyAvailable, [] { CommandRouter::RefreshSoon(); });
-  connect(this, &QPlainTextEdit::undoAvailable, [] { CommandRouter::RefreshSoon(); });
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [] { CommandRouter::RefreshSoon(); });
+  const auto statesChanged = [this] { CommandStatesChanged(); };
+  connect(this, &QPlainTextEdit::copyAvailable, this, statesChanged);
+  connect(this, &QPlainTextEdit::undoAvailable, this, statesChanged);
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, statesChanged);
 
   AddHandler(kCommandUndo, [this] { undo(); });
   AddUpdateHandler(kCommandUndo, [this](CommandState& state) { state.enabled = document()->isUndoAvailable(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 
 namespace platform::ui {
 

@@ -2,10 +2,10 @@
 
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
+#include "platform/prompt/prompts.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/document.h"
-#include "platform/ui/prompts.h"
 
 #include <QWidget>
 

@@ -1,16 +1,10 @@
 #include "platform/ui/status_bar.h"
 
-#include "platform/ui/status_message.h"
-
 #include <QLabel>
 
 namespace platform::ui {
 
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {}
-
-StatusBar::~StatusBar() {
-  if (m_message) SetStatusMessageSink(nullptr);
-}
 
 bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& strings) {
   if (ids.empty() || ids.front() != 0 || m_message) return false;
@@ -26,7 +20,6 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& s
     addPermanentWidget(pane);
     m_indicators.push_back(pane);
   }
-  SetStatusMessageSink([this](const QString& text) { SetMessageText(text); });
   return true;
 }
 

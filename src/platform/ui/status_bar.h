@@ -16,16 +16,14 @@ inline constexpr int kStringIdleMessage = 57345;
 // A status bar of panes: the first (id 0) is the message pane, stretched; the
 // others show the string-table text of their id. The message pane shows a
 // prompt while a menu item or button is hovered, and its resting text
-// otherwise: the idle text until a status message (ShowStatusMessage) arrives.
+// otherwise: the idle text until the frame shows a status message (SetMessageText).
 class StatusBar : public QStatusBar {
   Q_OBJECT
 
  public:
   explicit StatusBar(QWidget* parent = nullptr);
-  ~StatusBar() override;
 
-  // Makes the panes and takes the window layer's status messages; false when
-  // the first id is not the message pane.
+  // Makes the panes; false when the first id is not the message pane.
   bool SetIndicators(const std::vector<int>& ids, const StringLookup& strings);
 
   // The resting text of the message pane.

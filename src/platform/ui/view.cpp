@@ -3,42 +3,31 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_router.h"
 #include "platform/ui/document.h"
+#include "platform/ui/frame_window.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QVariant>
 #include <QWidget>
 
 namespace platform::ui {
 
-namespace {
-
-// The widget property that leads from a widget back to its view.
-constexpr char kViewProperty[] = "platform.ui.view";
-
-}  // namespace
-
-View::View(QWidget* widget) : m_widget(widget) {
-  widget->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(this)));
-}
+View::View(QWidget* widget) : m_widget(widget) {}
 
 View::~View() {
-  CommandRouter::ForgetView(this);
   if (m_document) m_document->DetachView(this);
-  m_widget->setProperty(kViewProperty, QVariant());
 }
 
 QWidget* View::Widget() const { return m_widget; }
 
 Document* View::AttachedDocument() const { return m_document; }
 
-View* View::Containing(const QWidget* widget) {
-  for (; widget; widget = widget->parentWidget()) {
-    const QVariant value = widget->property(kViewProperty);
-    if (value.isValid()) return static_cast<View*>(value.value<void*>());
-  }
+// A widget being destroyed is no longer its view: by then it is a plain QWidget
+// to dynamic_cast.
+View* View::Containing(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (auto* view = dynamic_cast<View*>(widget)) return view;
   return nullptr;
 }
 
@@ -65,6 +54,14 @@ void View::AddPrintCommands() {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) { PrintPages(*printer); });
     dialog.exec();
   });
+}
+
+void View::CommandStatesChanged() {
+  if (FrameWindow* frame = FrameWindow::Containing(m_widget)) frame->Router().RefreshSoon();
+}
+
+void View::ShowStatusMessage(const QString& text) {
+  if (FrameWindow* frame = FrameWindow::Containing(m_widget)) frame->ShowStatusMessage(text);
 }
 
 void View::PrintPages(QPrinter& printer) {

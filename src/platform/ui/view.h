@@ -5,6 +5,7 @@
 #include <vector>
 
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace platform::ui {
@@ -15,13 +16,14 @@ class Document;
 // Handles the print commands (57607, 57608, 57609) once AddPrintCommands is called.
 class View : public CommandTarget {
  public:
+  // widget is the widget this view is mixed into.
   explicit View(QWidget* widget);
   ~View() override;
 
   QWidget* Widget() const;
   Document* AttachedDocument() const;
   // The view whose widget is widget or holds it; null when there is none.
-  static View* Containing(const QWidget* widget);
+  static View* Containing(QWidget* widget);
 
   // This view, then its document: the route of the view's own context menu.
   std::vector<CommandTarget*> OwnRoute();
@@ -38,6 +40,12 @@ class View : public CommandTarget {
   void AddPrintCommands();
   // Draws the pages; the default leaves one empty page.
   virtual void PrintPages(QPrinter& printer);
+  // The commands' states may have changed (selection, undo history,
+  // clipboard): the frame that holds the view refreshes them soon.
+  void CommandStatesChanged();
+  // The resting text of the message pane of the frame that holds the view;
+  // nowhere when no frame does.
+  void ShowStatusMessage(const QString& text);
 
  private:
   friend class Document;

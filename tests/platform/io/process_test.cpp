@@ -20,10 +20,10 @@ using platform::StartProcess;
 
 class ProcessTest : public testing::Test {
  protected:
-  void SetUp() override {
-    platform::SetProcessObserver([this](const ProcessEvent& event) { m_events.push_back(event); });
+  // Starts the request; its events are noted in m_events.
+  long long Start(const ProcessRequest& request) {
+    return StartProcess(request, [this](const ProcessEvent& event) { m_events.push_back(event); });
   }
-  void TearDown() override { platform::SetProcessObserver(nullptr); }
 
   static ProcessRequest Shell(const std::string& script, std::vector<CString> more = {}) {
     ProcessRequest request{"/bin/sh", {"-c", script, "sh"}, ""};
@@ -59,7 +59,7 @@ class ProcessTest : public testing::Test {
 };
 
 TEST_F(ProcessTest, StartReturnsAtOnceAndReportsStartAndExitCode) {
-  const long long id = StartProcess(Shell("sleep 1; touch \"$1\"; exit 3", {m_folder.File("done")}));
+  const long long id = Start(Shell("sleep 1; touch \"$1\"; exit 3", {m_folder.File("done")}));
   ASSERT_GT(id, 0);
   // Nothing is delivered inside the call, and the child is still running.
   EXPECT_TRUE(m_events.empty());
@@ -77,7 +77,7 @@ TEST_F(ProcessTest, ArgumentsStayWholeWordsAndTheChildStartsInItsFolder) {
                                  {"C:\\Program Files\\ruby.exe", "a  b", "\x93\xFA\x8B\x4C", ""});
   request.workingFolder = m_folder.File("work dir");
   const QString before = QDir::currentPath();
-  const long long id = StartProcess(request);
+  const long long id = Start(request);
   ASSERT_GT(id, 0);
   EXPECT_EQ(WaitFinished(id).exitCode, 0);
   EXPECT_EQ(QDir::currentPath(), before);
@@ -89,7 +89,7 @@ TEST_F(ProcessTest, ArgumentsStayWholeWordsAndTheChildStartsInItsFolder) {
 TEST_F(ProcessTest, SeveralRunAtOnceEachWithItsOwnEvents) {
   std::vector<long long> ids;
   for (int i = 0; i < 3; ++i) {
-    ids.push_back(StartProcess(Shell("sleep 0.3; exit " + std::to_string(i))));
+    ids.push_back(Start(Shell("sleep 0.3; exit " + std::to_string(i))));
     ASSERT_GT(ids.back(), 0);
   }
   EXPECT_NE(ids[0], ids[1]);
@@ -98,7 +98,7 @@ TEST_F(ProcessTest, SeveralRunAtOnceEachWithItsOwnEvents) {
 }
 
 TEST_F(ProcessTest, ACrashIsReported) {
-  const long long id = StartProcess(Shell("kill -9 $$"));
+  const long long id = Start(Shell("kill -9 $$"));
   ASSERT_GT(id, 0);
   EXPECT_TRUE(WaitFinished(id).crashed);
 }
@@ -114,7 +114,7 @@ TEST_F(ProcessTest, FailedStartsAnswerMinusOne) {
   };
   for (const ProcessRequest& request : requests) {
     m_events.clear();
-    EXPECT_EQ(StartProcess(request), -1) << request.program;
+    EXPECT_EQ(Start(request), -1) << request.program;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 5000)) << request.program;
     EXPECT_EQ(m_events[0].kind, ProcessEvent::FailedToStart);
     EXPECT_FALSE(m_events[0].error.empty());
@@ -126,7 +126,7 @@ TEST(ProcessHelper, DISABLED_StartAndQuit) {
   const char* marker = std::getenv("ZEMTA_TEST_MARKER");
   ASSERT_NE(marker, nullptr);
   const std::string script = "sleep 1; echo alive > \"$1\"";
-  ASSERT_GT(StartProcess({"/bin/sh", {"-c", script, "sh", marker}, ""}), 0);
+  ASSERT_GT(StartProcess({"/bin/sh", {"-c", script, "sh", marker}, ""}, nullptr), 0);
 }
 
 TEST_F(ProcessTest, AChildRunsOnAfterTheProgramQuits) {

@@ -162,7 +162,7 @@ TEST_F(CommandRouterTest, RefreshSoonUpdatesActionsOnceTheLoopRuns) {
   m_router.Bind(&action, 500);
   m_router.Refresh();
   enabled = false;
-  CommandRouter::RefreshSoon();
+  m_router.RefreshSoon();
   EXPECT_TRUE(action.isEnabled());
   QApplication::processEvents();
   EXPECT_FALSE(action.isEnabled());

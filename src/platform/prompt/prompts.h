@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// Everything modal that asks the user goes through one interface: the Qt version
-// shows the real dialogs, tests install a scripted one.
+// Everything modal that asks the user goes through one interface: the window
+// layer installs the real dialogs, tests install scripted ones. No widget is
+// needed to ask, so the classes without windows can ask too.
 namespace platform {
 
 enum class SaveAnswer { Yes, No, Cancel };
@@ -37,9 +38,11 @@ class Prompts {
   virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
 };
 
-// The prompts in use: the Qt version unless a test installed its own.
+// The prompts in use: the installed ones; while none are, prompts that show
+// nothing and answer as the user cancelling would (no window layer to ask with).
 Prompts& CurrentPrompts();
-// Installs prompts (not owned); nullptr restores the Qt version.
-void SetPrompts(Prompts* prompts);
+// Installs prompts (not owned; nullptr for none) and gives back the ones
+// installed before, for the installer to put back when it is done.
+Prompts* SetPrompts(Prompts* prompts);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/prompt/window_handle.h"
 #include "platform/text/cstring.h"
-#include "platform/ui/window_handle.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/ui/folder_browser.h"
+#include "platform/prompt/folder_browser.h"
 
 #include "platform/io/native_path.h"
-#include "platform/ui/prompts.h"
+#include "platform/prompt/prompts.h"
 
 namespace platform {
 

@@ -1,0 +1,15 @@
+#include "platform/prompt/silent_prompts.h"
+
+namespace platform {
+
+SaveAnswer SilentPrompts::AskSaveChanges(const QString&) { return SaveAnswer::Cancel; }
+
+void SilentPrompts::ShowError(QWidget*, const QString&) {}
+
+void SilentPrompts::ShowIntegerRequired(QWidget*) {}
+
+bool SilentPrompts::AskFileName(const FileDialogRequest&, QString&) { return false; }
+
+bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return false; }
+
+}  // namespace platform

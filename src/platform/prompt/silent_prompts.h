@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/prompt/prompts.h"
+
+namespace platform {
+
+// The prompts while none are installed: nothing is shown, every question is
+// cancelled, so nothing is saved, chosen or overwritten on nobody's word.
+class SilentPrompts : public Prompts {
+ public:
+  SaveAnswer AskSaveChanges(const QString& documentName) override;
+  void ShowError(QWidget* owner, const QString& message) override;
+  void ShowIntegerRequired(QWidget* field) override;
+  bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
+  bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+};
+
+}  // namespace platform
