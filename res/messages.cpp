@@ -33,6 +33,10 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::BuildCrashed: return "ビルドが異常終了しました";
     case MessageId::BuildNotStarted: return "ビルドを開始できませんでした";
     case MessageId::BuildNotStartedBecause: return "ビルドを開始できませんでした: %1";
+    case MessageId::ProgramNotSet: return "起動するプログラムが設定されていません";
+    case MessageId::ProgramNotFound: return "プログラムが見つかりません";
+    case MessageId::ProgramNotExecutable: return "プログラムを実行する権限がありません";
+    case MessageId::ProgramNotStarted: return "プログラムを起動できませんでした";
     case MessageId::OtherBuildsRunning: return " (ほかに %1 件ビルド中…)";
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
@@ -72,6 +76,18 @@ QString FileErrorReason(platform::FileErrorKind kind) {
     case FileErrorKind::WriteFailed: return Message(MessageId::WriteFailed);
     case FileErrorKind::ReplaceFailed: return Message(MessageId::ReplaceFailed);
     case FileErrorKind::RemoveFailed: return Message(MessageId::RemoveFailed);
+  }
+  return QString();
+}
+
+QString StartFailureReason(platform::StartFailure failure) {
+  using platform::StartFailure;
+  switch (failure) {
+    case StartFailure::None: return QString();
+    case StartFailure::NoProgram: return Message(MessageId::ProgramNotSet);
+    case StartFailure::ProgramNotFound: return Message(MessageId::ProgramNotFound);
+    case StartFailure::NotExecutable: return Message(MessageId::ProgramNotExecutable);
+    case StartFailure::Other: return Message(MessageId::ProgramNotStarted);
   }
   return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/io/file_io.h"
+#include "platform/io/process.h"
 
 #include <QString>
 
@@ -41,7 +42,11 @@ enum class MessageId {
   BuildFailed,          // %1 exit code
   BuildCrashed,
   BuildNotStarted,
-  BuildNotStartedBecause,  // %1 reason
+  BuildNotStartedBecause,  // %1 StartFailureReason
+  ProgramNotSet,
+  ProgramNotFound,
+  ProgramNotExecutable,
+  ProgramNotStarted,
   OtherBuildsRunning,   // %1 how many
   NoFileToOpen,         // %1 path
   FileNotOpened,        // %1 path
@@ -70,6 +75,8 @@ QString Message(MessageId id);
 
 // The reason a file operation failed, as the user reads it.
 QString FileErrorReason(platform::FileErrorKind kind);
+// Why a program could not be started, as the user reads it.
+QString StartFailureReason(platform::StartFailure failure);
 // A character with its code, as the refusals name it: 「é」(U+00E9).
 QString CharacterName(char32_t character);
 

@@ -130,7 +130,7 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       text = res::Message(res::MessageId::BuildRunning);
       break;
     case platform::ProcessEvent::FailedToStart:
-      text = res::Message(res::MessageId::BuildNotStartedBecause).arg(QString::fromStdString(event.error));
+      text = res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure));
       break;
     case platform::ProcessEvent::Finished:
       // Only the ends of the runs this frame saw start.

@@ -291,7 +291,7 @@ TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
                                folder.File("generator/gen.rb") + "\r\nRubyPath=" + folder.File("no-ruby") + "\r\n");
   ASSERT_TRUE(m_program.Start());
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.StatusText().startsWith(U("ビルドを開始できませんでした:")); }))
+  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
       << m_program.StatusText().toStdString();
 }
 

@@ -3,7 +3,9 @@
 #include "platform/io/native_path.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 // A QProcess kills its child when it is destroyed, and the generator must run
@@ -29,12 +31,21 @@ void Deliver(const ProcessReceiver& receiver, const ProcessEvent& event) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), notify, Qt::QueuedConnection);
 }
 
-ProcessEvent Failure(long long id, const std::string& error) {
+ProcessEvent Failure(long long id, StartFailure failure) {
   ProcessEvent event;
   event.kind = ProcessEvent::FailedToStart;
   event.id = id;
-  event.error = error;
+  event.failure = failure;
   return event;
+}
+
+// QProcess says only that the start failed: the program file tells why.
+StartFailure WhyNotStarted(const QString& program) {
+  const QFileInfo file(program);
+  if (file.isFile()) return file.isExecutable() ? StartFailure::Other : StartFailure::NotExecutable;
+  if (program.contains(QLatin1Char('/')) || QStandardPaths::findExecutable(program).isEmpty())
+    return StartFailure::ProgramNotFound;
+  return StartFailure::Other;
 }
 
 QProcess* MakeProcess(const ProcessRequest& request) {
@@ -54,7 +65,7 @@ QProcess* MakeProcess(const ProcessRequest& request) {
 long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) {
   const long long id = ++g_lastId;
   if (request.program.empty()) {
-    Deliver(receiver, Failure(id, "no program to start"));
+    Deliver(receiver, Failure(id, StartFailure::NoProgram));
     return -1;
   }
   QProcess* process = MakeProcess(request);
@@ -71,9 +82,9 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
   process->start();
   // This waits for the program to be loaded, never for it to end.
   if (!process->waitForStarted()) {
-    const std::string error = process->errorString().toStdString();
+    const StartFailure failure = WhyNotStarted(process->program());
     delete process;
-    Deliver(receiver, Failure(id, error));
+    Deliver(receiver, Failure(id, failure));
     return -1;
   }
   ProcessEvent started;

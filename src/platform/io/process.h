@@ -3,7 +3,6 @@
 #include "platform/text/cstring.h"
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace platform {
@@ -14,12 +13,15 @@ struct ProcessRequest {
   CString workingFolder;           // "" keeps the current folder
 };
 
+// Why a program could not be started; the caller words it for the user.
+enum class StartFailure { None, NoProgram, ProgramNotFound, NotExecutable, Other };
+
 struct ProcessEvent {
   enum Kind { Started, FailedToStart, Finished } kind = Started;
   long long id = 0;  // which start the event belongs to
   int exitCode = 0;  // Finished
   bool crashed = false;
-  std::string error;  // FailedToStart (UTF-8)
+  StartFailure failure = StartFailure::None;  // FailedToStart
 };
 
 using ProcessReceiver = std::function<void(const ProcessEvent&)>;

@@ -16,6 +16,7 @@ namespace {
 
 using platform::ProcessEvent;
 using platform::ProcessRequest;
+using platform::StartFailure;
 using platform::StartProcess;
 
 class ProcessTest : public testing::Test {
@@ -106,18 +107,21 @@ TEST_F(ProcessTest, ACrashIsReported) {
 TEST_F(ProcessTest, FailedStartsAnswerMinusOne) {
   ProcessRequest missingFolder = Shell("exit 0");
   missingFolder.workingFolder = m_folder.File("missing");
-  const std::vector<ProcessRequest> requests = {
-      {"", {"x"}, ""},
-      {m_folder.File("no-such-program"), {}, ""},
-      {m_folder.Path(), {}, ""},
-      missingFolder,
+  m_folder.Write("plain.txt", "not a program\n");
+  const std::vector<std::pair<ProcessRequest, StartFailure>> cases = {
+      {{"", {"x"}, ""}, StartFailure::NoProgram},
+      {{m_folder.File("no-such-program"), {}, ""}, StartFailure::ProgramNotFound},
+      {{"no-such-program-on-the-path", {}, ""}, StartFailure::ProgramNotFound},
+      {{m_folder.Path(), {}, ""}, StartFailure::ProgramNotFound},
+      {{m_folder.File("plain.txt"), {}, ""}, StartFailure::NotExecutable},
+      {missingFolder, StartFailure::Other},
   };
-  for (const ProcessRequest& request : requests) {
+  for (const auto& [request, failure] : cases) {
     m_events.clear();
     EXPECT_EQ(Start(request), -1) << request.program;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 5000)) << request.program;
     EXPECT_EQ(m_events[0].kind, ProcessEvent::FailedToStart);
-    EXPECT_FALSE(m_events[0].error.empty());
+    EXPECT_EQ(m_events[0].failure, failure) << request.program;
   }
 }
 
