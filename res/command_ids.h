@@ -18,7 +18,7 @@ inline constexpr int ID_INDICATOR_SCRL = 59139;
 
 namespace res {
 
-// Menu 128, accelerator table 128, tool bar 128, icon 128 and template string 128.
+// The main frame's menu, accelerator table, tool bar, icon and template string.
 inline constexpr int kMainFrame = 128;
 // The entry tree's context menu.
 inline constexpr int kEntryTreeMenu = 130;

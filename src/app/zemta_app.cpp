@@ -21,7 +21,7 @@ namespace ui = platform::ui;
 // application title below it.
 constexpr char kSettingsKey[] = "Local AppWizard-Generated Applications";
 constexpr int kRecentPlaces = 4;
-// Template string 128, field by field.
+// The document template's string, field by field.
 constexpr int kNewFileNameField = 2;
 
 std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const ui::FrameResources& resources) {
@@ -34,7 +34,7 @@ std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const ui::FrameRe
 
 CZemtaApp::CZemtaApp() : Application(res::FindUiString) {
   ui::SetUiTexts(res::WindowLayerTexts());
-  // New (57600) and open (57601) come with the document template's flows.
+  // New and open come with the document template's flows.
   AddHandler(ui::kCommandAbout, [this] { OnAppAbout(); });
   AddHandler(ui::kCommandPrintSetup, [this] { PrintSetup(); });
 }

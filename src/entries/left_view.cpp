@@ -149,7 +149,7 @@ void CLeftView::OnSelchanged() {
 
 bool CLeftView::OnRclick(const QPoint& position) {
   QTreeWidgetItem* item = itemAt(position);
-  // Menu 130: the items of its one popup.
+  // The items of the context menu's one popup.
   const platform::ui::MenuItem& popup = res::FindMenu(res::kEntryTreeMenu).front();
   QMenu menu(QString::fromUtf8(popup.text), this);
   platform::ui::FillMenu(menu, popup.items, res::FindUiString, nullptr);

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The platform's path limit, terminator included.
+// The longest path a link call takes or gives, terminator included.
 constexpr int kMaxPath = 260;
 
 // The shell folder ids that have a counterpart here.

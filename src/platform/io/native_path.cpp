@@ -194,8 +194,8 @@ std::string CurrentFolderBytes() {
   return buffer.data();
 }
 
-// "." and ".." resolved and repeated separators dropped, by name as the
-// system's full-path function does.
+// "." and ".." resolved and repeated separators dropped, by name only: no
+// link is followed and nothing need exist.
 std::string CleanAbsolute(std::string_view path) {
   std::vector<std::string_view> parts;
   size_t start = 0;

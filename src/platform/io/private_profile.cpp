@@ -10,9 +10,6 @@ namespace platform {
 
 namespace {
 
-// The longest value a read gives back (the system's 260-byte profile buffer).
-constexpr size_t kValueLimit = 259;
-
 // Where a key stands in the text of a profile file.
 struct ProfileLocation {
   bool sectionFound = false;
@@ -108,7 +105,7 @@ CString ReadProfileString(const CString& path, const CString& section, const CSt
   std::string text;
   if (!ReadWholeFile(path, text).ok()) return CString();
   const ProfileLocation location = Locate(text, section, key);
-  return location.keyFound ? CutToLength(location.value, kValueLimit) : CString();
+  return location.keyFound ? CutToLength(location.value, kProfileValueLimit) : CString();
 }
 
 bool WriteProfileString(const CString& path, const CString& section, const CString& key, const CString& value) {

@@ -2,12 +2,17 @@
 
 #include "platform/text/cstring.h"
 
-// INI files in the on-disk form of the system's private profiles: CR LF lines,
+#include <cstddef>
+
+// INI files in the on-disk form Zemta's own settings file has always had: CR LF lines,
 // "[Section]" headers, "key=value" lines. Section and key match regardless of
 // ASCII case; blanks around keys and values are ignored on reading.
 namespace platform {
 
-// The value, cut to its first 259 bytes; "" for a missing file, section or key.
+// The longest value a read gives back; a longer one is cut on a character boundary.
+inline constexpr size_t kProfileValueLimit = 259;
+
+// The value, cut to the limit; "" for a missing file, section or key.
 // Reading never creates the file.
 CString ReadProfileString(const CString& path, const CString& section, const CString& key);
 

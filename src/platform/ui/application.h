@@ -19,7 +19,7 @@ inline constexpr int kStringApplicationTitle = 57344;
 
 // The application of the document/view framework: the last target of every
 // command route, owner of the one-document template and its flows. Handles
-// print set-up (57606) through PrintSetup once a subclass maps it.
+// print set-up through PrintSetup once a subclass maps it.
 class Application : public CommandTarget {
  public:
   // The strings give the application title.

@@ -53,7 +53,7 @@ class CommandRouter : public QObject {
 
   // The state and the run of a command along any route (a view's context
   // menu uses the view and its document). A file error raised by a handler is
-  // reported to the user, as the command loop does.
+  // shown to the user, and the command counts as run.
   static CommandState StateAlong(const std::vector<CommandTarget*>& route, int id);
   static bool RunAlong(const std::vector<CommandTarget*>& route, int id);
 

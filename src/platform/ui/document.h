@@ -13,7 +13,7 @@ namespace platform::ui {
 
 // The document of the document/view framework: the file it stands for, its
 // title, the modified flag (set by the user's edits only) and its views, with
-// the save question and the save flows. Handles Save (57603) and Save As (57604).
+// the save question and the save flows. Handles Save and Save As.
 class Document : public QObject, public CommandTarget {
   Q_OBJECT
 

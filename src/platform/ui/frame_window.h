@@ -32,7 +32,7 @@ struct FrameResources {
 // menus and keys (active view, document, frame, application), shows its
 // document's title in the caption, keeps the recent-file places of the menu,
 // shows and hides its bars (with a check mark while shown), moves the focus
-// between the panes (57680, 57681), shows the status messages of its views and
+// between the panes (forwards and backwards), shows the status messages of its views and
 // asks the save question before it closes.
 class FrameWindow : public QMainWindow, public CommandTarget {
   Q_OBJECT

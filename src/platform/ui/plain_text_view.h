@@ -7,8 +7,8 @@
 namespace platform::ui {
 
 // A plain-text editor view: every change the user makes marks the document
-// modified, text set by the program does not. Handles undo (57643), cut
-// (57635), copy (57634) and paste (57637), each enabled only when it can act,
+// modified, text set by the program does not. Handles undo, cut, copy and
+// paste, each enabled only when it can act,
 // and prints its text.
 class PlainTextView : public QPlainTextEdit, public View {
   Q_OBJECT

@@ -42,19 +42,19 @@ class SingleDocumentManager {
   QWidget* Frame() const;
   RecentFileList& RecentFiles();
 
-  // New flow (57600): save question, new step, every view's initial update.
+  // New flow: save question, new step, every view's initial update.
   bool NewDocument();
   // Open flow: save question, the file read, path set, initial updates.
   bool OpenDocument(const CString& path);
-  // Open command (57601): the file dialog, then the open flow.
+  // Open command: the file dialog, then the open flow.
   bool OpenWithDialog();
   // A recent-file place (0 is the first); a file no longer there leaves the list.
   bool OpenRecent(int index);
   // The close flow's save question: false when the user cancelled.
   bool CanClose();
 
-  // Puts new (57600), open (57601), the recent-file places (57616 to 57619)
-  // and exit (57665, closes the frame) into the application's table.
+  // Puts new, open, the recent-file places and exit (which closes the frame)
+  // into the application's table.
   void AddCommandsTo(CommandTarget& application);
 
  private:

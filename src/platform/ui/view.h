@@ -13,7 +13,7 @@ namespace platform::ui {
 class Document;
 
 // A view of the document/view framework, mixed into the widget that shows it.
-// Handles the print commands (57607, 57608, 57609) once AddPrintCommands is called.
+// Handles print, print directly and print preview once AddPrintCommands is called.
 class View : public CommandTarget {
  public:
   // widget is the widget this view is mixed into.
