@@ -12,6 +12,7 @@
 #include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
+#include "runner/generator_builder.h"
 #include "tests/support/date_dialog_answer.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
@@ -270,6 +271,26 @@ TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
   EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが失敗しました (終了コード 3)")));
 }
 
+// The message pane speaks of this window's runs only: one started elsewhere
+// (here before the window was there) leaves it as it was when it ends.
+TEST_F(MainFrameTest, ARunThisWindowNeverStartedLeavesTheMessagePaneAlone) {
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  folder.Write("hold", "");
+  {
+    CGeneratorBuilder elsewhere;
+    elsewhere.Init();
+    ASSERT_EQ(elsewhere.Build(BuildAll, CString()), 0);
+    QApplication::processEvents();  // its start is told before the window exists
+  }
+  ASSERT_TRUE(m_program.Start());
+  ASSERT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
+  QFile::remove(QString::fromStdString(folder.File("hold")));
+  ASSERT_TRUE(WaitForRuns(1));
+  // Its end is told moments after its last line.
+  EXPECT_FALSE(QTest::qWaitFor([&] { return m_program.StatusText() != U("ﾚﾃﾞｨ"); }, 300))
+      << m_program.StatusText().toStdString();
+}
+
 TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
   const testsupport::TempFolder& folder = m_program.Workspace().Folder();
   folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
@@ -278,6 +299,20 @@ TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
   EXPECT_TRUE(m_program.Run(ID_BUILD));
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.StatusText().startsWith(U("ビルドを開始できませんでした:")); }))
       << m_program.StatusText().toStdString();
+}
+
+// Each use makes a new date dialog: whatever was chosen before, it opens on today.
+TEST_F(MainFrameTest, BothDateDialogsOpenOnTodayEveryTime) {
+  ASSERT_TRUE(m_program.Start());
+  for (const int command : {ID_FILE_NEW_DATE, ID_BUILD_MONTH}) {
+    for (int use = 1; use <= 2; ++use) {
+      testsupport::DateDialogAnswer answer("2002", "11", "3");
+      EXPECT_TRUE(m_program.Run(command));
+      ASSERT_TRUE(answer.Answered());
+      EXPECT_EQ(answer.Shown(), testsupport::TodayAsTheDateDialogShowsIt()) << command << ", use " << use;
+    }
+  }
+  EXPECT_TRUE(m_program.Workspace().EntryExists("20021103.diary"));
 }
 
 TEST_F(MainFrameTest, OpenNamesAMissingLatestPageAndHandsAnExistingOneToTheDesktop) {

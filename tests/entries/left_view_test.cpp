@@ -10,10 +10,13 @@
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +114,25 @@ TEST_F(LeftViewTest, TheContextMenuDeletesTheSelectedEntryNotTheOneUnderThePoint
   m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021002.diary")));
   EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileSave));
   EXPECT_EQ(Workspace().ReadEntry("20021002.diary"), "20021002.diary\r\r\nx");
+}
+
+// A deleted entry can be taken back: it lies in the trash of the user's home
+// (here the test's own), with the note of where it came from.
+TEST_F(LeftViewTest, ADeletedEntryGoesToTheTrashOfTheHome) {
+  const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+  QDir(trash).removeRecursively();  // cases run together in one program share one home
+  Start({"20020930.diary", "20021001.diary"});
+  Click(Item("10月", "01日"));
+  RightClickAndChoose(Tree().visualItemRect(Item("10月", "01日")).center(), true);
+  EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
+  QFile trashed(trash + "files/20021001.diary");
+  ASSERT_TRUE(trashed.open(QIODevice::ReadOnly)) << trashed.fileName().toStdString();
+  EXPECT_EQ(trashed.readAll(), "20021001.diary\r\r\n");
+  QFile info(trash + "info/20021001.diary.trashinfo");
+  ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+  const QString origin = QString::fromStdString(Workspace().Entry("20021001.diary"));
+  EXPECT_TRUE(info.readAll().contains("\nPath=" + QUrl::toPercentEncoding(origin, "/") + "\n")) << origin.toStdString();
 }
 
 TEST_F(LeftViewTest, ARightClickOnEmptySpaceShowsTheMenuAndDeletesOnlyASelectedDay) {
