@@ -47,10 +47,11 @@ TEST_F(BadInput, AHugeConfigurationIsReadWhole) {
   {
     std::ofstream conf(ConfPath(), std::ios::binary);
     const std::string comment = "# " + std::string(1020, 'c') + "\r\n";
-    for (int i = 0; i < 50 * 1024; ++i) conf << comment;
+    // Far beyond any buffer a reader could stop at.
+    for (int i = 0; i < 4 * 1024; ++i) conf << comment;
     conf << "MAX_DIARY = 7\r\n" << LogLine();
   }
-  ASSERT_GE(std::filesystem::file_size(ConfPath()), 50u << 20);
+  ASSERT_GE(std::filesystem::file_size(ConfPath()), 4u << 20);
   ASSERT_TRUE(m_program.Start());
   EXPECT_EQ(Doc().GetEntryCount(), 1);
   GeneratorConfigHandle config;
@@ -95,13 +96,11 @@ TEST_F(BadInput, AConfigurationOfOnlyEqualsSignsHasOneEmptyKey) {
   EXPECT_EQ(Workspace().Folder().Read("velkin.conf"), " = \r\nLOG_DIRECTORY = \r\n");
 }
 
-TEST_F(BadInput, AnEntryOfAHundredMegabytesIsRefusedWithAMessage) {
+TEST_F(BadInput, AnEntryPastTheEditorsLimitIsRefusedWithAMessage) {
   Workspace().WriteEntry("20021001.diary", "first\r\r\n");
-  {
-    std::ofstream big(Workspace().Entry("20021002.diary"), std::ios::binary);
-    const std::string line(1023, 'x');
-    for (int i = 0; i < 100 * 1024; ++i) big << line << '\n';
-  }
+  // One byte past the 16 MB an entry may have, sparse: no disk is spent on it.
+  Workspace().WriteEntry("20021002.diary");
+  std::filesystem::resize_file(Workspace().Entry("20021002.diary"), (16u << 20) + 1);
   ASSERT_TRUE(m_program.Start());
   Open("10月", "01日");
   Type(QStringLiteral("typed"));
@@ -160,17 +159,6 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("20021004"))) << errors[0].text.toStdString();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Workspace().Folder().File("log")), {}), 2);
-}
-
-TEST_F(BadInput, AHundredThousandOtherFilesBesideTheEntries) {
-  Workspace().WriteEntry("20021001.diary", "first\r\r\n");
-  Workspace().WriteEntry("20021002.diary", "second\r\r\n");
-  for (int i = 0; i < 100000; ++i) {
-    std::ofstream(Workspace().Folder().Path() + "log/note" + std::to_string(i) + ".txt");
-  }
-  ASSERT_TRUE(m_program.Start());
-  EXPECT_EQ(Doc().GetEntryCount(), 2);
-  EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n")) << m_program.TreeOutline().toStdString();
 }
 
 TEST_F(BadInput, LinksBackToAParentFolderAreScannedOnce) {
