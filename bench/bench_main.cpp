@@ -23,16 +23,18 @@
 namespace {
 
 // Sizes in the order the table uses them: twenty years of entries, every day
-// of 1970 to 2037, 100,000 days; entries of 100 KB, 1 MB, 10 MB.
+// of 1970 to 2037, 100,000 days; twenty years of entries among 100,000 files
+// that other programs left there; entries of 100 KB, 1 MB, 10 MB.
 struct Plan {
   std::vector<int> entries;
+  bench::CrowdedFolder crowded;
   std::vector<size_t> texts;
   int repetitions;
   int startupRuns;
 };
 
-const Plan kFull{{7300, 24800, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31};
-const Plan kSmoke{{30, 60, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1};
+const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1};
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
@@ -61,6 +63,7 @@ std::string Size(size_t bytes) {
 
 void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
   for (const int count : plan.entries) bench::CheckSameTrees(fixtures, count);
+  bench::CheckSameTrees(fixtures, plan.crowded.entries, plan.crowded.otherFiles);
   for (const size_t bytes : plan.texts) bench::CheckSameTexts(fixtures, bytes);
 }
 
@@ -77,6 +80,9 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
   }
   table.Add({"open " + Count(plan.entries[2]) + " entries, against Zemta's own " + Count(plan.entries[1]),
              ms("open/zemta/" + big), ms("open/zemta/" + mid), "ms", 5.0});
+  const std::string crowded = std::to_string(plan.crowded.entries);
+  table.Add({"open " + Count(plan.crowded.entries) + " entries beside " + Count(plan.crowded.otherFiles) + " other files",
+             ms("crowded/zemta/" + crowded), ms("crowded/baseline/" + crowded), "ms", 1.5});
   table.Add({"rescan and rebuild " + Count(plan.entries[1]) + " entries", ms("rescan/zemta/" + mid),
              ms("rescan/baseline/" + mid), "ms", 1.5});
   table.Add({"start-up with " + Count(plan.entries[1]) + " entries to the first paint", startup.zemtaSeconds * 1000,
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
     bench::FixtureFolder fixtures;
     std::cerr << "making fixtures and checking that both sides show the same\n";
     Check(plan, fixtures);
-    bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.repetitions);
+    bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.crowded, plan.repetitions);
     bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);

@@ -44,13 +44,18 @@ std::string EntryName(int days) {
   return name;
 }
 
+void MakeEmptyFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot make " + path);
+  ::close(fd);
+}
+
 void WriteEntryFiles(const std::string& folder, int count) {
-  for (int day = 0; day < count; ++day) {
-    const std::string path = folder + "/" + EntryName(day);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot make " + path);
-    ::close(fd);
-  }
+  for (int day = 0; day < count; ++day) MakeEmptyFile(folder + "/" + EntryName(day));
+}
+
+void WriteOtherFiles(const std::string& folder, int count) {
+  for (int i = 0; i < count; ++i) MakeEmptyFile(folder + "/note" + std::to_string(i) + ".txt");
 }
 
 // Diary prose: kanji, kana, half-width katakana, ASCII, and characters CP932
@@ -85,19 +90,21 @@ FixtureFolder::FixtureFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zemta
   MakeFolder(Home());
 }
 
-const Manuscript& FixtureFolder::Entries(int count) {
-  const auto found = m_manuscripts.find(count);
+const Manuscript& FixtureFolder::Entries(int count, int otherFiles) {
+  const auto found = m_manuscripts.find({count, otherFiles});
   if (found != m_manuscripts.end()) return found->second;
   Manuscript manuscript;
   manuscript.count = count;
-  manuscript.workspace = File("entries-" + std::to_string(count) + "/");
+  manuscript.otherFiles = otherFiles;
+  manuscript.workspace = File("entries-" + std::to_string(count) + "-" + std::to_string(otherFiles) + "/");
   manuscript.executable = manuscript.workspace + "zemta";
   manuscript.log = manuscript.workspace + "log";
   MakeFolder(manuscript.log);
   WriteEntryFiles(manuscript.log, count);
+  WriteOtherFiles(manuscript.log, otherFiles);
   WriteFile(manuscript.workspace + "velkin.conf", "LOG_DIRECTORY = '" + manuscript.log + "'\r\n");
   WriteFile(manuscript.workspace + "data.ini", "[Main]\r\nConfPath=" + manuscript.workspace + "velkin.conf\r\n");
-  return m_manuscripts.emplace(count, manuscript).first->second;
+  return m_manuscripts.emplace(std::make_pair(count, otherFiles), manuscript).first->second;
 }
 
 const std::string& FixtureFolder::Text(size_t bytes) {

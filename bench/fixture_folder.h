@@ -4,14 +4,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace bench {
 
-// A manuscript folder of count entry files, one a day from 1 January 1970, in a
-// workspace of its own: "data.ini" beside a pretend executable, velkin.conf
-// pointing LOG_DIRECTORY at log/.
+// A manuscript folder of count entry files, one a day from 1 January 1970, and
+// otherFiles files of other names beside them ("note<n>.txt"), in a workspace
+// of its own: "data.ini" beside a pretend executable, velkin.conf pointing
+// LOG_DIRECTORY at log/.
 struct Manuscript {
   int count = 0;
+  int otherFiles = 0;
   std::string workspace;   // with a trailing "/"
   std::string executable;  // workspace + "zemta": "data.ini" lies beside it
   std::string log;         // the manuscript folder, no trailing "/"
@@ -23,7 +26,7 @@ class FixtureFolder {
   FixtureFolder();
 
   // Made on first use.
-  const Manuscript& Entries(int count);
+  const Manuscript& Entries(int count, int otherFiles = 0);
   // A CP932 Japanese entry of about bytes bytes, CR LF line breaks; made on first use.
   const std::string& Text(size_t bytes);
   // Path() + name.
@@ -33,7 +36,7 @@ class FixtureFolder {
 
  private:
   QTemporaryDir m_dir;
-  std::map<int, Manuscript> m_manuscripts;
+  std::map<std::pair<int, int>, Manuscript> m_manuscripts;
   std::map<size_t, std::string> m_texts;
 };
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace bench {
 
@@ -87,16 +88,21 @@ QString Outline(const QTreeWidget& tree) {
   return out;
 }
 
+// Each iteration starts from an empty document and tree.
 template <class Side>
-void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize, int repetitions) {
-  // Open: each iteration starts from an empty document and tree.
-  for (const int count : openSizes) {
-    RegisterCase(CaseName("open", Side::kSide, count), repetitions, [&fixtures, count](benchmark::State& state) {
-      Side side(fixtures.Entries(count));
-      side.FillAndPaint();
-      TimeIterations(state, [&] { side.Empty(); }, [&] { side.FillAndPaint(); });
-    });
-  }
+void RegisterOpen(FixtureFolder& fixtures, const std::string& kind, int count, int otherFiles, int repetitions) {
+  RegisterCase(CaseName(kind, Side::kSide, count), repetitions, [&fixtures, count, otherFiles](benchmark::State& state) {
+    Side side(fixtures.Entries(count, otherFiles));
+    side.FillAndPaint();
+    TimeIterations(state, [&] { side.Empty(); }, [&] { side.FillAndPaint(); });
+  });
+}
+
+template <class Side>
+void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize,
+                  const CrowdedFolder& crowded, int repetitions) {
+  for (const int count : openSizes) RegisterOpen<Side>(fixtures, "open", count, 0, repetitions);
+  RegisterOpen<Side>(fixtures, "crowded", crowded.entries, crowded.otherFiles, repetitions);
   // Rescan: each iteration rebuilds a full tree, the old items deleted.
   RegisterCase(CaseName("rescan", Side::kSide, rescanSize), repetitions, [&fixtures, rescanSize](benchmark::State& state) {
     Side side(fixtures.Entries(rescanSize));
@@ -107,20 +113,22 @@ void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, in
 
 }  // namespace
 
-void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize, int repetitions) {
-  RegisterSide<ZemtaTree>(fixtures, openSizes, rescanSize, repetitions);
-  RegisterSide<BaselineTree>(fixtures, openSizes, rescanSize, repetitions);
+void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize,
+                       const CrowdedFolder& crowded, int repetitions) {
+  RegisterSide<ZemtaTree>(fixtures, openSizes, rescanSize, crowded, repetitions);
+  RegisterSide<BaselineTree>(fixtures, openSizes, rescanSize, crowded, repetitions);
 }
 
-void CheckSameTrees(FixtureFolder& fixtures, int count) {
-  const Manuscript& manuscript = fixtures.Entries(count);
+void CheckSameTrees(FixtureFolder& fixtures, int count, int otherFiles) {
+  const Manuscript& manuscript = fixtures.Entries(count, otherFiles);
   ZemtaTree zemta(manuscript);
   BaselineTree baseline(manuscript);
   zemta.FillAndPaint();
   baseline.FillAndPaint();
   const QString outline = Outline(zemta.Tree());
   if (outline != Outline(baseline.Tree()) || zemta.Tree().topLevelItemCount() != 1)
-    throw std::runtime_error("the trees differ at " + std::to_string(count) + " entries");
+    throw std::runtime_error("the trees differ at " + std::to_string(count) + " entries beside " +
+                             std::to_string(otherFiles) + " other files");
 }
 
 }  // namespace bench

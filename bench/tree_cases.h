@@ -6,12 +6,19 @@ namespace bench {
 
 class FixtureFolder;
 
-// "open" (an empty tree filled and painted) at every size of openSizes and
-// "rescan" (a full tree rebuilt and painted) at rescanSize: Zemta's
-// RefreshEntries + FillTree against the bare tree.
-void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize, int repetitions);
+// A folder of entries with files of other names beside them.
+struct CrowdedFolder {
+  int entries = 0;
+  int otherFiles = 0;
+};
+
+// "open" (an empty tree filled and painted) at every size of openSizes,
+// "rescan" (a full tree rebuilt and painted) at rescanSize, and "crowded" (open
+// in the crowded folder): Zemta's RefreshEntries + FillTree against the bare tree.
+void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize,
+                       const CrowdedFolder& crowded, int repetitions);
 
 // Fills the tree both ways; raises std::runtime_error when the items differ.
-void CheckSameTrees(FixtureFolder& fixtures, int count);
+void CheckSameTrees(FixtureFolder& fixtures, int count, int otherFiles = 0);
 
 }  // namespace bench

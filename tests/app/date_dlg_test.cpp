@@ -5,6 +5,7 @@
 #include "res/dialog_ids.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/window_input.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,12 +29,7 @@ class DateDlgTest : public testing::Test {
 
   QLineEdit* Edit(int id) { return m_dlg.ControlAs<QLineEdit>(id); }
 
-  // Replaces the field's text as the user would: select everything, type.
-  void Type(int id, const QString& text) {
-    Edit(id)->selectAll();
-    QTest::keyClick(Edit(id), Qt::Key_Delete);
-    QTest::keyClicks(Edit(id), text);
-  }
+  void Type(int id, const QString& text) { testsupport::ReplaceText(Edit(id), text); }
 
   void PressOk() { QTest::mouseClick(m_dlg.ControlAs<QPushButton>(platform::ui::kIdOk), Qt::LeftButton); }
 

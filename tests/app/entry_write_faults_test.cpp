@@ -5,22 +5,19 @@
 #include "app/zemta_view.h"
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
-#include "tests/support/scripted_prompts.h"
-#include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
-#include "tests/support/modal_answer.h"
-#include "tests/support/test_application.h"
-#include "tests/support/test_frame.h"
-#include "tests/support/test_workspace.h"
+#include "tests/support/date_dialog_answer.h"
+#include "tests/support/io_faults.h"
+#include "tests/support/scripted_prompts.h"
+#include "tests/support/window_input.h"
+#include "tests/support/zemta_program.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -29,31 +26,30 @@ using platform::SaveAnswer;
 using testsupport::ScriptedPrompts;
 namespace ui = platform::ui;
 
-const IoFault kWriteFaults[] = {IoFault::Open, IoFault::Write, IoFault::Flush, IoFault::Replace};
-
 class EntryWriteFaults : public testing::Test {
  protected:
   EntryWriteFaults() {
-    m_workspace.WriteEntry("20021001.diary", "first\r\r\n");
-    m_workspace.WriteEntry("20021002.diary", "second\r\r\n");
+    Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+    Workspace().WriteEntry("20021002.diary", "second\r\r\n");
   }
   ~EntryWriteFaults() override { platform::InjectIoFault(IoFault::None); }
 
   // The start, with 1 October open and "typed" added by the user.
   void StartEditing() {
-    ASSERT_TRUE(m_app.Start());
-    QTreeWidgetItem* day = Frame().FindItem(QStringLiteral("10月"), QStringLiteral("01日"));
-    ASSERT_NE(day, nullptr);
-    Frame().Click(day);
-    Frame().TypeAtEnd(QStringLiteral("typed"));
-    ASSERT_TRUE(m_app.Doc().Modified());
+    ASSERT_TRUE(m_program.Start());
+    m_program.OpenDay("10月", "01日");
+    testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("typed"));
+    ASSERT_TRUE(m_program.Doc().Modified());
   }
+
+  const testsupport::TestWorkspace& Workspace() const { return m_program.Workspace(); }
+  QString Editor() const { return m_program.Editor().toPlainText(); }
 
   // Every file of the manuscript folder with its bytes.
   std::map<std::string, std::string> LogFolder() const {
     std::map<std::string, std::string> files;
-    for (const auto& item : std::filesystem::directory_iterator(m_workspace.Folder().File("log"))) {
-      files[item.path().filename().string()] = m_workspace.ReadEntry(item.path().filename().string());
+    for (const auto& item : std::filesystem::directory_iterator(Workspace().Folder().File("log"))) {
+      files[item.path().filename().string()] = Workspace().ReadEntry(item.path().filename().string());
     }
     return files;
   }
@@ -61,19 +57,16 @@ class EntryWriteFaults : public testing::Test {
   // The user still has the entry and the text, and was told which file failed.
   void ExpectNothingLost(const std::map<std::string, std::string>& before, const std::string& failedName) {
     EXPECT_EQ(LogFolder(), before);
-    EXPECT_EQ(Frame().Editor().toPlainText(), QStringLiteral("first\ntyped"));
-    EXPECT_TRUE(m_app.Doc().Modified());
-    EXPECT_EQ(m_app.Doc().Path(), m_workspace.Entry("20021001.diary"));
+    EXPECT_EQ(Editor(), QStringLiteral("first\ntyped"));
+    EXPECT_TRUE(m_program.Doc().Modified());
+    EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20021001.diary"));
     const auto errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.contains(QString::fromStdString(failedName))) << errors[0].text.toStdString();
   }
 
-  testsupport::TestFrame& Frame() { return m_app.Frame(); }
-
-  testsupport::TestWorkspace m_workspace;
   ScriptedPrompts m_prompts;
-  testsupport::TestApplication m_app;
+  testsupport::ZemtaProgram m_program;
 };
 
 enum class SaveWay { Save, SaveAs, YesAtTheSaveQuestion };
@@ -88,17 +81,17 @@ TEST_P(EntrySaveFaults, LoseNothing) {
   platform::InjectIoFault(fault);
   switch (way) {
     case SaveWay::Save:
-      Frame().Run(ui::kCommandFileSave);
+      m_program.Run(ui::kCommandFileSave);
       ExpectNothingLost(before, "20021001.diary");
       break;
     case SaveWay::SaveAs:
-      m_prompts.QueueFileName(QString::fromStdString(m_workspace.Entry("copy.diary")));
-      Frame().Run(ui::kCommandFileSaveAs);
+      m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("copy.diary")));
+      m_program.Run(ui::kCommandFileSaveAs);
       ExpectNothingLost(before, "copy.diary");
       break;
     case SaveWay::YesAtTheSaveQuestion:
       m_prompts.QueueSaveAnswer(SaveAnswer::Yes);
-      Frame().Click(Frame().FindItem(QStringLiteral("10月"), QStringLiteral("02日")));
+      m_program.OpenDay("10月", "02日");
       ExpectNothingLost(before, "20021001.diary");
       break;
   }
@@ -106,14 +99,13 @@ TEST_P(EntrySaveFaults, LoseNothing) {
 
 std::string SaveCaseName(const testing::TestParamInfo<std::tuple<SaveWay, IoFault>>& info) {
   static const char* const ways[] = {"Save", "SaveAs", "YesAtTheSaveQuestion"};
-  static const std::map<IoFault, const char*> faults = {
-      {IoFault::Open, "Open"}, {IoFault::Write, "Write"}, {IoFault::Flush, "Flush"}, {IoFault::Replace, "Replace"}};
-  return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" + faults.at(std::get<1>(info.param));
+  return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + "_" +
+         testsupport::IoFaultName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, EntrySaveFaults,
                          testing::Combine(testing::Values(SaveWay::Save, SaveWay::SaveAs, SaveWay::YesAtTheSaveQuestion),
-                                          testing::ValuesIn(kWriteFaults)),
+                                          testing::ValuesIn(testsupport::kWriteFaults)),
                          SaveCaseName);
 
 // Creating an entry writes no bytes, so only the open can fail. Creation is quiet:
@@ -123,27 +115,20 @@ TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
   const auto before = LogFolder();
   platform::InjectIoFault(IoFault::Open);
   {
-    testsupport::ModalAnswer answer([](QWidget* dialog) {
-      auto* date = dynamic_cast<platform::ui::TemplateDialog*>(dialog);
-      ASSERT_NE(date, nullptr);
-      date->ControlAs<QLineEdit>(1046)->setText(QStringLiteral("2002"));
-      date->ControlAs<QLineEdit>(1047)->setText(QStringLiteral("11"));
-      date->ControlAs<QLineEdit>(1048)->setText(QStringLiteral("3"));
-      date->ControlAs<QPushButton>(platform::ui::kIdOk)->click();
-    });
-    EXPECT_TRUE(Frame().Run(ID_FILE_NEW_DATE));
+    testsupport::DateDialogAnswer answer("2002", "11", "3");
+    EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
   EXPECT_EQ(LogFolder(), before);
-  EXPECT_FALSE(Frame().TreeOutline().contains(QStringLiteral("11月"))) << Frame().TreeOutline().toStdString();
-  EXPECT_EQ(Frame().Editor().toPlainText(), QStringLiteral("first\ntyped"));
-  EXPECT_TRUE(m_app.Doc().Modified());
+  EXPECT_FALSE(m_program.TreeOutline().contains(QStringLiteral("11月"))) << m_program.TreeOutline().toStdString();
+  EXPECT_EQ(Editor(), QStringLiteral("first\ntyped"));
+  EXPECT_TRUE(m_program.Doc().Modified());
 
   // Today's entry (the new-document command) the same way, after the text is saved.
-  ASSERT_TRUE(Frame().Run(ui::kCommandFileSave));
+  ASSERT_TRUE(m_program.Run(ui::kCommandFileSave));
   const auto saved = LogFolder();
   platform::InjectIoFault(IoFault::Open);
-  EXPECT_TRUE(Frame().Run(ui::kCommandFileNew));
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
   EXPECT_EQ(LogFolder(), saved);
 }
 

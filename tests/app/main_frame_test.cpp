@@ -8,12 +8,14 @@
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/document.h"
-#include "tests/support/scripted_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/template_dialog.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
+#include "runner/generator_builder.h"
+#include "tests/support/date_dialog_answer.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -27,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,10 @@ namespace {
 
 using platform::SaveAnswer;
 using testsupport::ScriptedPrompts;
+using testsupport::TodaysEntryName;
 using testsupport::ZemtaProgram;
 namespace ui = platform::ui;
 using Words = std::vector<std::string>;
-
-std::string TodaysName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -72,20 +72,6 @@ class MainFrameTest : public testing::Test {
   bool WaitForRuns(size_t count) const {
     return QTest::qWaitFor([&] { return m_program.Runs().size() >= count; }, 10000);
   }
-  // Answers the date dialog with the numbers, or cancels it.
-  testsupport::ModalAnswer AnswerDateDialog(std::optional<std::vector<const char*>> yearMonthDay) {
-    return testsupport::ModalAnswer([yearMonthDay](QWidget* dialog) {
-      if (!yearMonthDay) {
-        Press(dialog, platform::ui::kIdCancel);
-        return;
-      }
-      const int ids[] = {res::kYearEdit, res::kMonthEdit, res::kDayEdit};
-      for (int i = 0; i < 3; ++i)
-        qobject_cast<platform::ui::TemplateDialog*>(dialog)->ControlAs<QLineEdit>(ids[i])->setText(U((*yearMonthDay)[i]));
-      Press(dialog, platform::ui::kIdOk);
-    });
-  }
-
   ScriptedPrompts m_prompts;
   ZemtaProgram m_program;
 };
@@ -109,7 +95,7 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   EXPECT_EQ(frame.Router().ActiveView(), views[0]);
 
   EXPECT_EQ(testsupport::TreeOutline(m_program.Tree()), U("原稿 +\n  10月 +\n    01日\n    15日\n"));
-  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
   EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
   EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
 }
@@ -171,15 +157,15 @@ TEST_F(MainFrameTest, MenuItemsCarryTheirTextsAndPromptsAndTheBuildCommandsNone)
 
 TEST_F(MainFrameTest, CtrlNCreatesTodaysEntryAfterStartAndLeavesAnExistingOneAlone) {
   ASSERT_TRUE(m_program.Start());
-  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
   m_program.Press(Qt::Key_N, Qt::ControlModifier);
-  ASSERT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
-  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysName()), "");
+  ASSERT_TRUE(m_program.Workspace().EntryExists(TodaysEntryName()));
+  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysEntryName()), "");
   EXPECT_NE(testsupport::TreeOutline(m_program.Tree()).indexOf(U("原稿")), -1);
 
-  m_program.Workspace().WriteEntry(TodaysName(), "kept\r\r\n");
+  m_program.Workspace().WriteEntry(TodaysEntryName(), "kept\r\r\n");
   m_program.Press(Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysName()), "kept\r\r\n");
+  EXPECT_EQ(m_program.Workspace().ReadEntry(TodaysEntryName()), "kept\r\r\n");
   EXPECT_TRUE(m_prompts.Questions().empty());
 }
 
@@ -190,12 +176,12 @@ TEST_F(MainFrameTest, ADayClickedEditedAndSavedWithCtrlSReachesTheDiskLineByLine
   const QList<QAction*> buttons = m_program.Frame().findChild<QToolBar*>()->actions();
   QAction* saveButton = *std::find_if(buttons.begin(), buttons.end(),
                                       [](const QAction* button) { return ui::CommandOf(button) == 57603; });
-  EXPECT_FALSE(m_program.MenuItem(57603)->isEnabled());
+  EXPECT_FALSE(m_program.OpenMenuOf(57603)->isEnabled());
   EXPECT_FALSE(saveButton->isEnabled());
 
   testsupport::TypeAtEnd(m_program.Editor(), U("二行目\n"));
   QApplication::processEvents();
-  EXPECT_TRUE(m_program.MenuItem(57603)->isEnabled());
+  EXPECT_TRUE(m_program.OpenMenuOf(57603)->isEnabled());
   EXPECT_TRUE(saveButton->isEnabled());
   m_program.Press(Qt::Key_S, Qt::ControlModifier);
 
@@ -236,7 +222,7 @@ TEST_F(MainFrameTest, BuildMonthAndBuildAllRunOnWhatIsStoredWithoutAsking) {
   m_program.OpenDay("10月", "01日");
   testsupport::TypeAtEnd(m_program.Editor(), U("unsaved\n"));
 
-  auto answer = AnswerDateDialog(std::vector<const char*>{"2002", "13", "1"});
+  testsupport::DateDialogAnswer answer("2002", "13", "1");
   EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
   EXPECT_TRUE(answer.Answered());
   ASSERT_TRUE(WaitForRuns(1));
@@ -255,7 +241,7 @@ TEST_F(MainFrameTest, BuildMonthAndBuildAllRunOnWhatIsStoredWithoutAsking) {
 
 TEST_F(MainFrameTest, CancellingTheMonthDialogStartsNothing) {
   ASSERT_TRUE(m_program.Start());
-  auto answer = AnswerDateDialog(std::nullopt);
+  testsupport::DateDialogAnswer answer("2002", "10", "1", platform::ui::kIdCancel);
   EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
   EXPECT_TRUE(answer.Answered());
   QTest::qWait(300);
@@ -285,6 +271,26 @@ TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
   EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが失敗しました (終了コード 3)")));
 }
 
+// The message pane speaks of this window's runs only: one started elsewhere
+// (here before the window was there) leaves it as it was when it ends.
+TEST_F(MainFrameTest, ARunThisWindowNeverStartedLeavesTheMessagePaneAlone) {
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  folder.Write("hold", "");
+  {
+    CGeneratorBuilder elsewhere;
+    elsewhere.Init();
+    ASSERT_EQ(elsewhere.Build(BuildAll, CString()), 0);
+    QApplication::processEvents();  // its start is told before the window exists
+  }
+  ASSERT_TRUE(m_program.Start());
+  ASSERT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
+  QFile::remove(QString::fromStdString(folder.File("hold")));
+  ASSERT_TRUE(WaitForRuns(1));
+  // Its end is told moments after its last line.
+  EXPECT_FALSE(QTest::qWaitFor([&] { return m_program.StatusText() != U("ﾚﾃﾞｨ"); }, 300))
+      << m_program.StatusText().toStdString();
+}
+
 TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
   const testsupport::TempFolder& folder = m_program.Workspace().Folder();
   folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
@@ -293,6 +299,20 @@ TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
   EXPECT_TRUE(m_program.Run(ID_BUILD));
   EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
       << m_program.StatusText().toStdString();
+}
+
+// Each use makes a new date dialog: whatever was chosen before, it opens on today.
+TEST_F(MainFrameTest, BothDateDialogsOpenOnTodayEveryTime) {
+  ASSERT_TRUE(m_program.Start());
+  for (const int command : {ID_FILE_NEW_DATE, ID_BUILD_MONTH}) {
+    for (int use = 1; use <= 2; ++use) {
+      testsupport::DateDialogAnswer answer("2002", "11", "3");
+      EXPECT_TRUE(m_program.Run(command));
+      ASSERT_TRUE(answer.Answered());
+      EXPECT_EQ(answer.Shown(), testsupport::TodayAsTheDateDialogShowsIt()) << command << ", use " << use;
+    }
+  }
+  EXPECT_TRUE(m_program.Workspace().EntryExists("20021103.diary"));
 }
 
 TEST_F(MainFrameTest, OpenNamesAMissingLatestPageAndHandsAnExistingOneToTheDesktop) {
@@ -318,7 +338,7 @@ TEST_F(MainFrameTest, OpenNamesAMissingLatestPageAndHandsAnExistingOneToTheDeskt
 TEST(MainFrameOpen, AnAbsoluteOutputFolderIsTakenAsItStands) {
   testsupport::TempFolder output;
   output.Write("index.html", "<html></html>");
-  ZemtaProgram program(output.Path());
+  ZemtaProgram program({.outputDirectory = output.Path()});
   std::vector<QUrl> opened;
   ui::SetDesktopOpenerForTesting([&opened](const QUrl& url) {
     opened.push_back(url);
@@ -372,18 +392,18 @@ TEST_F(MainFrameTest, ViewCommandsHideAndShowTheBarsWithTheirCheckMarks) {
       {ui::kCommandToggleStatusBar, &m_program.StatusBar()},
   };
   for (const auto& [command, bar] : bars) {
-    QAction* item = m_program.MenuItem(command);
+    QAction* item = m_program.OpenMenuOf(command);
     ASSERT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(bar->isVisible());
 
     item->trigger();
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_FALSE(m_program.MenuItem(command)->isChecked());
+    EXPECT_FALSE(m_program.OpenMenuOf(command)->isChecked());
 
     EXPECT_TRUE(m_program.Run(command));
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(m_program.MenuItem(command)->isChecked());
+    EXPECT_TRUE(m_program.OpenMenuOf(command)->isChecked());
   }
 }
 
@@ -392,21 +412,21 @@ TEST_F(MainFrameTest, EditingCommandsWorkInTheEditorAndDeleteInTheTreeAndF6Moves
   m_program.OpenDay("10月", "01日");
   testsupport::FocusPane(&m_program.Tree());
   const int editing[] = {57643, 57635, 57634, 57637};
-  for (int command : editing) EXPECT_FALSE(m_program.MenuItem(command)->isEnabled()) << command;
-  EXPECT_TRUE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+  for (int command : editing) EXPECT_FALSE(m_program.OpenMenuOf(command)->isEnabled()) << command;
+  EXPECT_TRUE(m_program.OpenMenuOf(ID_ENTRY_DELETE)->isEnabled());
 
   m_program.Press(Qt::Key_F6);
   EXPECT_EQ(QApplication::focusWidget(), &m_program.Editor());
   m_program.Press(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_TRUE(m_program.MenuItem(57634)->isEnabled());
-  EXPECT_TRUE(m_program.MenuItem(57635)->isEnabled());
-  EXPECT_FALSE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+  EXPECT_TRUE(m_program.OpenMenuOf(57634)->isEnabled());
+  EXPECT_TRUE(m_program.OpenMenuOf(57635)->isEnabled());
+  EXPECT_FALSE(m_program.OpenMenuOf(ID_ENTRY_DELETE)->isEnabled());
   for (int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_OPEN, ID_EDIT_SETTINGS})
-    EXPECT_TRUE(m_program.MenuItem(command)->isEnabled()) << command;
+    EXPECT_TRUE(m_program.OpenMenuOf(command)->isEnabled()) << command;
 
   m_program.Press(Qt::Key_F6, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), &m_program.Tree());
-  EXPECT_TRUE(m_program.MenuItem(ID_ENTRY_DELETE)->isEnabled());
+  EXPECT_TRUE(m_program.OpenMenuOf(ID_ENTRY_DELETE)->isEnabled());
 }
 
 }  // namespace

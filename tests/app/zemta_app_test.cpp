@@ -5,9 +5,9 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "platform/ui/command_ids.h"
-#include "tests/support/scripted_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -25,10 +25,9 @@ namespace {
 
 using platform::SaveAnswer;
 using testsupport::ScriptedPrompts;
+using testsupport::TodaysEntryName;
 using testsupport::ZemtaProgram;
 namespace ui = platform::ui;
-
-std::string TodaysName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -54,10 +53,10 @@ TEST_F(ZemtaAppTest, AFileOnTheCommandLineOpensAndTheFirstNewCommandCreatesNothi
   EXPECT_EQ(m_program.Frame().windowTitle(), U("Zemta v1.00 - zemta"));
 
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
   EXPECT_EQ(m_program.Editor().toPlainText(), QString());
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysEntryName()));
 }
 
 TEST_F(ZemtaAppTest, AnUnreadableFileOnTheCommandLineStartsAsWithoutOneAndIsNamed) {
@@ -68,7 +67,7 @@ TEST_F(ZemtaAppTest, AnUnreadableFileOnTheCommandLineStartsAsWithoutOneAndIsName
   EXPECT_EQ(m_program.Doc().Path(), "");
   // That start was the start-up step, so the next new-document command creates today's entry.
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysName()));
+  EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysEntryName()));
 }
 
 TEST_F(ZemtaAppTest, ClosingWithUnsavedTextAsksAndCancelKeepsTheProgramRunning) {
@@ -139,7 +138,7 @@ TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   m_program.OpenDay("10月", "01日");
   items[5] = U("&1 ") + QString::fromStdString(m_program.Workspace().Entry("20021001.diary"));
   EXPECT_EQ(VisibleItems(*fileMenu), items);
-  QAction* recent = m_program.MenuItem(ui::kCommandRecentFirst);
+  QAction* recent = m_program.OpenMenuOf(ui::kCommandRecentFirst);
   EXPECT_TRUE(recent->isEnabled());
   EXPECT_EQ(recent->statusTip(), U("指定のﾌｧｲﾙを開く"));
 }

@@ -3,17 +3,20 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "platform/ui/command_ids.h"
-#include "tests/support/scripted_prompts.h"
 #include "res/command_ids.h"
 #include "tests/support/modal_answer.h"
-#include "tests/support/test_application.h"
-#include "tests/support/test_frame.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/test_workspace.h"
+#include "tests/support/window_input.h"
+#include "tests/support/zemta_program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,26 +24,27 @@
 
 namespace {
 
-using testsupport::ScriptedPrompts;
 using testsupport::ModalAnswer;
+using testsupport::ScriptedPrompts;
 
 class LeftViewTest : public testing::Test {
  protected:
   void Start(const std::vector<std::string>& names) {
-    for (const std::string& name : names) m_workspace.WriteEntry(name, name + "\r\r\n");
-    ASSERT_TRUE(m_app.Start());
+    for (const std::string& name : names) Workspace().WriteEntry(name, name + "\r\r\n");
+    ASSERT_TRUE(m_program.Start());
   }
-  testsupport::TestFrame& Frame() { return m_app.Frame(); }
-  CLeftView& Tree() { return m_app.Frame().Tree(); }
-  QTreeWidgetItem* Item(const char* parent, const char* label) {
-    QTreeWidgetItem* item = Frame().FindItem(QString::fromUtf8(parent), QString::fromUtf8(label));
+  const testsupport::TestWorkspace& Workspace() const { return m_program.Workspace(); }
+  CLeftView& Tree() const { return m_program.Tree(); }
+  QTreeWidgetItem* Item(const char* parent, const char* label) const {
+    QTreeWidgetItem* item = testsupport::FindTreeItem(Tree(), QString::fromUtf8(parent), QString::fromUtf8(label));
     EXPECT_NE(item, nullptr) << parent << " " << label;
     return item;
   }
-  QString Outline() { return Frame().TreeOutline(); }
-  QString Editor() { return Frame().Editor().toPlainText(); }
+  void Click(QTreeWidgetItem* item) const { testsupport::ClickTreeItem(Tree(), item); }
+  QString Outline() const { return m_program.TreeOutline(); }
+  QString Editor() const { return m_program.Editor().toPlainText(); }
   // A right click on the point of the tree, answering the popup by choosing its item (or closing it).
-  QStringList RightClickAndChoose(const QPoint& point, bool choose) {
+  QStringList RightClickAndChoose(const QPoint& point, bool choose) const {
     QStringList items;
     ModalAnswer answer([&](QWidget* popup) {
       auto* menu = qobject_cast<QMenu*>(popup);
@@ -56,9 +60,8 @@ class LeftViewTest : public testing::Test {
     return items;
   }
 
-  testsupport::TestWorkspace m_workspace;
   ScriptedPrompts m_prompts;
-  testsupport::TestApplication m_app;
+  testsupport::ZemtaProgram m_program;
 };
 
 TEST_F(LeftViewTest, EntriesAreGroupedByMonthUnderTheRoot) {
@@ -83,84 +86,103 @@ TEST_F(LeftViewTest, AnEntryWithoutAValidDateHasEmptyLabels) {
 
 TEST_F(LeftViewTest, SelectingADayOpensItsEntryAndTheRootOrAMonthOpensNothing) {
   Start({"20020930.diary", "20021001.diary", "20021002.diary"});
-  Frame().Click(Tree().topLevelItem(0));
-  Frame().Click(Item("原稿", "10月"));
-  EXPECT_EQ(m_app.Doc().Path(), "");
+  Click(Tree().topLevelItem(0));
+  Click(Item("原稿", "10月"));
+  EXPECT_EQ(m_program.Doc().Path(), "");
   EXPECT_EQ(Editor(), QString());
 
-  Frame().Click(Item("10月", "01日"));
+  Click(Item("10月", "01日"));
   EXPECT_EQ(Editor(), QStringLiteral("20021001.diary\n"));
   QTest::keyClick(&Tree(), Qt::Key_Down);  // the keyboard opens each day in turn
   EXPECT_EQ(Editor(), QStringLiteral("20021002.diary\n"));
-  EXPECT_EQ(m_app.Doc().Path(), m_workspace.Entry("20021002.diary"));
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20021002.diary"));
   EXPECT_TRUE(m_prompts.Questions().empty());
 }
 
 TEST_F(LeftViewTest, TheContextMenuDeletesTheSelectedEntryNotTheOneUnderThePointer) {
   Start({"20020930.diary", "20021001.diary", "20021002.diary"});
-  Frame().Click(Item("10月", "02日"));
+  Click(Item("10月", "02日"));
   Item("原稿", "09月")->setExpanded(true);
   const QStringList items = RightClickAndChoose(Tree().visualItemRect(Item("09月", "30日")).center(), true);
   EXPECT_EQ(items, QStringList{QStringLiteral("削除(&D)")});
-  EXPECT_FALSE(m_workspace.EntryExists("20021002.diary"));
-  EXPECT_TRUE(m_workspace.EntryExists("20020930.diary"));
+  EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月\n    30日\n  10月 +\n    01日\n"));  // rebuilt
   // The editor keeps the deleted entry's text and the document its path: a later save writes it again.
   EXPECT_EQ(Editor(), QStringLiteral("20021002.diary\n"));
-  Frame().TypeAtEnd(QStringLiteral("x"));
-  m_prompts.QueueFileName(QString::fromStdString(m_workspace.Entry("20021002.diary")));
-  EXPECT_TRUE(Frame().Run(platform::ui::kCommandFileSave));
-  EXPECT_EQ(m_workspace.ReadEntry("20021002.diary"), "20021002.diary\r\r\nx");
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("x"));
+  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021002.diary")));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileSave));
+  EXPECT_EQ(Workspace().ReadEntry("20021002.diary"), "20021002.diary\r\r\nx");
+}
+
+// A deleted entry can be taken back: it lies in the trash of the user's home
+// (here the test's own), with the note of where it came from.
+TEST_F(LeftViewTest, ADeletedEntryGoesToTheTrashOfTheHome) {
+  const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+  QDir(trash).removeRecursively();  // cases run together in one program share one home
+  Start({"20020930.diary", "20021001.diary"});
+  Click(Item("10月", "01日"));
+  RightClickAndChoose(Tree().visualItemRect(Item("10月", "01日")).center(), true);
+  EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
+  QFile trashed(trash + "files/20021001.diary");
+  ASSERT_TRUE(trashed.open(QIODevice::ReadOnly)) << trashed.fileName().toStdString();
+  EXPECT_EQ(trashed.readAll(), "20021001.diary\r\r\n");
+  QFile info(trash + "info/20021001.diary.trashinfo");
+  ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+  const QString origin = QString::fromStdString(Workspace().Entry("20021001.diary"));
+  EXPECT_TRUE(info.readAll().contains("\nPath=" + QUrl::toPercentEncoding(origin, "/") + "\n")) << origin.toStdString();
 }
 
 TEST_F(LeftViewTest, ARightClickOnEmptySpaceShowsTheMenuAndDeletesOnlyASelectedDay) {
   Start({"20020930.diary", "20021001.diary"});
   const QPoint below(10, Tree().viewport()->height() - 5);
   EXPECT_EQ(RightClickAndChoose(below, true).size(), 1);
-  EXPECT_TRUE(m_workspace.EntryExists("20020930.diary"));
-  EXPECT_TRUE(m_workspace.EntryExists("20021001.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20021001.diary"));
 
-  Frame().Click(Item("原稿", "10月"));  // a month is no entry
+  Click(Item("原稿", "10月"));  // a month is no entry
   RightClickAndChoose(below, true);
-  EXPECT_TRUE(m_workspace.EntryExists("20021001.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20021001.diary"));
 
-  Frame().Click(Item("10月", "01日"));
+  Click(Item("10月", "01日"));
   RightClickAndChoose(below, false);  // the menu closed without a choice
-  EXPECT_TRUE(m_workspace.EntryExists("20021001.diary"));
+  EXPECT_TRUE(Workspace().EntryExists("20021001.diary"));
   RightClickAndChoose(below, true);
-  EXPECT_FALSE(m_workspace.EntryExists("20021001.diary"));
+  EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
 }
 
 TEST_F(LeftViewTest, TheEditMenusDeleteRemovesTheSelectedEntryWhileTheTreeIsActive) {
   Start({"20020930.diary", "20021001.diary"});
-  Frame().Click(Item("10月", "01日"));
-  Frame().Focus(&Tree());
-  EXPECT_TRUE(Frame().Run(ID_ENTRY_DELETE));
-  EXPECT_FALSE(m_workspace.EntryExists("20021001.diary"));
+  Click(Item("10月", "01日"));
+  testsupport::FocusPane(&Tree());
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
+  EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月 +\n    30日\n"));
   EXPECT_TRUE(Tree().selectedItems().isEmpty());  // a rebuild drops the selection
 }
 
 TEST_F(LeftViewTest, AfterTheLastEntryIsDeletedTheOldItemsStayAndDoNothing) {
   Start({"20021001.diary"});
-  Frame().Click(Item("10月", "01日"));
-  Frame().Focus(&Tree());
-  EXPECT_TRUE(Frame().Run(ID_ENTRY_DELETE));
-  EXPECT_FALSE(m_workspace.EntryExists("20021001.diary"));
+  Click(Item("10月", "01日"));
+  testsupport::FocusPane(&Tree());
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
+  EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n"));
-  EXPECT_EQ(m_app.Doc().GetEntry(0), nullptr);
-  Frame().Click(Item("原稿", "10月"));
-  Frame().Click(Item("10月", "01日"));
-  EXPECT_TRUE(Frame().Run(ID_ENTRY_DELETE));
+  EXPECT_EQ(m_program.Doc().GetEntry(0), nullptr);
+  Click(Item("原稿", "10月"));
+  Click(Item("10月", "01日"));
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
   EXPECT_TRUE(m_prompts.Questions().empty());
 }
 
 TEST_F(LeftViewTest, AnEntryThatCannotBeRemovedIsReportedAndTheTreeStays) {
   Start({"20020930.diary", "20021001.diary"});
-  Frame().Click(Item("10月", "01日"));
-  QFile::remove(QString::fromStdString(m_workspace.Entry("20021001.diary")));
-  Frame().Focus(&Tree());
-  EXPECT_TRUE(Frame().Run(ID_ENTRY_DELETE));
+  Click(Item("10月", "01日"));
+  QFile::remove(QString::fromStdString(Workspace().Entry("20021001.diary")));
+  testsupport::FocusPane(&Tree());
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
   const auto errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("20021001.diary"))) << errors[0].text.toStdString();
@@ -177,18 +199,18 @@ TEST_F(LeftViewTest, PrintingTheTreeGivesAnEmptyPage) {
     pages = preview->pageCount();
     dialog->close();
   });
-  Frame().Focus(&Tree());
-  EXPECT_TRUE(Frame().Run(platform::ui::kCommandPrintPreview));
+  testsupport::FocusPane(&Tree());
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandPrintPreview));
   EXPECT_TRUE(answer.Answered());
   EXPECT_EQ(pages, 1);
 }
 
 TEST_F(LeftViewTest, ARebuildAfterANewDatedEntryShowsItInDateOrder) {
   Start({"20020930.diary", "20021002.diary"});
-  m_workspace.WriteEntry("20021001.diary");
+  Workspace().WriteEntry("20021001.diary");
   Tree().FillTree();
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月\n    30日\n  10月 +\n    01日\n    02日\n"));
-  for (int i = 0; i < 3; ++i) EXPECT_NE(m_app.Doc().GetEntry(i), nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(m_program.Doc().GetEntry(i), nullptr);
 }
 
 }  // namespace

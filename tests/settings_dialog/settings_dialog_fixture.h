@@ -7,13 +7,14 @@
 #include "platform/io/file_io.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/list_control.h"
-#include "tests/support/scripted_prompts.h"
 #include "platform/ui/template_dialog.h"
 #include "platform/ui/tree_control.h"
 #include "res/dialog_ids.h"
 #include "settings_dialog/settings_dlg.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,10 +118,7 @@ class SettingsDialogTest : public testing::Test {
     return found.value(0, nullptr);
   }
 
-  void SelectPage(const char* label) const {
-    const QRect rect = Tree()->visualItemRect(TreeItem(label));
-    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, rect.center());
-  }
+  void SelectPage(const char* label) const { testsupport::ClickTreeItem(*Tree(), TreeItem(label)); }
 
   // The text of an edit as the user sees it.
   QString Text(int pageId, int id) const {
@@ -130,20 +128,7 @@ class SettingsDialogTest : public testing::Test {
   }
 
   // Replaces an edit's text as the user would: select all, type.
-  void Type(int pageId, int id, const QString& text) const {
-    QWidget* field = ControlOf(pageId, id);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    TypeInto(field, text);
-  }
-
-  // Key presses carrying each character, also those that no key of a Latin
-  // keyboard gives.
-  static void TypeInto(QWidget* field, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
-    }
-  }
+  void Type(int pageId, int id, const QString& text) const { testsupport::ReplaceText(ControlOf(pageId, id), text); }
 
   // A click where a check box or radio button has its mark, or on a push button.
   void Click(int pageId, int id) const {
@@ -159,8 +144,7 @@ class SettingsDialogTest : public testing::Test {
 
   void ClickRow(int pageId, int row, Qt::KeyboardModifiers modifiers = {}) const {
     platform::ui::ListControl* list = List(pageId);
-    const QRect rect = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    testsupport::ClickTreeItem(*list, list->topLevelItem(row), modifiers);
   }
 
   // A click in the list below its last row.

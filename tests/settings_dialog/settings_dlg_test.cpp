@@ -254,9 +254,9 @@ TEST_F(Dialog, TheMultiLineTagIsStoredAsOneLine) {
     SelectPage("最新日記");
     auto* tag = ControlOf<QPlainTextEdit>(res::kLatestPage, res::kSplitEdit);
     QTest::keyClick(tag, Qt::Key_A, Qt::ControlModifier);
-    TypeInto(tag, QStringLiteral("<hr>"));
+    testsupport::TypeInto(tag, QStringLiteral("<hr>"));
     QTest::keyClick(tag, Qt::Key_Return);
-    TypeInto(tag, QStringLiteral("<br>"));
+    testsupport::TypeInto(tag, QStringLiteral("<br>"));
     PressOk();
   });
   EXPECT_EQ(Conf(), WithLine(Saved(), "SPLIT_LASTEST = '<hr>'", "SPLIT_LASTEST = '<hr><br>'"));

@@ -2,6 +2,7 @@
 // its write: that file stays byte for byte, no temporary file is left, the user
 // is told which file, and the dialog stays open with every edit.
 #include "settings_dialog_fixture.h"
+#include "tests/support/io_faults.h"
 
 #include <tuple>
 
@@ -68,15 +69,13 @@ TEST_P(WriteFaults, OkKeepsTheOldFileAndTheDialogWithTheEdits) {
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Writer, IoFault>>& info) {
-  static const char* const faults[] = {"None", "Open", "Write", "Flush", "Replace"};
   return std::string(std::get<0>(info.param) == Writer::VelkinConf ? "VelkinConf_" : "DataIni_") +
-         faults[static_cast<int>(std::get<1>(info.param))];
+         testsupport::IoFaultName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, WriteFaults,
                          testing::Combine(testing::Values(Writer::VelkinConf, Writer::DataIni),
-                                          testing::Values(IoFault::Open, IoFault::Write, IoFault::Flush,
-                                                          IoFault::Replace)),
+                                          testing::ValuesIn(testsupport::kWriteFaults)),
                          CaseName);
 
 }  // namespace

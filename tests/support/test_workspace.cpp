@@ -1,6 +1,7 @@
 #include "tests/support/test_workspace.h"
 
 #include "platform/io/executable_path.h"
+#include "platform/text/ctime.h"
 
 #include <QDir>
 
@@ -36,5 +37,7 @@ void TestWorkspace::WriteEntry(const std::string& name, const std::string& bytes
 std::string TestWorkspace::ReadEntry(const std::string& name) const { return m_folder.Read("log/" + name); }
 
 bool TestWorkspace::EntryExists(const std::string& name) const { return m_folder.Exists("log/" + name); }
+
+std::string TodaysEntryName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
 
 }  // namespace testsupport

@@ -36,4 +36,7 @@ class TestWorkspace {
   TempFolder m_folder;
 };
 
+// The file name the new-document command gives today's entry.
+std::string TodaysEntryName();
+
 }  // namespace testsupport

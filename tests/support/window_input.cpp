@@ -33,9 +33,9 @@ QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, const QString& parentLabe
   return nullptr;
 }
 
-void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item) {
+void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers) {
   tree.scrollToItem(item);
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, modifiers, tree.visualItemRect(item).center());
 }
 
 void FocusPane(QWidget* pane) {
@@ -57,6 +57,17 @@ void TypeAtEnd(QPlainTextEdit& editor, const QString& text) {
       QApplication::sendEvent(&editor, &commit);
     }
   }
+}
+
+void TypeInto(QWidget* field, const QString& text) {
+  for (const char32_t c : text.toUcs4())
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+}
+
+void ReplaceText(QWidget* field, const QString& text) {
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  TypeInto(field, text);
 }
 
 }  // namespace testsupport

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-// What a window test does as a user would, on the tree and the editor.
+// What a window test does as a user would, on trees, editors and fields.
 namespace testsupport {
 
 // The tree's items, one line each, indented by two blanks per level, with
@@ -15,12 +16,17 @@ namespace testsupport {
 QString TreeOutline(const QTreeWidget& tree);
 // The item with the label under the item with the parent label ("" for the top level).
 QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, const QString& parentLabel, const QString& label);
-// A left click on the item, as the user makes it.
-void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item);
+// A left click on the item (with the modifier keys held), as the user makes it.
+void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The focus to the pane, as a click into it gives it.
 void FocusPane(QWidget* pane);
 // Types the text at the end of the editor: keys for ASCII and line breaks,
 // input-method commits for the rest (as a Japanese input method sends them).
 void TypeAtEnd(QPlainTextEdit& editor, const QString& text);
+// Key presses carrying each character, also those that no key of a Latin
+// keyboard gives.
+void TypeInto(QWidget* field, const QString& text);
+// Replaces the field's text as the user would: Ctrl+A, Delete, then TypeInto.
+void ReplaceText(QWidget* field, const QString& text);
 
 }  // namespace testsupport

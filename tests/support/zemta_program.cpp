@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -42,15 +43,17 @@ std::vector<std::string> SplitAtTabs(const std::string& line) {
 
 }  // namespace
 
-ZemtaProgram::ZemtaProgram(const std::string& outputDirectory)
-    : m_workspace(TestWorkspace::Options{"", kScript, true}) {
+ZemtaProgram::ZemtaProgram() : ZemtaProgram(Options{}) {}
+
+ZemtaProgram::ZemtaProgram(const Options& options)
+    : m_workspace(TestWorkspace::Options{"", kScript, options.makeLogFolder}) {
   const TempFolder& folder = m_workspace.Folder();
   QDir().mkpath(QString::fromStdString(folder.File("generator")));
   folder.Write(kScript, "# the generator is the stand-in Ruby's business\n");
   folder.Write("ruby.sh", kStandInRuby);
   QFile::setPermissions(QString::fromStdString(folder.File("ruby.sh")),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" + outputDirectory +
+  folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" + options.outputDirectory +
                                   "'\r\nLASTEST_FILENAME = 'index.html'\r\n");
   folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
                                folder.File(kScript) + "\r\nRubyPath=" + folder.File("ruby.sh") + "\r\n");
@@ -85,9 +88,14 @@ platform::ui::StatusBar& ZemtaProgram::StatusBar() const { return *Frame().findC
 
 QString ZemtaProgram::StatusText() const { return StatusBar().MessageText(); }
 
-QAction* ZemtaProgram::MenuItem(int command) const {
-  Frame().Router().Refresh();
-  return Frame().FindMenuAction(command);
+QAction* ZemtaProgram::MenuItem(int command) const { return Frame().FindMenuAction(command); }
+
+QAction* ZemtaProgram::OpenMenuOf(int command) const {
+  QAction* item = MenuItem(command);
+  // What the menu says as it opens; a real popup on the offscreen platform
+  // would take the focus with it and not give it back.
+  if (auto* menu = item ? qobject_cast<QMenu*>(item->parent()) : nullptr) emit menu->aboutToShow();
+  return item;
 }
 
 bool ZemtaProgram::Run(int command) const { return Frame().Router().Run(command); }
@@ -100,8 +108,14 @@ void ZemtaProgram::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
 
 void ZemtaProgram::OpenDay(const char* month, const char* day) const {
   QTreeWidgetItem* item = FindTreeItem(Tree(), QString::fromUtf8(month), QString::fromUtf8(day));
-  if (item) ClickTreeItem(Tree(), item);
+  if (!item) {
+    ADD_FAILURE() << "no day " << month << " " << day << " in\n" << TreeOutline().toStdString();
+    return;
+  }
+  ClickTreeItem(Tree(), item);
 }
+
+QString ZemtaProgram::TreeOutline() const { return testsupport::TreeOutline(Tree()); }
 
 std::vector<std::vector<std::string>> ZemtaProgram::Runs() const {
   std::vector<std::vector<std::string>> runs;

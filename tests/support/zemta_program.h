@@ -14,7 +14,6 @@ class CZemtaApp;
 class CZemtaDoc;
 class CZemtaView;
 class QAction;
-class QTreeWidgetItem;
 
 namespace platform::ui {
 class StatusBar;
@@ -26,11 +25,17 @@ namespace testsupport {
 // velkin.conf with manuscript and output folders, the manuscript folder log/,
 // the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby ("ruby.sh") that appends one
 // line per run to runs.log: its working folder, then its words, TAB-separated. It waits while the file "hold" exists
-// and ends with the number in "exit_code" (0 without it).
+// and ends with the number in "exit_code" (0 without it). A test may replace any of these files before Start.
 class ZemtaProgram {
  public:
-  // OUTPUT_DIRECTORY as written in velkin.conf.
-  explicit ZemtaProgram(const std::string& outputDirectory = "./html");
+  struct Options {
+    // OUTPUT_DIRECTORY as written in velkin.conf.
+    std::string outputDirectory = "./html";
+    bool makeLogFolder = true;
+  };
+
+  ZemtaProgram();
+  explicit ZemtaProgram(const Options& options);
   ~ZemtaProgram();
   ZemtaProgram(const ZemtaProgram&) = delete;
   ZemtaProgram& operator=(const ZemtaProgram&) = delete;
@@ -50,12 +55,19 @@ class ZemtaProgram {
   platform::ui::StatusBar& StatusBar() const;
   QString StatusText() const;
 
-  // The menu bar's item of the command, refreshed as before its menu opens.
+  // The menu bar's item of the command as it stands: its state is the one of
+  // the last time its menu opened, or the focus moved.
   QAction* MenuItem(int command) const;
+  // The command's item as its menu shows it on opening, as the user sees it
+  // before choosing it.
+  QAction* OpenMenuOf(int command) const;
   bool Run(int command) const;
   // A key press where the focus is, as the user makes it.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+  // A click on the day's item of the tree; a test failure when there is none.
   void OpenDay(const char* month, const char* day) const;
+  // The tree's items, as testsupport::TreeOutline shows them.
+  QString TreeOutline() const;
 
   // The stand-in generator's runs so far, each its working folder and words.
   std::vector<std::vector<std::string>> Runs() const;
