@@ -274,19 +274,14 @@ TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
 // The message pane speaks of this window's runs only: one started elsewhere
 // (here before the window was there) leaves it as it was when it ends.
 TEST_F(MainFrameTest, ARunThisWindowNeverStartedLeavesTheMessagePaneAlone) {
-  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
-  folder.Write("hold", "");
-  {
-    CGeneratorBuilder elsewhere;
-    elsewhere.Init();
-    ASSERT_EQ(elsewhere.Build(BuildAll, CString()), 0);
-    QApplication::processEvents();  // its start is told before the window exists
-  }
   ASSERT_TRUE(m_program.Start());
   ASSERT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
-  QFile::remove(QString::fromStdString(folder.File("hold")));
+  // Another builder of the same program, started while the window is open.
+  CGeneratorBuilder elsewhere;
+  elsewhere.Init();
+  ASSERT_EQ(elsewhere.Build(BuildAll, CString()), 0);
   ASSERT_TRUE(WaitForRuns(1));
-  // Its end is told moments after its last line.
+  // Its start and end are told moments after its last line.
   EXPECT_FALSE(QTest::qWaitFor([&] { return m_program.StatusText() != U("ﾚﾃﾞｨ"); }, 300))
       << m_program.StatusText().toStdString();
 }

@@ -6,6 +6,8 @@
 #include "app/zemta_view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/ui_texts.h"
+#include "res/window_layer_texts.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
@@ -141,6 +143,23 @@ TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   QAction* recent = m_program.OpenMenuOf(ui::kCommandRecentFirst);
   EXPECT_TRUE(recent->isEnabled());
   EXPECT_EQ(recent->statusTip(), U("指定のﾌｧｲﾙを開く"));
+}
+
+}  // namespace
+
+namespace {
+
+// The test programs install the same words at their start; the application
+// must not rely on that.
+TEST(ZemtaAppWords, TheApplicationInstallsTheWindowLayersWords) {
+  platform::ui::SetUiTexts({});
+  {
+    CZemtaApp application;
+    const platform::ui::UiTexts& texts = platform::ui::CurrentUiTexts();
+    ASSERT_TRUE(texts.saveQuestion && texts.integerRequired && texts.fieldUnholdable && texts.fileError);
+    EXPECT_EQ(texts.saveQuestion(QStringLiteral("e.diary")), QString::fromUtf8("e.diary への変更を保存しますか?"));
+  }
+  platform::ui::SetUiTexts(res::WindowLayerTexts());
 }
 
 }  // namespace

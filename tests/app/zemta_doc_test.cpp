@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -304,3 +305,24 @@ TEST(ZemtaDocFolderTest, WithoutAScriptPathARelativeFolderIsTakenFromTheCurrentF
 }
 
 }  // namespace
+
+// Ctrl+N and the dated entry, with no manuscript folder: the user is told which
+// file could not be made and why; no file and no folder appear anywhere.
+TEST(ZemtaDocStartTest, ANewEntryThatCannotBeMadeIsNamedWithTheReason) {
+  ScriptedPrompts prompts;
+  ZemtaProgram program({.makeLogFolder = false});
+  ASSERT_TRUE(program.Start());
+  EXPECT_TRUE(program.Run(ui::kCommandFileNew));
+  {
+    testsupport::DateDialogAnswer answer("2002", "11", "3");
+    EXPECT_TRUE(program.Run(ID_FILE_NEW_DATE));
+    ASSERT_TRUE(answer.Answered());
+  }
+  const auto errors = prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  const QString folderMissing = QString::fromUtf8("保存先のフォルダがありません。");
+  for (const auto& [error, name] : {std::pair{errors[0], TodaysEntryName()}, std::pair{errors[1], std::string("20021103.diary")}})
+    EXPECT_EQ(error.text, QString::fromStdString(program.Workspace().Entry(name)) + u'\n' + folderMissing);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.Workspace().Entry(""))));
+  EXPECT_EQ(program.Doc().GetEntry(0), nullptr);
+}
