@@ -47,6 +47,9 @@ const CString& FieldText(FieldTexts& texts, int field, const std::tm& local, con
 
 CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
   setHeaderHidden(true);
+  // The one column is as wide as the pane (see updateGeometries), so labels
+  // need no scroll bar; a label too long for a narrow pane is shortened.
+  header()->setStretchLastSection(false);
   setRootIsDecorated(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelchanged);
@@ -108,6 +111,12 @@ const QString& CLeftView::Label(const CString& label) {
   const auto [found, added] = m_labels.try_emplace(label);
   if (added) found->second = platform::ToQt(label);
   return found->second;
+}
+
+// A hidden header stretches nothing: the column follows the pane's width here.
+void CLeftView::updateGeometries() {
+  if (columnWidth(0) != viewport()->width()) setColumnWidth(0, viewport()->width());
+  QTreeWidget::updateGeometries();
 }
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {

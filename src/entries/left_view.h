@@ -31,6 +31,7 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   virtual QTreeWidgetItem* InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data);
 
  protected:
+  void updateGeometries() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

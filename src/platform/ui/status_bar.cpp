@@ -1,5 +1,7 @@
 #include "platform/ui/status_bar.h"
 
+#include "platform/ui/elided_label.h"
+
 #include <QLabel>
 
 namespace platform::ui {
@@ -9,7 +11,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {}
 bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& strings) {
   if (ids.empty() || ids.front() != 0 || m_message) return false;
   // A normal widget: a prompt hides it while it shows, and it comes back after.
-  m_message = new QLabel(strings(kStringIdleMessage), this);
+  m_message = new ElidedLabel(strings(kStringIdleMessage), this);
   addWidget(m_message, 1);
   for (auto id = ids.begin() + 1; id != ids.end(); ++id) {
     auto* pane = new QLabel(strings(*id), this);
@@ -24,12 +26,12 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& s
 }
 
 void StatusBar::SetMessageText(const QString& text) {
-  if (m_message) m_message->setText(text);
+  if (m_message) m_message->SetFullText(text);
 }
 
 QString StatusBar::MessageText() const {
   if (!currentMessage().isEmpty() || !m_message) return currentMessage();
-  return m_message->text();
+  return m_message->FullText();
 }
 
 QStringList StatusBar::IndicatorTexts() const {

@@ -10,6 +10,8 @@ class QLabel;
 
 namespace platform::ui {
 
+class ElidedLabel;
+
 // The string that the message pane shows while no prompt and no message is there.
 inline constexpr int kStringIdleMessage = 57345;
 
@@ -17,6 +19,8 @@ inline constexpr int kStringIdleMessage = 57345;
 // others show the string-table text of their id. The message pane shows a
 // prompt while a menu item or button is hovered, and its resting text
 // otherwise: the idle text until the frame shows a status message (SetMessageText).
+// A message too long for its pane is shortened in the middle and shown whole in
+// the pane's tool tip: no message changes the window's size.
 class StatusBar : public QStatusBar {
   Q_OBJECT
 
@@ -34,7 +38,7 @@ class StatusBar : public QStatusBar {
   QStringList IndicatorTexts() const;
 
  private:
-  QLabel* m_message = nullptr;
+  ElidedLabel* m_message = nullptr;
   std::vector<QLabel*> m_indicators;
 };
 
