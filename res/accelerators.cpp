@@ -19,6 +19,11 @@ std::vector<ui::Accelerator> MainAccelerators() {
       {ctrl | Qt::Key_N, ui::kCommandFileNew},      {ctrl | Qt::Key_O, ui::kCommandFileOpen},
       {ctrl | Qt::Key_S, ui::kCommandFileSave},     {ctrl | Qt::Key_P, ui::kCommandPrint},
       {ctrl | Qt::Key_Z, ui::kCommandUndo},         {alt | Qt::Key_Backspace, ui::kCommandUndo},
+      {ctrl | Qt::Key_Y, ui::kCommandRedo},         {ctrl | shift | Qt::Key_Z, ui::kCommandRedo},
+      // "+" is a shifted key on most keyboards, "=" beside it on some.
+      {ctrl | Qt::Key_Plus, ID_VIEW_ZOOM_IN},       {ctrl | shift | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
+      {ctrl | Qt::Key_Equal, ID_VIEW_ZOOM_IN},      {ctrl | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
+      {ctrl | Qt::Key_0, ID_VIEW_ZOOM_RESET},
       {ctrl | Qt::Key_X, ui::kCommandCut},          {shift | Qt::Key_Delete, ui::kCommandCut},
       {ctrl | Qt::Key_C, ui::kCommandCopy},         {ctrl | Qt::Key_Insert, ui::kCommandCopy},
       {ctrl | Qt::Key_V, ui::kCommandPaste},        {shift | Qt::Key_Insert, ui::kCommandPaste},

@@ -9,6 +9,10 @@ inline constexpr int ID_BUILD_ALL = 32774;
 inline constexpr int ID_EDIT_SETTINGS = 32776;
 inline constexpr int ID_FILE_NEW_DATE = 32778;
 inline constexpr int ID_BUILD_OPEN = 32780;
+inline constexpr int ID_VIEW_ZOOM_IN = 32790;
+inline constexpr int ID_VIEW_ZOOM_OUT = 32791;
+inline constexpr int ID_VIEW_ZOOM_RESET = 32792;
+inline constexpr int ID_VIEW_FONT = 32793;
 
 // The panes of the main frame's status bar after the message pane.
 inline constexpr int ID_INDICATOR_KANA = 59142;

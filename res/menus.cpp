@@ -31,6 +31,7 @@ std::vector<MenuItem> MainMenu() {
              Item("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ui::kCommandExit)}),
       Popup("編集(&E)",
             {Item("元に戻す(&U)\tCtrl+Z", ui::kCommandUndo),
+             Item("やり直し\tCtrl+Y", ui::kCommandRedo),
              Separator(),
              Item("切り取り(&T)\tCtrl+X", ui::kCommandCut),
              Item("ｺﾋﾟｰ(&C)\tCtrl+C", ui::kCommandCopy),
@@ -46,7 +47,12 @@ std::vector<MenuItem> MainMenu() {
              Item("開く(&O)", ID_BUILD_OPEN)}),
       Popup("表示(&V)",
             {Item("ﾂｰﾙ ﾊﾞｰ(&T)", ui::kCommandToggleToolBar),
-             Item("ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ui::kCommandToggleStatusBar)}),
+             Item("ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ui::kCommandToggleStatusBar),
+             Separator(),
+             Item("拡大(&I)\tCtrl++", ID_VIEW_ZOOM_IN),
+             Item("縮小(&O)\tCtrl+-", ID_VIEW_ZOOM_OUT),
+             Item("標準の大きさ(&R)\tCtrl+0", ID_VIEW_ZOOM_RESET),
+             Item("フォント...", ID_VIEW_FONT)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item("zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", ui::kCommandAbout)}),
   };
 }

@@ -67,6 +67,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   document.AttachView(tree);
   document.AttachView(editor);
   setCentralWidget(&m_wndSplitter);
+  m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event/connection.h"
+#include "app/editor_appearance.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/frame_window.h"
@@ -49,6 +50,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   GeneratorConfigHandle m_config;
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
+  std::unique_ptr<CEditorAppearance> m_editorAppearance;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
+#include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "platform/ui/command_ids.h"
 #include "res/accelerators.h"
@@ -17,9 +18,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-// The place of the per-user settings (the recent-file list), with the
-// application title below it.
-constexpr char kSettingsKey[] = "Local AppWizard-Generated Applications";
 constexpr int kRecentPlaces = 4;
 // The document template's string, field by field.
 constexpr int kNewFileNameField = 2;
@@ -42,8 +40,8 @@ CZemtaApp::CZemtaApp() : Application(res::FindUiString) {
 // Qt hosts every control and draws its own look: nothing to enable for either.
 bool CZemtaApp::InitInstance() {
   ui::SingleDocumentManager::Template docTemplate;
-  docTemplate.settingsOrganisation = QString::fromLatin1(kSettingsKey);
-  docTemplate.settingsApplication = Title();
+  docTemplate.settingsOrganisation = UserSettingsOrganisation();
+  docTemplate.settingsApplication = UserSettingsApplication();
   docTemplate.recentPlaces = kRecentPlaces;
   docTemplate.newTitle = res::FindUiString(res::kMainFrame).split(QLatin1Char('\n')).value(kNewFileNameField);
   docTemplate.makeDocument = [] { return std::make_unique<CZemtaDoc>(); };

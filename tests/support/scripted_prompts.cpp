@@ -17,6 +17,8 @@ void ScriptedPrompts::QueueFileName(std::optional<QString> path) { m_fileNames.p
 
 void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
 
+void ScriptedPrompts::QueueFont(std::optional<QString> font) { m_fonts.push_back(std::move(font)); }
+
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
 
 std::vector<ScriptedPrompts::Question> ScriptedPrompts::QuestionsOf(Kind kind) const {
@@ -60,6 +62,13 @@ bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QStr
   const bool chosen = Take(m_folders, chosenFolder, question);
   m_questions.push_back(question);
   return chosen;
+}
+
+bool ScriptedPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen) {
+  Question question{Kind::Font, current, {}, owner, true};
+  const bool picked = Take(m_fonts, chosen, question);
+  m_questions.push_back(question);
+  return picked;
 }
 
 bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {

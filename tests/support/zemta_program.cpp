@@ -62,8 +62,17 @@ ZemtaProgram::ZemtaProgram(const Options& options)
 ZemtaProgram::~ZemtaProgram() = default;
 
 bool ZemtaProgram::Start(const QStringList& arguments) {
-  // Every program starts with an empty recent-file list.
+  // Every program starts with empty per-user settings (the recent-file list among them).
   QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("zemta")).clear();
+  return Launch(arguments);
+}
+
+bool ZemtaProgram::Restart(const QStringList& arguments) {
+  m_app.reset();
+  return Launch(arguments);
+}
+
+bool ZemtaProgram::Launch(const QStringList& arguments) {
   m_app = std::make_unique<CZemtaApp>();
   m_app->SetArguments(arguments);
   if (!m_app->InitInstance()) return false;

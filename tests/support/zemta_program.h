@@ -43,6 +43,9 @@ class ZemtaProgram {
   // The application's start-up with the command line's words; then the main
   // window is active. false when the start-up failed.
   bool Start(const QStringList& arguments = {});
+  // Quits the program and starts it again on the same workspace, keeping the
+  // per-user settings it left.
+  bool Restart(const QStringList& arguments = {});
 
   const TestWorkspace& Workspace() const;
   // Paths in the workspace.
@@ -75,6 +78,8 @@ class ZemtaProgram {
   bool WaitForStatus(const QString& text) const;
 
  private:
+  bool Launch(const QStringList& arguments);
+
   TestWorkspace m_workspace;
   std::unique_ptr<CZemtaApp> m_app;
 };

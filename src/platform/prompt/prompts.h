@@ -36,6 +36,9 @@ class Prompts {
   virtual bool AskFileName(const FileDialogRequest& request, QString& chosenPath) = 0;
   // The folder browser; true with the chosen folder, false on cancel.
   virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
+  // The font chooser, starting at the current font; fonts are described as
+  // QFont::toString() gives them. true with the chosen font, false on cancel.
+  virtual bool AskFont(QWidget* owner, const QString& current, QString& chosen) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

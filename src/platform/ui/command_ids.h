@@ -18,6 +18,7 @@ inline constexpr int kCommandCopy = 57634;
 inline constexpr int kCommandCut = 57635;
 inline constexpr int kCommandPaste = 57637;
 inline constexpr int kCommandUndo = 57643;
+inline constexpr int kCommandRedo = 57644;
 inline constexpr int kCommandAbout = 57664;
 inline constexpr int kCommandExit = 57665;
 inline constexpr int kCommandNextPane = 57680;

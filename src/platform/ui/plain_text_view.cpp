@@ -6,18 +6,32 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPrinter>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace platform::ui {
+
+namespace {
+
+constexpr int kSmallestZoom = -8;
+constexpr int kLargestZoom = 40;
+constexpr qreal kSmallestPointSize = 4;
+
+}  // namespace
 
 PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(this) {
   connect(document(), &QTextDocument::contentsChanged, this, &PlainTextView::OnContentsChanged);
   const auto statesChanged = [this] { CommandStatesChanged(); };
   connect(this, &QPlainTextEdit::copyAvailable, this, statesChanged);
   connect(this, &QPlainTextEdit::undoAvailable, this, statesChanged);
+  connect(this, &QPlainTextEdit::redoAvailable, this, statesChanged);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, statesChanged);
 
   AddHandler(kCommandUndo, [this] { undo(); });
   AddUpdateHandler(kCommandUndo, [this](CommandState& state) { state.enabled = document()->isUndoAvailable(); });
+  AddHandler(kCommandRedo, [this] { redo(); });
+  AddUpdateHandler(kCommandRedo, [this](CommandState& state) { state.enabled = document()->isRedoAvailable(); });
   AddHandler(kCommandCut, [this] { cut(); });
   AddHandler(kCommandCopy, [this] { copy(); });
   const auto hasSelection = [this](CommandState& state) { state.enabled = textCursor().hasSelection(); };
@@ -26,6 +40,7 @@ PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(thi
   AddHandler(kCommandPaste, [this] { paste(); });
   AddUpdateHandler(kCommandPaste, [this](CommandState& state) { state.enabled = canPaste(); });
   AddPrintCommands();
+  m_baseFont = font();
 }
 
 void PlainTextView::SetTextQuietly(const QString& text) {
@@ -34,7 +49,42 @@ void PlainTextView::SetTextQuietly(const QString& text) {
   m_settingText = false;
 }
 
+void PlainTextView::SetBaseFont(const QFont& font) {
+  m_baseFont = font;
+  ApplyFont();
+}
+
+const QFont& PlainTextView::BaseFont() const { return m_baseFont; }
+
+void PlainTextView::SetZoom(int steps) {
+  m_zoom = std::clamp(steps, kSmallestZoom, kLargestZoom);
+  ApplyFont();
+}
+
+int PlainTextView::Zoom() const { return m_zoom; }
+
+// The document prints in the widget's font: what is printed is what is shown.
 void PlainTextView::PrintPages(QPrinter& printer) { document()->print(&printer); }
+
+void PlainTextView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QPlainTextEdit::wheelEvent(event);
+    return;
+  }
+  const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+  if (notches != 0) {
+    SetZoom(m_zoom + notches);
+    emit ZoomChanged(m_zoom);
+  }
+  event->accept();
+}
+
+void PlainTextView::ApplyFont() {
+  QFont shown = m_baseFont;
+  const qreal size = m_baseFont.pointSizeF() > 0 ? m_baseFont.pointSizeF() : QFontInfo(m_baseFont).pointSizeF();
+  shown.setPointSizeF(std::max(kSmallestPointSize, size + m_zoom));
+  setFont(shown);
+}
 
 void PlainTextView::OnContentsChanged() {
   if (m_settingText) return;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -59,6 +60,16 @@ bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& c
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenFolder = dialog.selectedFiles().first();
+  return true;
+}
+
+bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen) {
+  QFont font;
+  font.fromString(current);
+  bool accepted = false;
+  const QFont picked = QFontDialog::getFont(&accepted, font, WindowOf(owner));
+  if (!accepted) return false;
+  chosen = picked.toString();
   return true;
 }
 

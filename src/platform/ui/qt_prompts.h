@@ -12,6 +12,7 @@ class QtPrompts : public Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
 
   // "Text (*.txt)|*.txt||" in the form of Qt's name filters, one per pair.
   static QStringList NameFilters(const QString& filter);

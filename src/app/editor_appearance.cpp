@@ -1,0 +1,51 @@
+#include "app/editor_appearance.h"
+
+#include "app/user_settings.h"
+#include "platform/prompt/prompts.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/plain_text_view.h"
+#include "res/command_ids.h"
+
+#include <QSettings>
+
+namespace {
+
+constexpr char kFontKey[] = "Editor/Font";
+constexpr char kZoomKey[] = "Editor/Zoom";
+
+}  // namespace
+
+CEditorAppearance::CEditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands)
+    : m_editor(editor) {
+  const QSettings settings(UserSettingsOrganisation(), UserSettingsApplication());
+  QFont font = m_editor.BaseFont();
+  // A kept description that no longer reads as a font leaves the default.
+  if (const QString kept = settings.value(kFontKey).toString(); !kept.isEmpty()) font.fromString(kept);
+  m_editor.SetBaseFont(font);
+  m_editor.SetZoom(settings.value(kZoomKey, 0).toInt());
+  QObject::connect(&m_editor, &platform::ui::PlainTextView::ZoomChanged, [this] { Store(); });
+  commands.AddHandler(ID_VIEW_ZOOM_IN, [this] { ZoomTo(m_editor.Zoom() + 1); });
+  commands.AddHandler(ID_VIEW_ZOOM_OUT, [this] { ZoomTo(m_editor.Zoom() - 1); });
+  commands.AddHandler(ID_VIEW_ZOOM_RESET, [this] { ZoomTo(0); });
+  commands.AddHandler(ID_VIEW_FONT, [this] { ChooseFont(); });
+}
+
+void CEditorAppearance::ZoomTo(int steps) {
+  m_editor.SetZoom(steps);
+  Store();
+}
+
+void CEditorAppearance::ChooseFont() {
+  QString chosen;
+  if (!platform::CurrentPrompts().AskFont(m_editor.window(), m_editor.BaseFont().toString(), chosen)) return;
+  QFont font;
+  if (!font.fromString(chosen)) return;
+  m_editor.SetBaseFont(font);
+  Store();
+}
+
+void CEditorAppearance::Store() const {
+  QSettings settings(UserSettingsOrganisation(), UserSettingsApplication());
+  settings.setValue(kFontKey, m_editor.BaseFont().toString());
+  settings.setValue(kZoomKey, m_editor.Zoom());
+}
