@@ -14,6 +14,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FileNotFound: return "ファイルがありません。";
     case MessageId::FolderNotFound: return "保存先のフォルダがありません。";
     case MessageId::FileIsFolder: return "同じ名前のフォルダがあります。";
+    case MessageId::NotRegularFile: return "通常のファイルではありません (名前付きパイプやデバイスなど)。";
     case MessageId::AccessDenied: return "このファイルを扱う権限がありません。";
     case MessageId::DiskFull: return "ディスクの空きが足りません。";
     case MessageId::FileTooLarge: return "ファイルが大きすぎます。";
@@ -24,8 +25,11 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::RemoveFailed: return "ファイルを削除できませんでした。";
 
     case MessageId::LineUnholdable: return "%1 行目の%2 は CP932 で書けない文字です。何も書き込んでいません。";
+    case MessageId::LeadBytePairs: return "%1 行目の%2 の直前に、対になる文字のない先行バイト 0x%3 があります。このまま書くと二つが別の一文字になるため、何も書き込んでいません。";
     case MessageId::EntryNotLoaded: return "%1 を読み込めませんでした。%2";
     case MessageId::EntryTooLarge: return "%1 MB を超えるファイルは日記として開きません。";
+    case MessageId::DataAfterEndMark: return "%1 には終端記号 (0x1A) の後にもデータがあります。その部分は表示しませんが、保存しても元のまま残します。";
+    case MessageId::NameNotSavable: return "%1 のファイル名はこのシステムでは書けないため、この名前では保存できません。「名前を付けて保存」で別の名前にしてください。";
 
     case MessageId::BuildRunning: return "ビルド中…";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
@@ -68,6 +72,7 @@ QString FileErrorReason(platform::FileErrorKind kind) {
     case FileErrorKind::NotFound: return Message(MessageId::FileNotFound);
     case FileErrorKind::FolderNotFound: return Message(MessageId::FolderNotFound);
     case FileErrorKind::IsFolder: return Message(MessageId::FileIsFolder);
+    case FileErrorKind::NotRegularFile: return Message(MessageId::NotRegularFile);
     case FileErrorKind::AccessDenied: return Message(MessageId::AccessDenied);
     case FileErrorKind::DiskFull: return Message(MessageId::DiskFull);
     case FileErrorKind::TooLarge: return Message(MessageId::FileTooLarge);
