@@ -19,6 +19,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::DiskFull: return "ディスクの空きが足りません。";
     case MessageId::FileTooLarge: return "ファイルが大きすぎます。";
     case MessageId::NameNotWritable: return "このファイル名はこのシステムでは使えません。";
+    case MessageId::NameTooLong: return "ファイル名が長すぎます。";
     case MessageId::ReadFailed: return "読み込みの途中で失敗しました。";
     case MessageId::WriteFailed: return "書き込みの途中で失敗しました。ディスクの空きと書き込みの権限を確かめてください。";
     case MessageId::ReplaceFailed: return "書き込んだ内容で元のファイルを置き換えられませんでした。元のファイルはそのまま残っています。";
@@ -48,6 +49,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
     case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";
     case MessageId::SettingsPathNotSet: return "ファイルのパスが設定されていません。";
+    case MessageId::UnreadableNotReplaced: return "読み込めないファイルなので、上書きしていません。%1";
     case MessageId::ConfSaved: return "velkin.conf は保存しました。\n";
     case MessageId::PathsSaved: return "Zemta のパスは data.ini に保存しました。\n";
     case MessageId::EditsKept: return "\n入力した内容はそのまま残っています。";
@@ -77,6 +79,7 @@ QString FileErrorReason(platform::FileErrorKind kind) {
     case FileErrorKind::DiskFull: return Message(MessageId::DiskFull);
     case FileErrorKind::TooLarge: return Message(MessageId::FileTooLarge);
     case FileErrorKind::NameNotWritable: return Message(MessageId::NameNotWritable);
+    case FileErrorKind::NameTooLong: return Message(MessageId::NameTooLong);
     case FileErrorKind::ReadFailed: return Message(MessageId::ReadFailed);
     case FileErrorKind::WriteFailed: return Message(MessageId::WriteFailed);
     case FileErrorKind::ReplaceFailed: return Message(MessageId::ReplaceFailed);

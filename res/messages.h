@@ -27,6 +27,7 @@ enum class MessageId {
   DiskFull,
   FileTooLarge,
   NameNotWritable,
+  NameTooLong,
   ReadFailed,
   WriteFailed,
   ReplaceFailed,
@@ -59,6 +60,7 @@ enum class MessageId {
   SettingsNotSaved,
   SettingsFileNotWritten,  // %1 path, %2 reason
   SettingsPathNotSet,
+  UnreadableNotReplaced,   // %1 FileErrorReason of the read
   ConfSaved,
   PathsSaved,
   EditsKept,

@@ -71,6 +71,7 @@ FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherw
     case EFBIG:
       return FileErrorKind::TooLarge;
     case ENAMETOOLONG:
+      return FileErrorKind::NameTooLong;
     case EILSEQ:
       return FileErrorKind::NameNotWritable;
     default:
@@ -210,6 +211,7 @@ const char* FileErrorKindName(FileErrorKind kind) {
     case FileErrorKind::DiskFull: return "DiskFull";
     case FileErrorKind::TooLarge: return "TooLarge";
     case FileErrorKind::NameNotWritable: return "NameNotWritable";
+    case FileErrorKind::NameTooLong: return "NameTooLong";
     case FileErrorKind::ReadFailed: return "ReadFailed";
     case FileErrorKind::WriteFailed: return "WriteFailed";
     case FileErrorKind::ReplaceFailed: return "ReplaceFailed";
@@ -231,6 +233,15 @@ void InjectIoFault(IoFault fault, int passing) {
 
 bool NameIsWritable(const CString& path) {
   return QFile::encodeName(ToNativePath(path)).toStdString() == ToNativeBytes(path);
+}
+
+FileErrorKind NameFault(const CString& path) {
+  if (!NameIsWritable(path)) return FileErrorKind::NameNotWritable;
+#ifndef Q_OS_WIN
+  struct stat info {};
+  if (::stat(ToNativeBytes(path).c_str(), &info) != 0 && errno == ENAMETOOLONG) return FileErrorKind::NameTooLong;
+#endif
+  return FileErrorKind::None;
 }
 
 FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {

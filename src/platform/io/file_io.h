@@ -22,6 +22,7 @@ enum class FileErrorKind {
   DiskFull,         // no room left for the bytes
   TooLarge,         // larger than the system, or the caller, takes
   NameNotWritable,  // the name cannot be spelled on this system
+  NameTooLong,      // the name, or a folder's name on its path, is longer than the system takes
   ReadFailed,       // any other failure of a read
   WriteFailed,      // any other failure of a write
   ReplaceFailed,    // the new bytes are written but could not take the file's place
@@ -75,6 +76,9 @@ FileResult RemoveFile(const CString& path);
 // The system can write a file under this name: on some systems a name read from
 // the disk need not be one the file system's encoding can spell back.
 bool NameIsWritable(const CString& path);
+// What is wrong with the name itself (NameNotWritable, NameTooLong); None when the
+// system takes it, whether or not the file is there.
+FileErrorKind NameFault(const CString& path);
 
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
