@@ -14,18 +14,23 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FileNotFound: return "ファイルがありません。";
     case MessageId::FolderNotFound: return "保存先のフォルダがありません。";
     case MessageId::FileIsFolder: return "同じ名前のフォルダがあります。";
+    case MessageId::NotRegularFile: return "通常のファイルではありません (名前付きパイプやデバイスなど)。";
     case MessageId::AccessDenied: return "このファイルを扱う権限がありません。";
     case MessageId::DiskFull: return "ディスクの空きが足りません。";
     case MessageId::FileTooLarge: return "ファイルが大きすぎます。";
     case MessageId::NameNotWritable: return "このファイル名はこのシステムでは使えません。";
+    case MessageId::NameTooLong: return "ファイル名が長すぎます。";
     case MessageId::ReadFailed: return "読み込みの途中で失敗しました。";
     case MessageId::WriteFailed: return "書き込みの途中で失敗しました。ディスクの空きと書き込みの権限を確かめてください。";
     case MessageId::ReplaceFailed: return "書き込んだ内容で元のファイルを置き換えられませんでした。元のファイルはそのまま残っています。";
     case MessageId::RemoveFailed: return "ファイルを削除できませんでした。";
 
     case MessageId::LineUnholdable: return "%1 行目の%2 は CP932 で書けない文字です。何も書き込んでいません。";
+    case MessageId::LeadBytePairs: return "%1 行目の%2 の直前に、対になる文字のない先行バイト 0x%3 があります。このまま書くと二つが別の一文字になるため、何も書き込んでいません。";
     case MessageId::EntryNotLoaded: return "%1 を読み込めませんでした。%2";
     case MessageId::EntryTooLarge: return "%1 MB を超えるファイルは日記として開きません。";
+    case MessageId::DataAfterEndMark: return "%1 には終端記号 (0x1A) の後にもデータがあります。その部分は表示しませんが、保存しても元のまま残します。";
+    case MessageId::NameNotSavable: return "%1 のファイル名はこのシステムでは書けないため、この名前では保存できません。「名前を付けて保存」で別の名前にしてください。";
 
     case MessageId::BuildRunning: return "ビルド中…";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
@@ -44,6 +49,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
     case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";
     case MessageId::SettingsPathNotSet: return "ファイルのパスが設定されていません。";
+    case MessageId::UnreadableNotReplaced: return "読み込めないファイルなので、上書きしていません。%1";
     case MessageId::ConfSaved: return "velkin.conf は保存しました。\n";
     case MessageId::PathsSaved: return "Zemta のパスは data.ini に保存しました。\n";
     case MessageId::EditsKept: return "\n入力した内容はそのまま残っています。";
@@ -68,10 +74,12 @@ QString FileErrorReason(platform::FileErrorKind kind) {
     case FileErrorKind::NotFound: return Message(MessageId::FileNotFound);
     case FileErrorKind::FolderNotFound: return Message(MessageId::FolderNotFound);
     case FileErrorKind::IsFolder: return Message(MessageId::FileIsFolder);
+    case FileErrorKind::NotRegularFile: return Message(MessageId::NotRegularFile);
     case FileErrorKind::AccessDenied: return Message(MessageId::AccessDenied);
     case FileErrorKind::DiskFull: return Message(MessageId::DiskFull);
     case FileErrorKind::TooLarge: return Message(MessageId::FileTooLarge);
     case FileErrorKind::NameNotWritable: return Message(MessageId::NameNotWritable);
+    case FileErrorKind::NameTooLong: return Message(MessageId::NameTooLong);
     case FileErrorKind::ReadFailed: return Message(MessageId::ReadFailed);
     case FileErrorKind::WriteFailed: return Message(MessageId::WriteFailed);
     case FileErrorKind::ReplaceFailed: return Message(MessageId::ReplaceFailed);

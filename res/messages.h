@@ -22,10 +22,12 @@ enum class MessageId {
   FileNotFound,
   FolderNotFound,
   FileIsFolder,
+  NotRegularFile,
   AccessDenied,
   DiskFull,
   FileTooLarge,
   NameNotWritable,
+  NameTooLong,
   ReadFailed,
   WriteFailed,
   ReplaceFailed,
@@ -33,8 +35,11 @@ enum class MessageId {
 
   // The editor.
   LineUnholdable,       // %1 line number, %2 CharacterName
+  LeadBytePairs,        // %1 line number, %2 CharacterName, %3 the lead byte in hex
   EntryNotLoaded,       // %1 path, %2 reason
   EntryTooLarge,        // %1 the limit in MB
+  DataAfterEndMark,     // %1 path
+  NameNotSavable,       // %1 path
 
   // The main frame's status bar.
   BuildRunning,
@@ -55,6 +60,7 @@ enum class MessageId {
   SettingsNotSaved,
   SettingsFileNotWritten,  // %1 path, %2 reason
   SettingsPathNotSet,
+  UnreadableNotReplaced,   // %1 FileErrorReason of the read
   ConfSaved,
   PathsSaved,
   EditsKept,

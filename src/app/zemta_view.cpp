@@ -6,6 +6,8 @@
 #include "platform/ui/document.h"
 #include "res/messages.h"
 
+#include <QStringList>
+
 #include <string>
 
 namespace {
@@ -23,8 +25,11 @@ std::string EditorBytes(const std::string& fileBytes) {
 }
 
 std::string Unholdable(const platform::Cp932EncodeResult& result) {
-  return res::Message(res::MessageId::LineUnholdable)
-      .arg(QString::number(result.badLine), res::CharacterName(result.badCharacter))
+  const QString line = QString::number(result.badLine);
+  const QString character = res::CharacterName(result.badCharacter);
+  if (result.leadByteBefore == 0) return res::Message(res::MessageId::LineUnholdable).arg(line, character).toStdString();
+  return res::Message(res::MessageId::LeadBytePairs)
+      .arg(line, character, QString::number(result.leadByteBefore, 16).toUpper())
       .toStdString();
 }
 
@@ -32,7 +37,20 @@ std::string Unholdable(const platform::Cp932EncodeResult& result) {
 // editor would stall on it and hold gigabytes.
 constexpr int64_t kLargestEntry = 16 << 20;
 
-bool IsTooLargeForAnEntry(const CString& path) { return platform::FileSize(path) > kLargestEntry; }
+// The bytes from the first end-of-file mark on: the editor shows the text before it only.
+std::string AfterEndMark(const std::string& fileBytes) {
+  const size_t mark = fileBytes.find('\x1A');
+  return mark == std::string::npos ? std::string() : fileBytes.substr(mark);
+}
+
+// What the user should know about an entry that did load; "" for most.
+QString LoadWarnings(const CString& path, bool dataAfterEndMark) {
+  QStringList warnings;
+  const QString name = platform::ToNativePath(path);
+  if (dataAfterEndMark) warnings << res::Message(res::MessageId::DataAfterEndMark).arg(name);
+  if (!platform::NameIsWritable(path)) warnings << res::Message(res::MessageId::NameNotSavable).arg(name);
+  return warnings.join(u' ');
+}
 
 QString WhyNotLoaded(platform::FileErrorKind kind) {
   if (kind == platform::FileErrorKind::TooLarge) {
@@ -54,26 +72,37 @@ void CZemtaView::SaveEntryText(const CString& path) {
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(encoded.bytes);
-  const std::string fileBytes = platform::TextModeEncode(entryText);
+  const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
 }
 
-void CZemtaView::ClearEntryText() { SetTextQuietly(QString()); }
+void CZemtaView::ClearEntryText() {
+  m_afterEndMark.clear();
+  SetTextQuietly(QString());
+}
+
+void CZemtaView::ShowLoadStatus(const QString& text) {
+  // What a load had to say stays until the next load, and no longer.
+  if (text.isEmpty() && !m_statusFromLoad) return;
+  ShowStatusMessage(text);
+  m_statusFromLoad = !text.isEmpty();
+}
 
 int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;
   std::string bytes;
-  const platform::FileResult read = IsTooLargeForAnEntry(path) ? platform::FileResult{platform::FileErrorKind::TooLarge}
-                                                                 : platform::ReadWholeFile(path, bytes);
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kLargestEntry);
   if (!read.ok()) {
-    ShowStatusMessage(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
+    ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
   platform::Cp932Forms forms;
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
+  m_afterEndMark = AfterEndMark(bytes);
   SetTextQuietly(text);
+  ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));
   return 0;
 }

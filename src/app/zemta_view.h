@@ -5,6 +5,8 @@
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
 
+#include <string>
+
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
 // reaches the file as CR CR LF.
@@ -19,6 +21,11 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void ClearEntryText() override;
 
  private:
+  void ShowLoadStatus(const QString& text);
+
   // The codes the loaded entry used for characters CP932 can write two ways.
   platform::Cp932Forms m_forms;
+  // The file's bytes from its end-of-file mark on, written back after the text.
+  std::string m_afterEndMark;
+  bool m_statusFromLoad = false;
 };

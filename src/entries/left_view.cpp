@@ -152,8 +152,12 @@ CDiaryEntry* CLeftView::SelectedEntry() const {
 
 void CLeftView::OnSelchanged() {
   if (m_reselecting) return;
-  if (CDiaryEntry* entry = SelectedEntry(); entry && !GetZemtaDoc()->OnOpenDocument(entry->GetPath()))
+  if (CDiaryEntry* entry = SelectedEntry(); entry && !GetZemtaDoc()->OnOpenDocument(entry->GetPath())) {
+    QTreeWidgetItem* refused = currentItem();
     ReselectCurrentEntry();
+    // The cursor stays on the entry that did not open, so the arrow keys move on past it.
+    if (refused) selectionModel()->setCurrentIndex(indexFromItem(refused), QItemSelectionModel::NoUpdate);
+  }
 }
 
 bool CLeftView::OnRclick(const QPoint& position) {

@@ -47,7 +47,9 @@ platform::Connection CGeneratorBuilder::ConnectProcessEvents(platform::ProcessRe
 
 bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail& tail) const {
   if (mode < BuildNormal || mode > BuildCustom) return false;
-  tail.AddWord(m_strScriptPath);
+  // Ruby takes a first word that starts with "-" as its own option, "-e" even as
+  // code to run: a relative path so named goes in as "./-…", a file name always.
+  tail.AddWord(m_strScriptPath.starts_with('-') ? "./" + m_strScriptPath : m_strScriptPath);
   if (mode == BuildCustom) {
     tail.AddWords(text);
     return true;

@@ -19,6 +19,16 @@ namespace {
 // Why a whole-file write of path most likely failed (the stores report only that it did).
 QString WriteFailureReason(const CString& path) {
   if (path.empty()) return res::Message(res::MessageId::SettingsPathNotSet);
+  if (const platform::FileErrorKind name = platform::NameFault(path); name != platform::FileErrorKind::None) {
+    return res::FileErrorReason(name);
+  }
+  // A file that is there but cannot be read is never replaced.
+  std::string bytes;
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes);
+  if (read.error != platform::FileErrorKind::None && read.error != platform::FileErrorKind::NotFound &&
+      read.error != platform::FileErrorKind::IsFolder) {
+    return res::Message(res::MessageId::UnreadableNotReplaced).arg(res::FileErrorReason(read.error));
+  }
   if (platform::FolderExists(path)) return res::FileErrorReason(platform::FileErrorKind::IsFolder);
   const CString folder = CPathSplitter().GetDirectory(path);
   if (!folder.empty() && !platform::FolderExists(folder)) {

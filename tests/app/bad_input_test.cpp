@@ -150,6 +150,8 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
   // the file and the typed text both stay.
   Open("10月", "04日");
   EXPECT_EQ(Editor(), QStringLiteral("fourth\n"));
+  // Said at once, before the user types anything.
+  EXPECT_TRUE(m_program.StatusText().contains(QStringLiteral("名前を付けて保存"))) << m_program.StatusText().toStdString();
   Type(QStringLiteral("!"));
   ASSERT_TRUE(m_program.Run(ui::kCommandFileSave));
   EXPECT_TRUE(Doc().Modified());

@@ -76,7 +76,8 @@ TEST_F(ZemtaViewTest, LineBreaksFollowTheEntryRule) {
       {"no final line break", "a\r\nb", QStringLiteral("a\nb\n"), "a\r\r\nb\r\r\n"},
       {"the saved form", "x\r\r\n", QStringLiteral("x\n"), "x\r\r\n"},
       {"a lone CR inside a line", "a\rb\r\n", QStringLiteral("ab\n"), "ab\r\r\n"},
-      {"0x1A ends the text", std::string("ab\r\ncd\x1A" "ef\r\n"), QStringLiteral("ab\ncd\n"), "ab\r\r\ncd\r\r\n"},
+      {"0x1A ends the shown text; the bytes from it on come back after it",
+       std::string("ab\r\ncd\x1A" "ef\r\n"), QStringLiteral("ab\ncd\n"), std::string("ab\r\r\ncd\r\r\n\x1A" "ef\r\n")},
       {"LF alone", "a\n\nb\n", QStringLiteral("a\n\nb\n"), "a\r\r\n\r\r\nb\r\r\n"},
       {"empty", "", QString(), ""},
   };
@@ -119,6 +120,23 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
     }
     EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n");
   }
+}
+
+// The typed character is fine; the lone lead byte before it is what would pair with it.
+TEST_F(ZemtaViewTest, ATypedCharacterAfterALoneLeadByteIsRefusedNamingTheLeadByte) {
+  m_folder.Write("e.diary", "x\x81 \r\r\n");
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  QString text = m_view.toPlainText();
+  text.replace(3, 1, QStringLiteral("A"));
+  m_view.SetTextQuietly(text);
+  try {
+    m_view.SaveEntryText(m_folder.File("e.diary"));
+    ADD_FAILURE() << "saved";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.Detail(), "1 行目の「A」(U+0041) の直前に、対になる文字のない先行バイト 0x81 があります。"
+                              "このまま書くと二つが別の一文字になるため、何も書き込んでいません。");
+  }
+  EXPECT_EQ(m_folder.Read("e.diary"), "x\x81 \r\r\n");
 }
 
 TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {

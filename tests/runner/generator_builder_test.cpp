@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +55,9 @@ TEST_F(Builder, CommandLineOfEveryMode) {
       {"C:\\Program Files\\ruby\\bin\\ruby.exe", "D:\\my diary\\gen.rb", BuildNormal, "",
        "C:\\Program Files\\ruby\\bin\\ruby.exe D:\\my diary\\gen.rb D:\\diary\\velkin.conf"},
       {"", "", BuildAll, "", "  D:\\diary\\velkin.conf all"},
+      // A script path Ruby would read as its own option is made a file name.
+      {"ruby", "-e", BuildNormal, "", "ruby ./-e D:\\diary\\velkin.conf"},
+      {"ruby", "-x\\gen.rb", BuildCustom, "-v", "ruby ./-x\\gen.rb -v"},
       {"ruby", "gen.rb", 4, "", ""},
   };
   for (const Case& c : cases) {
@@ -158,7 +162,9 @@ TEST_F(StartedBuild, EveryModeDeliversItsWordsWholeInTheScriptsFolder) {
 
 TEST_F(StartedBuild, ScriptWithoutAReachableFolderStartsInTheCurrentFolder) {
   const std::string current = Folder(QDir::currentPath().toStdString()) + "\n";
-  for (const CString& script : {CString("gen.rb"), m_temp.File("missing dir/gen.rb")}) {
+  const std::pair<CString, std::string> scripts[] = {
+      {"gen.rb", "gen.rb"}, {m_temp.File("missing dir/gen.rb"), m_temp.File("missing dir/gen.rb")}, {"-e", "./-e"}};
+  for (const auto& [script, word] : scripts) {
     SCOPED_TRACE(script);
     WriteDataIni(m_temp.File("stand-in ruby"), script, m_conf);
     CGeneratorBuilder builder;
@@ -166,7 +172,7 @@ TEST_F(StartedBuild, ScriptWithoutAReachableFolderStartsInTheCurrentFolder) {
     ASSERT_EQ(builder.Build(BuildAll, ""), 0);
     const std::vector<std::string> reports = Reports(1);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], current + "[" + script + "]\n[" + m_conf + "]\n[all]\n");
+    EXPECT_EQ(reports[0], current + "[" + word + "]\n[" + m_conf + "]\n[all]\n");
   }
 }
 

@@ -12,8 +12,14 @@ std::string IoFaultName(platform::IoFault fault) {
       return "Write";
     case platform::IoFault::Flush:
       return "Flush";
+    case platform::IoFault::Sync:
+      return "Sync";
+    case platform::IoFault::Close:
+      return "Close";
     case platform::IoFault::Replace:
       return "Replace";
+    case platform::IoFault::Read:
+      return "Read";
   }
   return "IoFault" + std::to_string(static_cast<int>(fault));
 }

@@ -15,6 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace platform {
@@ -68,6 +71,7 @@ FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherw
     case EFBIG:
       return FileErrorKind::TooLarge;
     case ENAMETOOLONG:
+      return FileErrorKind::NameTooLong;
     case EILSEQ:
       return FileErrorKind::NameNotWritable;
     default:
@@ -148,6 +152,29 @@ FileErrorKind Flush(QSaveFile& file, const QString& target) {
   return file.flush() ? FileErrorKind::None : KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
 }
 
+// QSaveFile syncs and closes its temporary file inside commit() and drops both
+// results: the bytes are made durable, and the close asked, before the replace.
+FileErrorKind SyncAndClose(QSaveFile& file, const QString& target) {
+  if (FaultAt(IoFault::Sync)) return FileErrorKind::DiskFull;
+#ifndef Q_OS_WIN
+  errno = 0;
+  if (::fdatasync(file.handle()) != 0) return KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
+  if (FaultAt(IoFault::Close)) return FileErrorKind::WriteFailed;
+  // A network file system reports late write errors at the close of any
+  // descriptor of the file: closing a duplicate asks without closing Qt's own.
+  const int duplicate = ::dup(file.handle());
+  if (duplicate < 0 || ::close(duplicate) != 0) return KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
+#else
+  const intptr_t handle = file.handle() >= 0 ? _get_osfhandle(file.handle()) : -1;
+  if (handle == -1 || !::FlushFileBuffers(reinterpret_cast<HANDLE>(handle))) {
+    return KindOfWriteStep(file, target, FileErrorKind::WriteFailed);
+  }
+  // Windows reports no late write errors at close: the step is the seam's alone.
+  if (FaultAt(IoFault::Close)) return FileErrorKind::WriteFailed;
+#endif
+  return FileErrorKind::None;
+}
+
 FileResult WriteOnce(const QString& target, std::string_view bytes) {
   QSaveFile file(target);
   if (FaultAt(IoFault::Open)) return Failed(FileErrorKind::AccessDenied);
@@ -158,6 +185,7 @@ FileResult WriteOnce(const QString& target, std::string_view bytes) {
   }
   FileErrorKind failure = WriteAll(file, target, bytes);
   if (failure == FileErrorKind::None) failure = Flush(file, target);
+  if (failure == FileErrorKind::None) failure = SyncAndClose(file, target);
   if (failure != FileErrorKind::None) {
     file.cancelWriting();
     file.commit();
@@ -178,10 +206,12 @@ const char* FileErrorKindName(FileErrorKind kind) {
     case FileErrorKind::NotFound: return "NotFound";
     case FileErrorKind::FolderNotFound: return "FolderNotFound";
     case FileErrorKind::IsFolder: return "IsFolder";
+    case FileErrorKind::NotRegularFile: return "NotRegularFile";
     case FileErrorKind::AccessDenied: return "AccessDenied";
     case FileErrorKind::DiskFull: return "DiskFull";
     case FileErrorKind::TooLarge: return "TooLarge";
     case FileErrorKind::NameNotWritable: return "NameNotWritable";
+    case FileErrorKind::NameTooLong: return "NameTooLong";
     case FileErrorKind::ReadFailed: return "ReadFailed";
     case FileErrorKind::WriteFailed: return "WriteFailed";
     case FileErrorKind::ReplaceFailed: return "ReplaceFailed";
@@ -201,11 +231,22 @@ void InjectIoFault(IoFault fault, int passing) {
   g_passing = passing;
 }
 
+bool NameIsWritable(const CString& path) {
+  return QFile::encodeName(ToNativePath(path)).toStdString() == ToNativeBytes(path);
+}
+
+FileErrorKind NameFault(const CString& path) {
+  if (!NameIsWritable(path)) return FileErrorKind::NameNotWritable;
+#ifndef Q_OS_WIN
+  struct stat info {};
+  if (::stat(ToNativeBytes(path).c_str(), &info) != 0 && errno == ENAMETOOLONG) return FileErrorKind::NameTooLong;
+#endif
+  return FileErrorKind::None;
+}
+
 FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
+  if (!NameIsWritable(path)) return Failed(FileErrorKind::NameNotWritable);
   const QString target = ToNativePath(path);
-  if (QFile::encodeName(target).toStdString() != ToNativeBytes(path)) {
-    return Failed(FileErrorKind::NameNotWritable);
-  }
 #ifdef Q_OS_WIN
   // A virus scanner or a sync tool can hold the file for a moment.
   FileResult result;
@@ -222,16 +263,20 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
 
 #ifdef Q_OS_WIN
 
-FileResult ReadWholeFile(const CString& path, std::string& bytes) {
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit) {
   const QString native = ToNativePath(path);
+  const QFileInfo info(native);
+  if (info.exists() && !info.isFile()) return Failed(info.isDir() ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile);
+  if (info.size() > limit) return Failed(FileErrorKind::TooLarge);
   QFile file(native);
   if (!file.open(QIODevice::ReadOnly)) {
     return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
   }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  const QByteArray data = file.read(limit + 1);
+  if (file.error() != QFileDevice::NoError || FaultAt(IoFault::Read)) {
     return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
   }
+  if (data.size() > limit) return Failed(FileErrorKind::TooLarge);
   bytes.assign(data.constData(), static_cast<size_t>(data.size()));
   return Ok();
 }
@@ -271,26 +316,56 @@ FileResult RemoveFile(const CString& path) {
 
 #else
 
-FileResult ReadWholeFile(const CString& path, std::string& bytes) {
-  const int fd = ::open(ToNativeBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failed(SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed));
+// What stands at the name, if it is no plain file; None for a plain file or none.
+FileErrorKind KindOfNonFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return FileErrorKind::None;
+  return S_ISDIR(info.st_mode) ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile;
+}
+
+// Opens a plain file for reading; a pipe put in its place after the check
+// cannot block the open, and is refused after it.
+int OpenPlainFile(const std::string& native, FileErrorKind& failure) {
+  struct stat info {};
+  if (::stat(native.c_str(), &info) == 0 && (failure = KindOfNonFile(info)) != FileErrorKind::None) return -1;
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    failure = SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed);
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0 || (failure = KindOfNonFile(info)) != FileErrorKind::None ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (failure == FileErrorKind::None) failure = FileErrorKind::ReadFailed;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads to the end, or one byte past the limit for a file that grew past it.
+FileErrorKind ReadToEnd(int fd, std::string& data, int64_t limit) {
+  char buffer[65536];
+  while (static_cast<int64_t>(data.size()) <= limit) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed);
+    if (n == 0) return FaultAt(IoFault::Read) ? FileErrorKind::ReadFailed : FileErrorKind::None;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  return FileErrorKind::TooLarge;
+}
+
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit) {
+  FileErrorKind failure = FileErrorKind::None;
+  const int fd = OpenPlainFile(ToNativeBytes(path), failure);
+  if (fd < 0) return Failed(failure);
   std::string data;
   // The size is a hint: the file may still grow or shrink while it is read.
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const FileErrorKind kind = SystemKind(FileErrorKind::NotFound, FileErrorKind::ReadFailed);
-      ::close(fd);
-      return Failed(kind);
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<size_t>(n));
-  }
+  if (::fstat(fd, &info) == 0 && info.st_size > limit) failure = FileErrorKind::TooLarge;
+  if (failure == FileErrorKind::None && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
+  if (failure == FileErrorKind::None) failure = ReadToEnd(fd, data, limit);
   ::close(fd);
+  if (failure != FileErrorKind::None) return Failed(failure);
   bytes = std::move(data);
   return Ok();
 }

@@ -17,10 +17,12 @@ enum class FileErrorKind {
   NotFound,         // no file of that name
   FolderNotFound,   // the folder the file would be written into is not there
   IsFolder,         // a folder stands where the file should be
+  NotRegularFile,   // a pipe, a device or another thing that is no plain file
   AccessDenied,     // the system does not let this user have the file
   DiskFull,         // no room left for the bytes
   TooLarge,         // larger than the system, or the caller, takes
   NameNotWritable,  // the name cannot be spelled on this system
+  NameTooLong,      // the name, or a folder's name on its path, is longer than the system takes
   ReadFailed,       // any other failure of a read
   WriteFailed,      // any other failure of a write
   ReplaceFailed,    // the new bytes are written but could not take the file's place
@@ -52,8 +54,12 @@ struct FileResult {
   bool ok() const { return error == FileErrorKind::None; }
 };
 
-// Reads the whole file as bytes.
-FileResult ReadWholeFile(const CString& path, std::string& bytes);
+// Larger than any file Zemta reads whole is ever meant to be.
+inline constexpr int64_t kWholeFileLimit = 16 << 20;
+
+// Reads the whole file as bytes. Only a plain file is opened (a pipe would block,
+// a device never end); one over the limit is TooLarge.
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit = kWholeFileLimit);
 
 // Replaces the file atomically: the bytes go to a temporary file in the
 // target's folder, which then replaces the target. On any failure the old file
@@ -67,6 +73,13 @@ FileResult CreateFileIfMissing(const CString& path);
 // Removes the file: to the desktop's trash where there is one, else for good.
 FileResult RemoveFile(const CString& path);
 
+// The system can write a file under this name: on some systems a name read from
+// the disk need not be one the file system's encoding can spell back.
+bool NameIsWritable(const CString& path);
+// What is wrong with the name itself (NameNotWritable, NameTooLong); None when the
+// system takes it, whether or not the file is there.
+FileErrorKind NameFault(const CString& path);
+
 bool FileExists(const CString& path);
 bool FolderExists(const CString& path);
 // Its owner may not write the file; false when there is no file.
@@ -74,10 +87,11 @@ bool FileIsReadOnly(const CString& path);
 // In bytes; -1 when there is no file.
 int64_t FileSize(const CString& path);
 
-// The step a test makes fail next, once (the failure seam of the writers above);
-// passing lets that many writes through the step first. A failed open is
-// refused access, a failed write or flush a full disk.
-enum class IoFault { None, Open, Write, Flush, Replace };
+// The step a test makes fail next, once (the failure seam of the readers and
+// writers above); passing lets that many calls through the step first. A failed
+// open is refused access, a failed write, flush or sync a full disk, a failed
+// close or read a failure of its own.
+enum class IoFault { None, Open, Write, Flush, Sync, Close, Replace, Read };
 void InjectIoFault(IoFault fault, int passing = 0);
 
 }  // namespace platform

@@ -111,9 +111,9 @@ CString ReadProfileString(const CString& path, const CString& section, const CSt
 bool WriteProfileString(const CString& path, const CString& section, const CString& key, const CString& value) {
   if (!FitsOneLine(section, key, value)) return false;
   std::string text;
-  if (!ReadWholeFile(path, text).ok()) {
-    // Never replace a file that is there but could not be read.
-    if (FileExists(path) || FolderExists(path)) return false;
+  // Never replace a file that is there but could not be read, nor a pipe or device.
+  if (const FileResult read = ReadWholeFile(path, text); !read.ok()) {
+    if (read.error != FileErrorKind::NotFound) return false;
     text.clear();
   }
   const ProfileLocation location = Locate(text, section, key);

@@ -8,16 +8,25 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <unordered_set>
+
 // A QProcess kills its child when it is destroyed, and the generator must run
 // on after Zemta quits. So a started QProcess has no parent and is deleted only
 // after its child finished; one still running at exit is deliberately never
-// destroyed. Its output goes where Zemta's goes and its input is empty, so no
+// destroyed, and stays listed among the running ones (so no leak checker takes
+// it for lost). Its output goes where Zemta's goes and its input is empty, so no
 // pipe to Zemta remains to break when Zemta ends.
 namespace platform {
 
 namespace {
 
 long long g_lastId = 0;
+
+// Never destroyed itself: at exit it still holds the runs that outlive Zemta.
+std::unordered_set<QProcess*>& RunningProcesses() {
+  static auto* running = new std::unordered_set<QProcess*>;
+  return *running;
+}
 
 // Queued on the user-interface thread, so the caller knows the id of a start
 // before any of its events arrive.
@@ -77,6 +86,7 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
                      event.exitCode = exitCode;
                      event.crashed = status == QProcess::CrashExit;
                      Deliver(receiver, event);
+                     RunningProcesses().erase(process);
                      process->deleteLater();
                    });
   process->start();
@@ -87,6 +97,7 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
     Deliver(receiver, Failure(id, failure));
     return -1;
   }
+  RunningProcesses().insert(process);
   ProcessEvent started;
   started.id = id;
   Deliver(receiver, started);

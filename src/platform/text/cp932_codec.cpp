@@ -265,16 +265,11 @@ char* EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* form
 }
 
 // Index of the first character that does not decode back to itself, or npos.
-// An escaped lead byte that paired with what follows is blamed on what follows,
-// which is what the user typed.
 size_t FirstChanged(const Tables& tables, const std::string& bytes, const std::u32string& characters) {
   size_t pos = 0;
   for (size_t k = 0; k < characters.size(); ++k) {
     size_t length = 0;
-    if (pos >= bytes.size() || tables.Decode(bytes, pos, length) != tables.ReadBack(characters[k])) {
-      const bool pairedLead = IsEscape(characters[k]) && IsLeadByte(static_cast<unsigned char>(characters[k] - kEscapeBase));
-      return (pairedLead && k + 1 < characters.size()) ? k + 1 : k;
-    }
+    if (pos >= bytes.size() || tables.Decode(bytes, pos, length) != tables.ReadBack(characters[k])) return k;
     pos += length;
   }
   return std::string::npos;
@@ -365,8 +360,16 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   std::vector<qsizetype> starts;
   SplitCodePoints(text, characters, starts);
   const size_t changed = FirstChanged(tables, result.bytes, characters);
-  if (changed != std::string::npos) return Refuse(text, characters[changed], starts[changed]);
-  return result;
+  if (changed == std::string::npos) return result;
+  // An escaped lead byte that paired with what follows is blamed on what follows,
+  // which is what the user typed, and named as the cause.
+  const auto lead = static_cast<unsigned char>(characters[changed] - kEscapeBase);
+  if (!IsEscape(characters[changed]) || !IsLeadByte(lead) || changed + 1 == characters.size()) {
+    return Refuse(text, characters[changed], starts[changed]);
+  }
+  Cp932EncodeResult refused = Refuse(text, characters[changed + 1], starts[changed + 1]);
+  refused.leadByteBefore = lead;
+  return refused;
 }
 
 }  // namespace platform

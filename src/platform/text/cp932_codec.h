@@ -38,6 +38,9 @@ struct Cp932EncodeResult {
   char32_t badCharacter = 0;
   qsizetype badIndex = -1;  // index in the QString
   int badLine = 0;          // 1-based line of that character
+  // When the character itself can be written but a lone lead byte just before it
+  // would pair with it into another character: that byte; else 0.
+  unsigned char leadByteBefore = 0;
 };
 
 Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms = nullptr);

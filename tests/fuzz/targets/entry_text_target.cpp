@@ -23,13 +23,15 @@ std::string LoadAndSave(CZemtaView& view, const std::string& from, const std::st
 }
 
 // The file's text lines without their CR bytes, each ended by the CR CR LF that
-// an editor line break becomes.
+// an editor line break becomes; then the bytes from an end-of-file mark on, as they were.
 std::string EntryRule(std::string_view file) {
   std::string saved;
   for (std::string line : platform::SplitLines(platform::TextModeDecode(file))) {
     std::erase(line, '\r');
     saved += line + "\r\r\n";
   }
+  const size_t mark = file.find('\x1A');
+  if (mark != std::string_view::npos) saved += file.substr(mark);
   return saved;
 }
 

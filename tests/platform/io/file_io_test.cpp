@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +59,8 @@ TEST_F(FileIoTest, EveryFaultLeavesTheOldFileAndNoTemporaryFile) {
   const std::pair<IoFault, FileErrorKind> faults[] = {{IoFault::Open, FileErrorKind::AccessDenied},
                                                       {IoFault::Write, FileErrorKind::DiskFull},
                                                       {IoFault::Flush, FileErrorKind::DiskFull},
+                                                      {IoFault::Sync, FileErrorKind::DiskFull},
+                                                      {IoFault::Close, FileErrorKind::WriteFailed},
                                                       {IoFault::Replace, FileErrorKind::ReplaceFailed}};
   for (const auto& [fault, kind] : faults) {
     m_folder.Write("data.ini", old);
@@ -150,6 +153,35 @@ TEST_F(FileIoTest, ReadGivesTheBytesAsTheyAre) {
   EXPECT_FALSE(platform::ReadWholeFile(m_folder.Path(), read).ok());
   EXPECT_EQ(platform::ReadWholeFile(m_folder.Path(), read).error, FileErrorKind::IsFolder);
   EXPECT_EQ(platform::ReadWholeFile(m_folder.File("missing/a.diary"), read).error, FileErrorKind::NotFound);
+}
+
+// Nothing but a plain file is opened: a pipe would block the open for good, a
+// device never end. Links are followed to what they name.
+TEST_F(FileIoTest, ReadRefusesPipesAndDevicesAtOnceAndStopsAtTheLimit) {
+  ASSERT_EQ(::mkfifo(m_folder.File("pipe.diary").c_str(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("pipe.diary")),
+                          QString::fromStdString(m_folder.File("to_pipe.diary"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QString::fromStdString(m_folder.File("zero.diary"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), QString::fromStdString(m_folder.File("random.diary"))));
+  std::string read = "previous";
+  for (const char* name : {"pipe.diary", "to_pipe.diary", "zero.diary", "random.diary"}) {
+    EXPECT_EQ(platform::ReadWholeFile(m_folder.File(name), read).error, FileErrorKind::NotRegularFile) << name;
+  }
+  EXPECT_EQ(read, "previous");
+
+  m_folder.Write("ten.diary", "0123456789");
+  EXPECT_EQ(platform::ReadWholeFile(m_folder.File("ten.diary"), read, 9).error, FileErrorKind::TooLarge);
+  EXPECT_EQ(read, "previous");
+  ASSERT_TRUE(platform::ReadWholeFile(m_folder.File("ten.diary"), read, 10).ok());
+  EXPECT_EQ(read, "0123456789");
+  // The limit every reader has unless told otherwise, on a sparse file one byte past it.
+  m_folder.Write("huge.conf", "");
+  ASSERT_TRUE(QFile::resize(QString::fromStdString(m_folder.File("huge.conf")), platform::kWholeFileLimit + 1));
+  EXPECT_EQ(platform::ReadWholeFile(m_folder.File("huge.conf"), read).error, FileErrorKind::TooLarge);
+
+  platform::InjectIoFault(IoFault::Read);
+  EXPECT_EQ(platform::ReadWholeFile(m_folder.File("ten.diary"), read).error, FileErrorKind::ReadFailed);
+  EXPECT_EQ(read, "0123456789");
 }
 
 TEST_F(FileIoTest, CreateFileIfMissingKeepsAnExistingFile) {

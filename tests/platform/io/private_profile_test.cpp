@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using platform::ReadProfileString;
@@ -178,8 +180,9 @@ TEST(PrivateProfile, AFailedWriteLeavesTheOldFileWhole) {
   std::filesystem::remove(folder.File("data.ini"));
 
   const std::string before = "[Main]\r\nk=old\r\n";
-  for (platform::IoFault fault :
-       {platform::IoFault::Open, platform::IoFault::Write, platform::IoFault::Flush, platform::IoFault::Replace}) {
+  for (platform::IoFault fault : {platform::IoFault::Open, platform::IoFault::Write, platform::IoFault::Flush,
+                                  platform::IoFault::Sync, platform::IoFault::Close, platform::IoFault::Replace,
+                                  platform::IoFault::Read}) {
     SCOPED_TRACE(static_cast<int>(fault));
     folder.Write("data.ini", before);
     platform::InjectIoFault(fault);
@@ -188,6 +191,16 @@ TEST(PrivateProfile, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"data.ini"});
   }
   platform::InjectIoFault(platform::IoFault::None);
+}
+
+// A pipe in its place is neither waited on nor replaced by a file.
+TEST(PrivateProfile, APipeInTheFilesPlaceReadsAsEmptyAndStays) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.File("data.ini").c_str(), 0600), 0);
+  EXPECT_EQ(ReadProfileString(folder.File("data.ini"), "Main", "ConfPath"), "");
+  EXPECT_FALSE(WriteProfileString(folder.File("data.ini"), "Main", "ConfPath", "x"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.File("data.ini")));
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"data.ini"});
 }
 
 }  // namespace

@@ -205,6 +205,9 @@ TEST(Cp932CodecTest, AnEscapedLeadByteThatWouldPairWithTypedTextIsRefused) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.badCharacter, U'A');
   EXPECT_EQ(result.badIndex, 3);
+  EXPECT_EQ(result.leadByteBefore, 0x81);
+  // A character CP932 cannot hold has no lead byte to blame.
+  EXPECT_EQ(EncodeCp932(QStringLiteral("x\u00E9")).leadByteBefore, 0);
 
   // Two escaped lead bytes brought together would pair as well.
   QString joined = DecodeCp932("\x81 \x81 ");
