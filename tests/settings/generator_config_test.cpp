@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -464,3 +465,102 @@ TEST_F(GeneratorConfigTest, SetConfPathChangesOnlyWhereSaveWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file, what the user changed in the model, and the bytes Save then writes.
+struct EditCase {
+  const char* what;
+  std::string file;
+  std::function<void(CGeneratorConfig&)> edit;
+  std::string saved;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
+// Every setter given back what its getter read, as the settings pages do on OK.
+void StoreWhatWasRead(CGeneratorConfig& config) {
+  config.SetShowVersion(config.GetShowVersion());
+  config.SetLf2br(config.GetLf2br());
+  config.SetMaxDiary(config.GetMaxDiary());
+  config.SetOutputKcode(config.GetOutputKcode());
+  config.SetTopicChar(config.GetTopicChar());
+  config.SetHeaderLastest(config.GetHeaderLastest());
+  config.SetSplitLastest(config.GetSplitLastest());
+  config.SetLogDirectory(config.GetLogDirectory());
+  config.SetMonthPartNames(config.GetMonthPartNames());
+  std::vector<CString> filters;
+  for (int i = 0; i < config.GetFilterCount(); ++i) filters.push_back(config.GetFilter(i));
+  config.ClearFilters();
+  for (const CString& filter : filters) config.AddFilter(filter);
+}
+
+const std::string kHandWritten =
+    "SHOW_VERSION = TRUE\r\nLF2BR = true # yes\nMAX_DIARY = '5'\r\nOUTPUT_KCODE = 2 # EUC\r\nTOPIC_CHAR = \"*\"\r\n"
+    "HEADER_LASTEST = 'a' + 'b.html'\r\nSPLIT_LASTEST = 'it\\'s'\r\nLOG_DIRECTORY = 'C:/x/' \t\r\n"
+    "MONTH_PART_NAMES = %w(a b)\r\nTOPIC_CHAR = 'x\x82'\r\nFILTER = \"*\"\r\nFILTER = 'a''b'\r\n";
+
+}  // namespace
+
+class GeneratorConfigWriter : public GeneratorConfigTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(GeneratorConfigWriter, ChangesOnlyTheLinesOfWhatWasChanged) {
+  const EditCase& c = GetParam();
+  c.edit(Load(c.file));
+  EXPECT_EQ(SaveAndRead(), c.saved);
+  // What Save wrote is what the file holds now: a second save changes nothing.
+  EXPECT_EQ(SaveAndRead(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, GeneratorConfigWriter,
+    testing::Values(
+        EditCase{"hand-written values given back as read", kHandWritten, StoreWhatWasRead, kHandWritten},
+        EditCase{"a value set and set back", "MAX_DIARY = 05\n",
+                 [](CGeneratorConfig& config) {
+                   config.SetMaxDiary(6);
+                   config.SetMaxDiary(5);
+                 },
+                 "MAX_DIARY = 05\n"},
+        EditCase{"a changed key keeps its place and its line ending", "# c\r\nA = 1\nMAX_DIARY = 5 # n\r\n\nZ = 2",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(6); }, "# c\r\nA = 1\nMAX_DIARY = 6\r\n\nZ = 2"},
+        EditCase{"every line of a key listed twice", "MAX_DIARY = 1\nK = 1\nMAX_DIARY = 2\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(4); }, "MAX_DIARY = 4\nK = 1\nMAX_DIARY = 4\n"},
+        EditCase{"new keys after the last key line, in key order", "A = 1\n# tail\n",
+                 [](CGeneratorConfig& config) {
+                   config.SetMaxDiary(3);
+                   config.SetLf2br(1);
+                   config.SetTopicChar(config.GetTopicChar());
+                 },
+                 "A = 1\nLF2BR = true\nMAX_DIARY = 3\n# tail\n"},
+        EditCase{"a new key after a last line without an ending", "A = 1",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(3); }, "A = 1\r\nMAX_DIARY = 3"},
+        EditCase{"a block, its lines and the bytes after 0x1A stay", "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 2\n\x1A" "B = 2",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(3); },
+                 "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 3\n\x1A" "B = 2"},
+        EditCase{"a changed FILTER list where its first line stood", "FILTER = 'a'\n# mid\nFILTER = 'b'\nTOPIC = t\n",
+                 [](CGeneratorConfig& config) {
+                   config.ClearFilters();
+                   config.AddFilter("a");
+                   config.AddFilter("c");
+                 },
+                 "FILTER = 'a'\nFILTER = 'c'\n# mid\nTOPIC = t\n"},
+        EditCase{"an emptied TOPIC list leaves no line", "A = 1\r\nTOPIC = a\r\n# kept\r\nTOPIC = b\tc\r\n",
+                 [](CGeneratorConfig& config) { config.ClearTopics(); }, "A = 1\r\n# kept\r\n"},
+        EditCase{"lists of a kind the file lacks follow the last key line", "A = 1\n# end\n",
+                 [](CGeneratorConfig& config) {
+                   config.AddFilter("f");
+                   config.AddTopic("c", "t.html");
+                 },
+                 "A = 1\nFILTER = 'f'\nTOPIC = t.html\tc\n# end\n"},
+        EditCase{"a file of lists alone gets its new keys before them", "# c\nFILTER = 'a'\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "# c\nMAX_DIARY = 2\nFILTER = 'a'\n"},
+        EditCase{"a file of comments alone is written in the writer's form", "# only\n\n",
+                 [](CGeneratorConfig& config) { config.SetTopicChar(config.GetTopicChar()); }, "TOPIC_CHAR = ''\r\n"}));
+
+TEST_F(GeneratorConfigTest, AValueLongerThanAnyEditAllowsStaysWhole) {
+  const std::string file = "SPLIT_LASTEST = '" + std::string(40000, 'x') + "'\n";
+  CGeneratorConfig& config = Load(file);
+  config.SetSplitLastest(config.GetSplitLastest());
+  EXPECT_EQ(SaveAndRead(), file);
+}
