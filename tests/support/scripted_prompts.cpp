@@ -17,6 +17,8 @@ void ScriptedPrompts::QueueFileName(std::optional<QString> path) { m_fileNames.p
 
 void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
 
+void ScriptedPrompts::QueueYesNo(bool yes) { m_yesNoAnswers.push_back(yes); }
+
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
 
 std::vector<ScriptedPrompts::Question> ScriptedPrompts::QuestionsOf(Kind kind) const {
@@ -60,6 +62,15 @@ bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QStr
   const bool chosen = Take(m_folders, chosenFolder, question);
   m_questions.push_back(question);
   return chosen;
+}
+
+// Unscripted, the second answer: the one that leaves things as they are.
+bool ScriptedPrompts::AskYesNo(QWidget* owner, const QString& question, const QString&, const QString&) {
+  m_questions.push_back({Kind::YesNo, question, {}, owner, !m_yesNoAnswers.empty()});
+  if (m_yesNoAnswers.empty()) return false;
+  const bool yes = m_yesNoAnswers.front();
+  m_yesNoAnswers.pop_front();
+  return yes;
 }
 
 bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {

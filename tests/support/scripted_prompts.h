@@ -17,7 +17,7 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, YesNo };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title
@@ -35,6 +35,7 @@ class ScriptedPrompts : public platform::Prompts {
   // A path chooses it; nullopt cancels the dialog.
   void QueueFileName(std::optional<QString> path);
   void QueueFolder(std::optional<QString> folder);
+  void QueueYesNo(bool yes);
 
   const std::vector<Question>& Questions() const;
   std::vector<Question> QuestionsOf(Kind kind) const;
@@ -45,6 +46,7 @@ class ScriptedPrompts : public platform::Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
 
  private:
   static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
@@ -52,6 +54,7 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<platform::SaveAnswer> m_saveAnswers;
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
+  std::deque<bool> m_yesNoAnswers;
   std::vector<Question> m_questions;
   // Last, so that it ends first.
   platform::PromptsInstallation m_installation;

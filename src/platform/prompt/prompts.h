@@ -36,6 +36,8 @@ class Prompts {
   virtual bool AskFileName(const FileDialogRequest& request, QString& chosenPath) = 0;
   // The folder browser; true with the chosen folder, false on cancel.
   virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
+  // A question with two answers, named by the caller; true for the first.
+  virtual bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

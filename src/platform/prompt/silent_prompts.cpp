@@ -12,4 +12,6 @@ bool SilentPrompts::AskFileName(const FileDialogRequest&, QString&) { return fal
 
 bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return false; }
 
+bool SilentPrompts::AskYesNo(QWidget*, const QString&, const QString&, const QString&) { return false; }
+
 }  // namespace platform

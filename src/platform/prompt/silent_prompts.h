@@ -13,6 +13,7 @@ class SilentPrompts : public Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
 };
 
 }  // namespace platform

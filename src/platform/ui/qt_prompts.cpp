@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace platform::ui {
@@ -60,6 +61,14 @@ bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& c
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenFolder = dialog.selectedFiles().first();
   return true;
+}
+
+bool QtPrompts::AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  const QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::NoRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {
