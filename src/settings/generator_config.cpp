@@ -240,7 +240,8 @@ std::vector<CString> CGeneratorConfig::AddedLines() const {
 }
 
 bool CGeneratorConfig::HasLineOf(LineKind kind) const {
-  return std::any_of(m_fileLines.begin(), m_fileLines.end(), [kind](const FileLine& line) { return line.kind == kind; });
+  return std::any_of(m_fileLines.begin(), m_fileLines.end(),
+                     [kind](const FileLine& line) { return line.kind == kind; });
 }
 
 // The ending of the file's first ended line: lines Zemta adds end the same way.

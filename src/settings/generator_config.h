@@ -21,7 +21,7 @@ struct TopicEntry {
 };
 
 // The model of velkin.conf: every KEY = value line as raw value text, the FILTER
-// list and the TOPIC list. Built and loaded once; written back only by Save.
+// list and the TOPIC list. Loaded when built and by Reload; written back only by Save.
 // Every keyed accessor finds its key or inserts it with an empty value. No
 // stored value holds a line break: the setters and appends join the lines.
 // The lines as read are kept too, so that Save changes only the lines of what

@@ -82,8 +82,9 @@ void CSettingsDlg::GuardUnreadConf() {
   const platform::FileErrorKind error = m_config->GetLoadError();
   for (platform::ui::TemplateDialog* page : GeneratorPages()) page->setEnabled(error == platform::FileErrorKind::None);
   if (error == platform::FileErrorKind::None) return;
-  platform::CurrentPrompts().ShowError(this, res::Message(res::MessageId::ConfNotReadInDialog)
-                                                 .arg(platform::ToQt(m_config->GetConfPath()), res::FileErrorReason(error)));
+  const QString path = platform::ToQt(m_config->GetConfPath());
+  platform::CurrentPrompts().ShowError(
+      this, res::Message(res::MessageId::ConfNotReadInDialog).arg(path, res::FileErrorReason(error)));
 }
 
 std::array<platform::ui::TemplateDialog*, 5> CSettingsDlg::GeneratorPages() {

@@ -92,12 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", true, 0, 1},
         ReadCase{"TOPICS is a key", "TOPICS = x\n", true, 0, 0},
         ReadCase{"TOPIC alone is skipped", "TOPIC\n", false, 0, 0},
-        ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n", true, 2, 2},
+        ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n",
+                 true, 2, 2},
         ReadCase{"last line without LF", "A = 1\r\nB = 2", true, 0, 0},
         ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", true, 0, 0},
         ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n", true, 0, 0},
         // Character values, not bytes: "ｱ" (0xB1) < "ア" (0x8341) < "亜" (0x889F) < "亜" + "ア".
-        ReadCase{"non-ASCII keys by character value", "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n", true, 0, 0},
+        ReadCase{"non-ASCII keys by character value",
+                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n", true, 0, 0},
         ReadCase{"empty file", "", false, 0, 0}));
 
 TEST_F(GeneratorConfigTest, TheFixtureLoadsAndSavesAsExpected) {
@@ -535,7 +537,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "A = 1\nLF2BR = true\nMAX_DIARY = 3\n# tail\n"},
         EditCase{"a new key after a last line without an ending", "A = 1",
                  [](CGeneratorConfig& config) { config.SetMaxDiary(3); }, "A = 1\r\nMAX_DIARY = 3"},
-        EditCase{"a block, its lines and the bytes after 0x1A stay", "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 2\n\x1A" "B = 2",
+        EditCase{"a block, its lines and the bytes after 0x1A stay",
+                 "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 2\n\x1A" "B = 2",
                  [](CGeneratorConfig& config) { config.SetMaxDiary(3); },
                  "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 3\n\x1A" "B = 2"},
         EditCase{"a changed FILTER list where its first line stood", "FILTER = 'a'\n# mid\nFILTER = 'b'\nTOPIC = t\n",
