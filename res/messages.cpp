@@ -61,6 +61,17 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::ConfFileFilter: return "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||";
     case MessageId::RubyFileFilter: return "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||";
     case MessageId::ScriptFileFilter: return "すべてのファイル(*.*)|*.*||";
+
+    case MessageId::ConfNotReadStatus: return "%1 を読み込めませんでした。%2 このファイルには書き込みません。";
+    case MessageId::ConfNotReadInDialog:
+      return "「%1」を読み込めませんでした。%2\n\n"
+             "ファイルを上書きしないよう、Velkin の設定は変更できません。Zemta の設定では別のファイルを指定できます。";
+    case MessageId::ConfNotReadNotWritten: return "読み込めなかったファイルなので上書きしません。%1";
+    case MessageId::ConfChangedOutside:
+      return "「%1」は、読み込んだ後にほかのプログラムで変更されています。\n\n"
+             "このダイアログの内容で上書きすると、その変更は失われます。上書きしますか?";
+    case MessageId::ConfOverwrite: return "上書きする";
+    case MessageId::ConfKeepOutsideChanges: return "キャンセル";
   }
   return "";
 }

@@ -73,6 +73,14 @@ enum class MessageId {
   ConfFileFilter,
   RubyFileFilter,
   ScriptFileFilter,
+
+  // A velkin.conf that could not be read, or that changed outside Zemta.
+  ConfNotReadStatus,       // %1 path, %2 reason
+  ConfNotReadInDialog,     // %1 path, %2 reason
+  ConfNotReadNotWritten,   // %1 reason
+  ConfChangedOutside,      // %1 path
+  ConfOverwrite,
+  ConfKeepOutsideChanges,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

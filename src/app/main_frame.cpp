@@ -6,6 +6,7 @@
 #include "entries/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
+#include "platform/text/cp932_codec.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/desktop_open.h"
@@ -52,6 +53,10 @@ int CMainFrame::OnCreate() {
   if (!CreateToolBar() || !CreateStatusBar()) return -1;
   m_wndToolBar.setAllowedAreas(Qt::AllToolBarAreas);
   addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+  if (const platform::FileErrorKind error = m_config->GetLoadError(); error != platform::FileErrorKind::None) {
+    ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus)
+                          .arg(platform::ToQt(m_config->GetConfPath()), res::FileErrorReason(error)));
+  }
   return 0;
 }
 

@@ -6,12 +6,34 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
+constexpr char kEndOfFile = '\x1A';
+// No real configuration comes near this; a larger file is refused unread.
+constexpr int64_t kMaxConfBytes = 16 * 1024 * 1024;
+
+bool IsMissing(platform::FileErrorKind error) {
+  return error == platform::FileErrorKind::NotFound || error == platform::FileErrorKind::FolderNotFound;
+}
+
+platform::FileErrorKind ReadConfBytes(const CString& path, std::string& bytes) {
+  if (platform::FileSize(path) > kMaxConfBytes) return platform::FileErrorKind::TooLarge;
+  return platform::ReadWholeFile(path, bytes).error;
+}
+
+// Each line then ending, the last one lastEnding.
+std::string JoinComposed(const std::vector<CString>& lines, const std::string& ending, const std::string& lastEnding) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? ending : lastEnding);
+  return text;
+}
 
 // The leading decimal integer (blanks skipped, optional sign), 0 when there is
 // none; out of range it stops at the int's limit.
@@ -38,23 +60,84 @@ CGeneratorConfig::CGeneratorConfig() {
 void CGeneratorConfig::Load() {
   if (m_strConfPath.empty()) return;
   std::string raw;
-  if (!platform::ReadWholeFile(m_strConfPath, raw).ok()) return;
+  const platform::FileErrorKind error = ReadConfBytes(m_strConfPath, raw);
+  m_stamp = StampOf(error, raw);
+  if (error == platform::FileErrorKind::None) {
+    ReadLines(raw);
+  } else if (!IsMissing(error)) {
+    m_loadError = error;
+  }
+}
+
+void CGeneratorConfig::Reload() {
+  m_nTopicCount = 0;
+  m_nFilterCount = 0;
+  m_mapKeys.clear();
+  m_listFilter.clear();
+  m_listTopic.clear();
+  m_fileLines.clear();
+  m_strTail.clear();
+  m_mapRead.clear();
+  m_setChanged.clear();
+  m_listFilterRead.clear();
+  m_listTopicRead.clear();
+  m_loadError = platform::FileErrorKind::None;
+  m_stamp = FileStamp();
+  Load();
+}
+
+platform::FileErrorKind CGeneratorConfig::GetLoadError() const { return m_loadError; }
+
+bool CGeneratorConfig::ChangedOnDisk() const {
+  if (m_strConfPath.empty()) return false;
+  std::string raw;
+  const platform::FileErrorKind error = ReadConfBytes(m_strConfPath, raw);
+  return !(StampOf(error, raw) == m_stamp);
+}
+
+CGeneratorConfig::FileStamp CGeneratorConfig::StampOf(platform::FileErrorKind error, const std::string& bytes) {
+  return FileStamp{error, bytes.size(), std::hash<std::string>()(bytes)};
+}
+
+// Each line keeps its own ending, so that a line nobody changed is written back
+// byte for byte.
+void CGeneratorConfig::ReadLines(const std::string& bytes) {
+  const size_t eof = bytes.find(kEndOfFile);
+  const std::string_view text = std::string_view(bytes).substr(0, eof);
+  m_strTail = eof == npos ? std::string() : bytes.substr(eof);
   bool bInBlock = false;
-  for (const std::string& line : platform::SplitLines(platform::TextModeDecode(raw))) ReadLine(line, bInBlock);
+  for (size_t start = 0; start < text.size();) {
+    const size_t lf = text.find('\n', start);
+    const size_t next = lf == npos ? text.size() : lf + 1;
+    size_t end = lf == npos ? text.size() : lf;
+    if (lf != npos && end > start && text[end - 1] == '\r') --end;
+    FileLine line;
+    line.text = text.substr(start, end - start);
+    line.ending = text.substr(end, next - end);
+    line.kind = ReadLine(line.text, bInBlock, line.key);
+    m_fileLines.push_back(std::move(line));
+    start = next;
+  }
+  m_mapRead = m_mapKeys;
+  m_listFilterRead = m_listFilter;
+  m_listTopicRead = m_listTopic;
 }
 
 // The first rule that fits the line decides, in this order.
-void CGeneratorConfig::ReadLine(const CString& line, bool& bInBlock) {
+CGeneratorConfig::LineKind CGeneratorConfig::ReadLine(const CString& line, bool& bInBlock, CString& key) {
   if (line == "=begin" || line == "=end") {
     bInBlock = !bInBlock;
-    return;
+    return LineKind::Other;
   }
-  if (bInBlock || line.empty() || line[0] == '#') return;
-  if (ParseFilterLine(line) == 0 || ParseTopicLine(line) == 0) return;
+  if (bInBlock || line.empty() || line[0] == '#') return LineKind::Other;
+  if (ParseFilterLine(line) == 0) return LineKind::Filter;
+  if (ParseTopicLine(line) == 0) return LineKind::Topic;
   const size_t equals = platform::FindChar(line, '=');
-  if (equals == npos) return;
+  if (equals == npos) return LineKind::Other;
   const std::string_view text(line);
-  FindOrInsert(platform::Trim(text.substr(0, equals))) = platform::Trim(text.substr(equals + 1));
+  key = platform::Trim(text.substr(0, equals));
+  FindOrInsert(key) = platform::Trim(text.substr(equals + 1));
+  return LineKind::Key;
 }
 
 int CGeneratorConfig::ParseFilterLine(const CString& line) {
@@ -82,22 +165,103 @@ int CGeneratorConfig::ParseTopicLine(const CString& line) {
   return 0;
 }
 
+// A configuration that could not be read is never written: the model would
+// put empty values over the user's own.
 int CGeneratorConfig::Save() {
-  if (m_strConfPath.empty()) return -1;
-  return platform::WriteFileAtomic(m_strConfPath, platform::TextModeEncode(ComposeFile())).ok() ? 0 : -1;
+  if (m_strConfPath.empty() || m_loadError != platform::FileErrorKind::None) return -1;
+  const std::string bytes = HasReadLines() ? ComposeIntoLines() : platform::TextModeEncode(ComposeFile());
+  if (!platform::WriteFileAtomic(m_strConfPath, bytes).ok()) return -1;
+  m_stamp = StampOf(platform::FileErrorKind::None, bytes);
+  return 0;
+}
+
+bool CGeneratorConfig::HasReadLines() const {
+  return std::any_of(m_fileLines.begin(), m_fileLines.end(),
+                     [](const FileLine& line) { return line.kind != LineKind::Other; });
 }
 
 // Keys in map order, then FILTER lines, then TOPIC lines; LF ends every line.
 CString CGeneratorConfig::ComposeFile() const {
-  CString text;
-  for (const auto& [key, value] : m_mapKeys) text += key + " = " + value + "\n";
-  for (const CString& filter : m_listFilter) text += "FILTER = " + filter + "\n";
-  for (const TopicEntry& topic : m_listTopic) {
-    text += "TOPIC = " + topic.FileName;
-    if (!topic.Condition.empty()) text += "\t" + topic.Condition;
-    text += "\n";
+  std::vector<CString> lines;
+  for (const auto& [key, value] : m_mapKeys) lines.push_back(ComposeKeyLine(key));
+  AppendFilterLines(lines);
+  AppendTopicLines(lines);
+  return JoinComposed(lines, "\n", "\n");
+}
+
+// Unchanged lines stay byte for byte; a changed list goes where its first line
+// stood, and what the file lacks follows its last key line (or comes before its
+// first list line when it has no key line).
+std::string CGeneratorConfig::ComposeIntoLines() const {
+  const std::string separator = FirstLineEnding();
+  const bool bFiltersChanged = m_listFilter != m_listFilterRead;
+  const bool bTopicsChanged = m_listTopic != m_listTopicRead;
+  size_t lastKey = npos;
+  size_t firstTaken = npos;
+  for (size_t i = 0; i < m_fileLines.size(); ++i) {
+    if (m_fileLines[i].kind == LineKind::Key) lastKey = i;
+    if (m_fileLines[i].kind != LineKind::Other && firstTaken == npos) firstTaken = i;
   }
-  return text;
+  const std::vector<CString> added = AddedLines();
+  std::string out;
+  bool bFiltersWritten = false;
+  bool bTopicsWritten = false;
+  for (size_t i = 0; i < m_fileLines.size(); ++i) {
+    const FileLine& line = m_fileLines[i];
+    if (i == firstTaken && lastKey == npos) out += JoinComposed(added, separator, separator);
+    std::vector<CString> composed;
+    if (line.kind == LineKind::Key && m_setChanged.count(line.key) != 0) {
+      composed.push_back(ComposeKeyLine(line.key));
+    } else if (line.kind == LineKind::Filter && bFiltersChanged) {
+      if (!std::exchange(bFiltersWritten, true)) AppendFilterLines(composed);
+    } else if (line.kind == LineKind::Topic && bTopicsChanged) {
+      if (!std::exchange(bTopicsWritten, true)) AppendTopicLines(composed);
+    } else {
+      composed.push_back(line.text);
+    }
+    out += JoinComposed(composed, separator, line.ending);
+    if (i == lastKey && !added.empty()) {
+      if (line.ending.empty()) out += separator;
+      out += JoinComposed(added, separator, line.ending.empty() ? std::string() : separator);
+    }
+  }
+  return out + m_strTail;
+}
+
+// Keys the file lacks in the writer's order, then a list of a kind the file has no line of.
+std::vector<CString> CGeneratorConfig::AddedLines() const {
+  std::vector<CString> lines;
+  for (const CString& key : m_setChanged) {
+    if (m_mapRead.count(key) == 0) lines.push_back(ComposeKeyLine(key));
+  }
+  if (!HasLineOf(LineKind::Filter)) AppendFilterLines(lines);
+  if (!HasLineOf(LineKind::Topic)) AppendTopicLines(lines);
+  return lines;
+}
+
+bool CGeneratorConfig::HasLineOf(LineKind kind) const {
+  return std::any_of(m_fileLines.begin(), m_fileLines.end(),
+                     [kind](const FileLine& line) { return line.kind == kind; });
+}
+
+// The ending of the file's first ended line: lines Zemta adds end the same way.
+std::string CGeneratorConfig::FirstLineEnding() const {
+  for (const FileLine& line : m_fileLines) {
+    if (!line.ending.empty()) return line.ending;
+  }
+  return "\r\n";
+}
+
+CString CGeneratorConfig::ComposeKeyLine(const CString& key) const { return key + " = " + m_mapKeys.at(key); }
+
+void CGeneratorConfig::AppendFilterLines(std::vector<CString>& lines) const {
+  for (const CString& filter : m_listFilter) lines.push_back("FILTER = " + filter);
+}
+
+void CGeneratorConfig::AppendTopicLines(std::vector<CString>& lines) const {
+  for (const TopicEntry& topic : m_listTopic) {
+    lines.push_back("TOPIC = " + topic.FileName + (topic.Condition.empty() ? CString() : "\t" + topic.Condition));
+  }
 }
 
 CString CGeneratorConfig::GetConfPath() { return m_strConfPath; }
@@ -107,9 +271,15 @@ int CGeneratorConfig::SetConfPath(const CString& path) {
   return 0;
 }
 
+// A filter the page gives back unchanged keeps the text the file had for it.
 int CGeneratorConfig::AddFilter(const CString& filter) {
   CString stored = platform::JoinLines(filter);
-  Quote(stored);
+  const size_t index = m_listFilter.size();
+  if (index < m_listFilterRead.size() && TextOf(m_listFilterRead[index]) == stored) {
+    stored = m_listFilterRead[index];
+  } else {
+    Quote(stored);
+  }
   m_listFilter.push_back(stored);
   ++m_nFilterCount;
   return 0;
@@ -122,9 +292,7 @@ void CGeneratorConfig::ClearFilters() {
 
 CString CGeneratorConfig::GetFilter(int index) {
   if (index < 0 || index >= m_nFilterCount) return CString();
-  CString filter = m_listFilter[index];
-  Unquote(filter);
-  return filter;
+  return TextOf(m_listFilter[index]);
 }
 
 int CGeneratorConfig::GetFilterCount() { return m_nFilterCount; }
@@ -255,52 +423,71 @@ void CGeneratorConfig::Quote(CString& text) { text = "'" + text + "'"; }
 
 int CGeneratorConfig::Unquote(CString& text) { return platform::ReplaceAll(text, "'", ""); }
 
-CString CGeneratorConfig::GetFolder(const CString& key) {
-  CString folder = FindOrInsert(key);
-  Unquote(folder);
-  platform::ReplaceAll(folder, "/", "\\");
-  return folder;
-}
+CString CGeneratorConfig::GetFolder(const CString& key) { return FolderOf(FindOrInsert(key)); }
 
 int CGeneratorConfig::SetFolder(const CString& key, const CString& folder) {
   CString stored = platform::JoinLines(folder);
+  const bool bAsRead = FolderOf(RawAsRead(key)) == stored;
   platform::ReplaceAll(stored, "\\", "/");
   Quote(stored);
-  FindOrInsert(key) = stored;
-  return 0;
+  return StoreValue(key, stored, bAsRead);
 }
 
-CString CGeneratorConfig::GetText(const CString& key) {
-  CString text = FindOrInsert(key);
-  Unquote(text);
-  return text;
-}
+CString CGeneratorConfig::GetText(const CString& key) { return TextOf(FindOrInsert(key)); }
 
 int CGeneratorConfig::SetText(const CString& key, const CString& text) {
   CString stored = platform::JoinLines(text);
+  const bool bAsRead = TextOf(RawAsRead(key)) == stored;
   Quote(stored);
-  FindOrInsert(key) = stored;
-  return 0;
+  return StoreValue(key, stored, bAsRead);
 }
 
-int CGeneratorConfig::GetFlag(const CString& key) { return FindOrInsert(key) == "true" ? 1 : 0; }
+int CGeneratorConfig::GetFlag(const CString& key) { return FlagOf(FindOrInsert(key)); }
 
 int CGeneratorConfig::SetFlag(const CString& key, int bFlag) {
-  FindOrInsert(key) = bFlag != 0 ? "true" : "false";
-  return 0;
+  return StoreValue(key, bFlag != 0 ? "true" : "false", FlagOf(RawAsRead(key)) == (bFlag != 0 ? 1 : 0));
 }
 
 int CGeneratorConfig::GetNumber(const CString& key) { return ReadLeadingInt(FindOrInsert(key)); }
 
 int CGeneratorConfig::SetNumber(const CString& key, int nNumber) {
-  FindOrInsert(key) = std::to_string(nNumber);
-  return 0;
+  return StoreValue(key, std::to_string(nNumber), ReadLeadingInt(RawAsRead(key)) == nNumber);
 }
 
 CString CGeneratorConfig::GetExpression(const CString& key) { return FindOrInsert(key); }
 
 int CGeneratorConfig::SetExpression(const CString& key, const CString& expression) {
-  FindOrInsert(key) = platform::JoinLines(expression);
+  const CString stored = platform::JoinLines(expression);
+  return StoreValue(key, stored, RawAsRead(key) == stored);
+}
+
+CString CGeneratorConfig::FolderOf(CString raw) {
+  Unquote(raw);
+  platform::ReplaceAll(raw, "/", "\\");
+  return raw;
+}
+
+CString CGeneratorConfig::TextOf(CString raw) {
+  Unquote(raw);
+  return raw;
+}
+
+int CGeneratorConfig::FlagOf(const CString& raw) { return raw == "true" ? 1 : 0; }
+
+// A key the file does not hold reads as the empty text.
+CString CGeneratorConfig::RawAsRead(const CString& key) const {
+  const auto read = m_mapRead.find(key);
+  return read == m_mapRead.end() ? CString() : read->second;
+}
+
+int CGeneratorConfig::StoreValue(const CString& key, const CString& stored, bool bAsRead) {
+  const auto read = m_mapRead.find(key);
+  FindOrInsert(key) = bAsRead && read != m_mapRead.end() ? read->second : stored;
+  if (bAsRead) {
+    m_setChanged.erase(key);
+  } else {
+    m_setChanged.insert(key);
+  }
   return 0;
 }
 

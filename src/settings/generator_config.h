@@ -1,23 +1,32 @@
 #pragma once
 
+#include "platform/io/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/cstring.h"
 #include "settings/shared_handle.h"
 #include "settings/tool_settings.h"
 
+#include <cstddef>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 // One TOPIC line: in the file the file name comes first, here the condition.
 struct TopicEntry {
   CString Condition;
   CString FileName;
+
+  bool operator==(const TopicEntry&) const = default;
 };
 
 // The model of velkin.conf: every KEY = value line as raw value text, the FILTER
-// list and the TOPIC list. Built and loaded once; written back only by Save.
+// list and the TOPIC list. Loaded when built and by Reload; written back only by Save.
 // Every keyed accessor finds its key or inserts it with an empty value. No
 // stored value holds a line break: the setters and appends join the lines.
+// The lines as read are kept too, so that Save changes only the lines of what
+// the user changed: a setter given the value that the getter read keeps the
+// key's raw text as the file has it.
 class CGeneratorConfig {
  public:
   CGeneratorConfig();
@@ -27,8 +36,8 @@ class CGeneratorConfig {
   virtual void ClearTopics();
   virtual int GetTopicCount();
   virtual CString GetSkeltonPastdays();
-  // Writes the whole model over the file: 0, or -1 when it could not be written
-  // (the old file then stays whole).
+  // Writes the model into the file's lines: 0, or -1 when it could not be
+  // written (the old file then stays whole) or could not be read at Load.
   virtual int Save();
   virtual int AddTopic(const CString& condition, const CString& fileName);
   // 0 <= index < GetTopicCount().
@@ -95,7 +104,32 @@ class CGeneratorConfig {
   int SetOutputDirectory(const CString& folder);
   int SetHeaderPastdays(const CString& header);
 
+  // Why Load could not read the file; None when it was read or is missing.
+  platform::FileErrorKind GetLoadError() const;
+  // The file is not what Load read or Save last wrote.
+  bool ChangedOnDisk() const;
+  // Forgets every value and every line, then loads the file again.
+  void Reload();
+
  private:
+  // What a line of the file was to the reader.
+  enum class LineKind { Other, Key, Filter, Topic };
+  struct FileLine {
+    CString text;
+    std::string ending;  // "\n", "\r\n", or "" for a last line without one
+    LineKind kind = LineKind::Other;
+    CString key;
+  };
+  // The file's state as far as a change from outside can tell.
+  struct FileStamp {
+    platform::FileErrorKind error = platform::FileErrorKind::NotFound;
+    size_t size = 0;
+    size_t hash = 0;
+
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp StampOf(platform::FileErrorKind error, const std::string& bytes);
+
   // The six kinds of value: how a raw value reads and how a value is stored.
   CString GetFolder(const CString& key);
   int SetFolder(const CString& key, const CString& folder);
@@ -107,10 +141,30 @@ class CGeneratorConfig {
   int SetNumber(const CString& key, int nNumber);
   CString GetExpression(const CString& key);
   int SetExpression(const CString& key, const CString& expression);
+  // What a raw value reads as, for the kinds that change it.
+  CString FolderOf(CString raw);
+  CString TextOf(CString raw);
+  static int FlagOf(const CString& raw);
   // The raw value of key, inserted empty when absent.
   CString& FindOrInsert(const CString& key);
-  void ReadLine(const CString& line, bool& bInBlock);
+  // bAsRead: the typed value is the one the file gave. The key then keeps the
+  // raw text the file had and counts as unchanged; else it takes stored.
+  int StoreValue(const CString& key, const CString& stored, bool bAsRead);
+  CString RawAsRead(const CString& key) const;
+  void ReadLines(const std::string& bytes);
+  LineKind ReadLine(const CString& line, bool& bInBlock, CString& key);
+  // The whole model in the writer's own form, for a file that has none of the
+  // lines the reader takes.
   CString ComposeFile() const;
+  // The file's lines with the model's changes written into them.
+  std::string ComposeIntoLines() const;
+  std::vector<CString> AddedLines() const;
+  CString ComposeKeyLine(const CString& key) const;
+  void AppendFilterLines(std::vector<CString>& lines) const;
+  void AppendTopicLines(std::vector<CString>& lines) const;
+  std::string FirstLineEnding() const;
+  bool HasLineOf(LineKind kind) const;
+  bool HasReadLines() const;
 
   int m_nTopicCount = 0;
   int m_nFilterCount = 0;
@@ -119,6 +173,15 @@ class CGeneratorConfig {
   std::map<CString, CString, platform::MbsLess> m_mapKeys;
   std::vector<CString> m_listFilter;
   std::vector<TopicEntry> m_listTopic;
+  std::vector<FileLine> m_fileLines;
+  // The bytes from a 0x1A on, which the reader never sees.
+  std::string m_strTail;
+  std::map<CString, CString, platform::MbsLess> m_mapRead;
+  std::set<CString, platform::MbsLess> m_setChanged;
+  std::vector<CString> m_listFilterRead;
+  std::vector<TopicEntry> m_listTopicRead;
+  platform::FileErrorKind m_loadError = platform::FileErrorKind::None;
+  FileStamp m_stamp;
 };
 
 // The one shared model, created and loaded by the first acquire; the release

@@ -37,8 +37,8 @@ QString WriteFailureReason(const CString& path) {
   return res::FileErrorReason(platform::FileErrorKind::WriteFailed);
 }
 
-QString FailedWrite(const CString& path) {
-  return res::Message(res::MessageId::SettingsFileNotWritten).arg(platform::ToQt(path), WriteFailureReason(path));
+QString FailedWrite(const CString& path, const QString& reason) {
+  return res::Message(res::MessageId::SettingsFileNotWritten).arg(platform::ToQt(path), reason);
 }
 
 }  // namespace
@@ -62,7 +62,10 @@ void CSettingsDlg::DoDataExchange(platform::ui::DataExchange& dx) {
   dx.Control(res::kPageTree, m_tree);
 }
 
+// The pages show the file as it is now: one changed outside since it was read
+// is read again first.
 bool CSettingsDlg::OnInitDialog() {
+  if (m_config->ChangedOnDisk()) m_config->Reload();
   TemplateDialog::OnInitDialog();
   for (platform::ui::TemplateDialog* page :
        std::initializer_list<platform::ui::TemplateDialog*>{&m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage}) {
@@ -79,7 +82,23 @@ bool CSettingsDlg::OnInitDialog() {
   }
   velkin->setExpanded(true);
   m_tree->SelectItem(zemta);
+  GuardUnreadConf();
   return true;
+}
+
+// A configuration that could not be read shows no values to edit, so that
+// nothing the user does here can put empty ones over the file.
+void CSettingsDlg::GuardUnreadConf() {
+  const platform::FileErrorKind error = m_config->GetLoadError();
+  for (platform::ui::TemplateDialog* page : GeneratorPages()) page->setEnabled(error == platform::FileErrorKind::None);
+  if (error == platform::FileErrorKind::None) return;
+  const QString path = platform::ToQt(m_config->GetConfPath());
+  platform::CurrentPrompts().ShowError(
+      this, res::Message(res::MessageId::ConfNotReadInDialog).arg(path, res::FileErrorReason(error)));
+}
+
+std::array<platform::ui::TemplateDialog*, 5> CSettingsDlg::GeneratorPages() {
+  return {&m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage, &m_filterPage};
 }
 
 QTreeWidgetItem* CSettingsDlg::InsertPageItem(QTreeWidgetItem* parent, const CString& label, int nChildren,
@@ -129,7 +148,11 @@ bool CSettingsDlg::CheckPages() {
 // Nothing is stored unless every page can be read; a file that could not be
 // written keeps the dialog open with every edit.
 void CSettingsDlg::OnOK() {
-  if (!CheckPages()) return;
+  if (m_config->GetLoadError() != platform::FileErrorKind::None) {
+    StorePathsAlone();
+    return;
+  }
+  if (!CheckPages() || !MayOverwriteConf()) return;
   m_generalPage.StoreSettings();
   m_latestPage.StoreSettings();
   m_pastDaysPage.StoreSettings();
@@ -138,17 +161,44 @@ void CSettingsDlg::OnOK() {
   const bool bConfFailed = m_config->Save() != 0;
   const bool bPathsFailed = m_pathsPage.StoreSettings() != 0;
   if (bConfFailed || bPathsFailed) {
-    ReportFailedWrites(bConfFailed, bPathsFailed);
+    ReportFailedWrites(bConfFailed ? WriteFailureReason(m_config->GetConfPath()) : QString(), bPathsFailed);
     return;
   }
   TemplateDialog::OnOK();
 }
 
-void CSettingsDlg::ReportFailedWrites(bool bConfFailed, bool bPathsFailed) {
+// Whatever was stored into the model and not written goes: the model is the
+// file again, so nothing refused stays in force.
+void CSettingsDlg::OnCancel() {
+  m_config->Reload();
+  TemplateDialog::OnCancel();
+}
+
+void CSettingsDlg::StorePathsAlone() {
+  if (!m_pathsPage.CheckControls()) return;
+  if (m_pathsPage.StoreSettings() != 0) {
+    ReportFailedWrites(res::Message(res::MessageId::ConfNotReadNotWritten)
+                           .arg(res::FileErrorReason(m_config->GetLoadError())),
+                       true);
+    return;
+  }
+  TemplateDialog::OnOK();
+}
+
+// A file changed outside while the dialog was open is overwritten only on the
+// user's word.
+bool CSettingsDlg::MayOverwriteConf() {
+  if (!m_config->ChangedOnDisk()) return true;
+  return platform::CurrentPrompts().AskYesNo(
+      this, res::Message(res::MessageId::ConfChangedOutside).arg(platform::ToQt(m_config->GetConfPath())),
+      res::Message(res::MessageId::ConfOverwrite), res::Message(res::MessageId::ConfKeepOutsideChanges));
+}
+
+void CSettingsDlg::ReportFailedWrites(const QString& confFailure, bool bPathsFailed) {
   QString message = res::Message(res::MessageId::SettingsNotSaved);
-  if (bConfFailed) message += FailedWrite(m_config->GetConfPath());
-  if (bPathsFailed) message += FailedWrite(CIniFile().GetIniPath());
-  if (!bConfFailed) message += res::Message(res::MessageId::ConfSaved);
+  if (!confFailure.isEmpty()) message += FailedWrite(m_config->GetConfPath(), confFailure);
+  if (bPathsFailed) message += FailedWrite(CIniFile().GetIniPath(), WriteFailureReason(CIniFile().GetIniPath()));
+  if (confFailure.isEmpty()) message += res::Message(res::MessageId::ConfSaved);
   if (!bPathsFailed) message += res::Message(res::MessageId::PathsSaved);
   message += res::Message(res::MessageId::EditsKept);
   platform::CurrentPrompts().ShowError(this, message);

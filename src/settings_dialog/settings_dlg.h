@@ -10,11 +10,16 @@
 #include "settings_dialog/paths_page.h"
 #include "settings_dialog/topic_page.h"
 
+#include <QString>
+
+#include <array>
+
 class QFrame;
 
 // The modal dialog "設定": a tree of six page names and the page of the
 // selected name. OK stores every page, writes velkin.conf and then data.ini;
-// Cancel discards every edit.
+// Cancel discards every edit and reads velkin.conf again. A velkin.conf that
+// could not be read is never written: its pages are read-only.
 class CSettingsDlg : public platform::ui::TemplateDialog {
  public:
   CSettingsDlg();
@@ -23,6 +28,7 @@ class CSettingsDlg : public platform::ui::TemplateDialog {
   void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
   void OnOK() override;
+  void OnCancel() override;
 
   void OnSelchangingTree(const platform::ui::NotifyHeader& header, long* result);
   void OnSelchangedTree(const platform::ui::NotifyHeader& header, long* result);
@@ -35,8 +41,15 @@ class CSettingsDlg : public platform::ui::TemplateDialog {
   void SelectPage(const platform::ui::TemplateDialog* page);
   // Every page that OK stores can be read: no whole number or text refused.
   bool CheckPages();
-  // Tells the user which files could not be written, and why.
-  void ReportFailedWrites(bool bConfFailed, bool bPathsFailed);
+  // Tells the user which files could not be written, and why; an empty
+  // confFailure means velkin.conf was written.
+  void ReportFailedWrites(const QString& confFailure, bool bPathsFailed);
+  void GuardUnreadConf();
+  std::array<platform::ui::TemplateDialog*, 5> GeneratorPages();
+  // OK when velkin.conf could not be read: data.ini alone is written.
+  void StorePathsAlone();
+  // False when velkin.conf changed outside and the user keeps those changes.
+  bool MayOverwriteConf();
 
   CGeneralPage m_generalPage;
   QFrame* m_tab = nullptr;

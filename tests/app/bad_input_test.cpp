@@ -92,8 +92,8 @@ TEST_F(BadInput, AConfigurationOfOnlyEqualsSignsHasOneEmptyKey) {
   EXPECT_EQ(config->GetFilterCount(), 0);
   EXPECT_EQ(config->GetTopicCount(), 0);
   ASSERT_EQ(config->Save(), 0);
-  // The last line wins; the reading of LOG_DIRECTORY above added that key, empty.
-  EXPECT_EQ(Workspace().Folder().Read("velkin.conf"), " = \r\nLOG_DIRECTORY = \r\n");
+  // Nothing was set, so every line stays as it was.
+  EXPECT_EQ(Workspace().Folder().Read("velkin.conf"), "=\r\n==\r\n = = \r\n=\r\n");
 }
 
 TEST_F(BadInput, AnEntryPastTheEditorsLimitIsRefusedWithAMessage) {

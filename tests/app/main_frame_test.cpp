@@ -362,7 +362,7 @@ TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
     ASSERT_TRUE(answer.Answered());
   }
   EXPECT_NE(folder.Read("data.ini").find("RubyPath=" + ruby.toStdString() + "\r\n"), std::string::npos);
-  EXPECT_NE(folder.Read("velkin.conf"), conf);  // OK wrote the whole model
+  EXPECT_EQ(folder.Read("velkin.conf"), conf);  // nothing of it was edited
   const std::string written = folder.Read("velkin.conf");
   {
     testsupport::ModalAnswer answer([&](QWidget* widget) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ class GeneratorConfigTest : public testing::Test {
 struct ReadCase {
   const char* what;
   std::string file;
-  std::string saved;
+  // The reader took a line: an unchanged model writes the file back as it was.
+  bool kept;
   int filters;
   int topics;
 };
@@ -61,48 +63,44 @@ TEST_P(GeneratorConfigReader, LoadsAndSavesTheLines) {
   CGeneratorConfig& config = Load(c.file);
   EXPECT_EQ(config.GetFilterCount(), c.filters);
   EXPECT_EQ(config.GetTopicCount(), c.topics);
-  EXPECT_EQ(SaveAndRead(), c.saved);
+  EXPECT_EQ(SaveAndRead(), c.kept ? c.file : std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GeneratorConfigReader,
     testing::Values(
-        ReadCase{"later key replaces earlier", "K = 1\nK = 2\n", "K = 2\r\n", 0, 0},
-        ReadCase{"split at the first =", "K = a=b = c\n", "K = a=b = c\r\n", 0, 0},
-        ReadCase{"blanks trimmed around key and value", " \tK\t=  'v w' \t\n", "K = 'v w'\r\n", 0, 0},
-        ReadCase{"block hides every kind of line", "=begin\nFILTER = 'x'\nTOPIC = t\nK = 1\n=end\nJ = 2\n",
-                 "J = 2\r\n", 0, 0},
-        ReadCase{"=end outside a block starts one", "=end\nK = 1\n=begin\nJ = 2\n", "J = 2\r\n", 0, 0},
-        ReadCase{"=begin also ends a block", "=begin\nK = 1\n=begin\nJ = 2\n", "J = 2\r\n", 0, 0},
-        ReadCase{"=begin with more text is an empty key", "=begin with text\nK = 1\n",
-                 " = begin with text\r\nK = 1\r\n", 0, 0},
-        ReadCase{"=begin with a blank is no block", "=begin \nK = 1\n", " = begin\r\nK = 1\r\n", 0, 0},
-        ReadCase{"=begin ended by CR LF is a block", "=begin\r\nK = 1\r\n", "", 0, 0},
-        ReadCase{"comment", "# K = 1\n#\n", "", 0, 0},
-        ReadCase{"indented # is a key", "  # K = 1\n", "# K = 1\r\n", 0, 0},
-        ReadCase{"blank lines and lines without =", "\n   \n\t\nno equals here\n", "", 0, 0},
-        ReadCase{"FILTER keeps its quotes", "FILTER = 'a b'\n", "FILTER = 'a b'\r\n", 1, 0},
-        ReadCase{"key starting with FILTER", "FILTERS='b'\n", "FILTER = 'b'\r\n", 1, 0},
-        ReadCase{"blank before FILTER makes a key", " FILTER = 'c'\n", "FILTER = 'c'\r\n", 0, 0},
-        ReadCase{"FILTER without = adds nothing", "FILTER this\nK = 1\n", "K = 1\r\n", 0, 0},
-        ReadCase{"TOPIC split at the first TAB", "TOPIC = a.html\tRuby|Perl\n", "TOPIC = a.html\tRuby|Perl\r\n", 0, 1},
-        ReadCase{"TOPIC without TAB", "TOPIC = b.html\n", "TOPIC = b.html\r\n", 0, 1},
-        ReadCase{"blanks before TOPIC, none around =", "  TOPIC=c.html\n", "TOPIC = c.html\r\n", 0, 1},
-        ReadCase{"blanks next to the TAB stay", "TOPIC = a \t\t c \n", "TOPIC = a \t\t c\r\n", 0, 1},
-        ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", "TOPIC = cond\r\n", 0, 1},
-        ReadCase{"TOPICS is a key", "TOPICS = x\n", "TOPICS = x\r\n", 0, 0},
-        ReadCase{"TOPIC alone is skipped", "TOPIC\n", "", 0, 0},
+        ReadCase{"later key replaces earlier", "K = 1\nK = 2\n", true, 0, 0},
+        ReadCase{"split at the first =", "K = a=b = c\n", true, 0, 0},
+        ReadCase{"blanks trimmed around key and value", " \tK\t=  'v w' \t\n", true, 0, 0},
+        ReadCase{"block hides every kind of line", "=begin\nFILTER = 'x'\nTOPIC = t\nK = 1\n=end\nJ = 2\n", true, 0, 0},
+        ReadCase{"=end outside a block starts one", "=end\nK = 1\n=begin\nJ = 2\n", true, 0, 0},
+        ReadCase{"=begin also ends a block", "=begin\nK = 1\n=begin\nJ = 2\n", true, 0, 0},
+        ReadCase{"=begin with more text is an empty key", "=begin with text\nK = 1\n", true, 0, 0},
+        ReadCase{"=begin with a blank is no block", "=begin \nK = 1\n", true, 0, 0},
+        ReadCase{"=begin ended by CR LF is a block", "=begin\r\nK = 1\r\n", false, 0, 0},
+        ReadCase{"comment", "# K = 1\n#\n", false, 0, 0},
+        ReadCase{"indented # is a key", "  # K = 1\n", true, 0, 0},
+        ReadCase{"blank lines and lines without =", "\n   \n\t\nno equals here\n", false, 0, 0},
+        ReadCase{"FILTER keeps its quotes", "FILTER = 'a b'\n", true, 1, 0},
+        ReadCase{"key starting with FILTER", "FILTERS='b'\n", true, 1, 0},
+        ReadCase{"blank before FILTER makes a key", " FILTER = 'c'\n", true, 0, 0},
+        ReadCase{"FILTER without = adds nothing", "FILTER this\nK = 1\n", true, 0, 0},
+        ReadCase{"TOPIC split at the first TAB", "TOPIC = a.html\tRuby|Perl\n", true, 0, 1},
+        ReadCase{"TOPIC without TAB", "TOPIC = b.html\n", true, 0, 1},
+        ReadCase{"blanks before TOPIC, none around =", "  TOPIC=c.html\n", true, 0, 1},
+        ReadCase{"blanks next to the TAB stay", "TOPIC = a \t\t c \n", true, 0, 1},
+        ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", true, 0, 1},
+        ReadCase{"TOPICS is a key", "TOPICS = x\n", true, 0, 0},
+        ReadCase{"TOPIC alone is skipped", "TOPIC\n", false, 0, 0},
         ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n",
-                 "A = 2\r\nZ = 1\r\nFILTER = f\r\nFILTER = g\r\nTOPIC = t\r\nTOPIC = u\r\n", 2, 2},
-        ReadCase{"last line without LF", "A = 1\r\nB = 2", "A = 1\r\nB = 2\r\n", 0, 0},
-        ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", "A = 1\r\n", 0, 0},
-        ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n",
-                 "LF2BR = true\r\nLOG_DIRECTORY = 'l'\r\nOUTPUT_DIRECTORY = 'o'\r\n", 0, 0},
+                 true, 2, 2},
+        ReadCase{"last line without LF", "A = 1\r\nB = 2", true, 0, 0},
+        ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", true, 0, 0},
+        ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n", true, 0, 0},
         // Character values, not bytes: "ｱ" (0xB1) < "ア" (0x8341) < "亜" (0x889F) < "亜" + "ア".
         ReadCase{"non-ASCII keys by character value",
-                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n",
-                 "Z = 0\r\n\xB1 = 1\r\n\x83\x41 = 2\r\n\x88\x9F = 3\r\n\x88\x9F\x83\x41 = 4\r\n", 0, 0},
-        ReadCase{"empty file", "", "", 0, 0}));
+                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n", true, 0, 0},
+        ReadCase{"empty file", "", false, 0, 0}));
 
 TEST_F(GeneratorConfigTest, TheFixtureLoadsAndSavesAsExpected) {
   CGeneratorConfig& config = Load(ReadFixture("velkin.conf"));
@@ -124,35 +122,23 @@ TEST_F(GeneratorConfigTest, TheFixtureLoadsAndSavesAsExpected) {
   EXPECT_EQ(config.GetMaxDiary(), 7);
   EXPECT_EQ(config.GetLf2br(), 1);
   EXPECT_EQ(config.GetShowVersion(), 0);
-  EXPECT_EQ(SaveAndRead(), ReadFixture("velkin_saved.conf"));
+  EXPECT_EQ(SaveAndRead(), ReadFixture("velkin.conf"));
 }
 
 TEST_F(GeneratorConfigTest, ASavedFileLoadsBackToTheSameModel) {
   CGeneratorConfig& original = Load(ReadFixture("velkin.conf"));
   const CString logDirectory = original.GetLogDirectory();
   const CString monthPartNames = original.GetMonthPartNames();
+  original.SetMaxDiary(9);
   const std::string saved = SaveAndRead();
 
   CGeneratorConfig& reloaded = Load(saved);
   EXPECT_EQ(reloaded.GetLogDirectory(), logDirectory);
   EXPECT_EQ(reloaded.GetMonthPartNames(), monthPartNames);
+  EXPECT_EQ(reloaded.GetMaxDiary(), 9);
   EXPECT_EQ(reloaded.GetTopicCount(), 3);
-  // The fixture's key "FILTER" (it had a blank before it) was written as a
-  // FILTER line, so it now reads as the first FILTER entry; the key "# indented"
-  // was written at the start of its line, so it now reads as a comment.
-  ASSERT_EQ(reloaded.GetFilterCount(), 3);
-  EXPECT_EQ(reloaded.GetFilter(0), "not a filter");
-  std::string expected = saved;
-  const std::string moved = "FILTER = 'not a filter'\r\n";
-  const std::string comment = "# indented = comment becomes a key\r\n";
-  expected.erase(expected.find(moved), moved.size());
-  expected.erase(expected.find(comment), comment.size());
-  expected.insert(expected.find("FILTER = 's/foo/bar/'"), moved);
-  const std::string resaved = SaveAndRead();
-  EXPECT_EQ(resaved, expected);
-
-  Load(resaved);
-  EXPECT_EQ(SaveAndRead(), resaved);
+  EXPECT_EQ(reloaded.GetFilterCount(), 2);
+  EXPECT_EQ(SaveAndRead(), saved);
 }
 
 TEST_F(GeneratorConfigTest, SaveOfAnEmptyModelWritesNoBytes) {
@@ -162,12 +148,14 @@ TEST_F(GeneratorConfigTest, SaveOfAnEmptyModelWritesNoBytes) {
 }
 
 TEST_F(GeneratorConfigTest, SaveReplacesTheWholeFile) {
-  CGeneratorConfig& config = Load("A = 1\n# " + std::string(500, 'x') + "\n");
-  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
-  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
+  CGeneratorConfig& config = Load("A = 1\nFILTER = 'short'\nFILTER = '" + std::string(500, 'x') + "'\n");
+  config.ClearFilters();
+  config.AddFilter("short");
+  EXPECT_EQ(SaveAndRead(), "A = 1\nFILTER = 'short'\n");
+  EXPECT_EQ(SaveAndRead(), "A = 1\nFILTER = 'short'\n");
   config.SetConfPath(workspace.folder.File("copy.conf"));
   EXPECT_EQ(config.Save(), 0);
-  EXPECT_EQ(workspace.folder.Read("copy.conf"), "A = 1\r\n");
+  EXPECT_EQ(workspace.folder.Read("copy.conf"), "A = 1\nFILTER = 'short'\n");
 }
 
 TEST_F(GeneratorConfigTest, AFailedSaveAnswersMinusOneAndLeavesTheOldFile) {
@@ -195,7 +183,8 @@ TEST_F(GeneratorConfigTest, AFailedSaveAnswersMinusOneAndLeavesTheOldFile) {
 
   // The model is unchanged, so a later save still works.
   config.SetConfPath(workspace.ConfPath());
-  EXPECT_EQ(SaveAndRead(), "A = 1\r\n");
+  config.SetMaxDiary(3);
+  EXPECT_EQ(SaveAndRead(), "A = 1\nMAX_DIARY = 3\n# comment kept until a save succeeds\n");
 }
 
 TEST_F(GeneratorConfigTest, NoConfPathOrNoFileLoadsNothing) {
@@ -221,15 +210,15 @@ TEST_F(GeneratorConfigTest, TheSharedModelIsLoadedOncePerLife) {
   EXPECT_EQ(AcquireGeneratorConfig(), config);
   workspace.folder.Write("velkin.conf", "A = 2\n");
   ReleaseGeneratorConfig();
-  EXPECT_EQ(config->GetMaxDiary(), 0);
+  EXPECT_EQ(config->SetMaxDiary(4), 0);
   EXPECT_EQ(config->Save(), 0);
-  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 1\r\nMAX_DIARY = \r\n");
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 1\nMAX_DIARY = 4\n");
   ReleaseGeneratorConfig();
 
   workspace.folder.Write("velkin.conf", "A = 2\n");
   GeneratorConfigHandle fresh;
   EXPECT_EQ(fresh->Save(), 0);
-  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 2\r\n");
+  EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 2\n");
 }
 
 // Raw values as the file holds them and what the getter of their kind returns.
@@ -270,7 +259,7 @@ TEST_F(GeneratorConfigTest, TextKindsReadTheirRawValues) {
     SCOPED_TRACE(c.key + (" = " + c.raw));
     CGeneratorConfig& config = Load(std::string(c.key) + " = " + c.raw + "\n");
     EXPECT_EQ((config.*c.getter)(), c.expected);
-    EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.raw + "\r\n");
+    EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.raw + "\n");
   }
 }
 
@@ -334,7 +323,10 @@ TEST_F(GeneratorConfigTest, EveryGetterInsertsAMissingKeyEmpty) {
 TEST_F(GeneratorConfigTest, KeysDifferByCase) {
   CGeneratorConfig& config = Load("log_directory = 'x'\n");
   EXPECT_EQ(config.GetLogDirectory(), "");
-  EXPECT_EQ(SaveAndRead(), "LOG_DIRECTORY = \r\nlog_directory = 'x'\r\n");
+  // Read but never set: a file with key lines gets no line for it.
+  EXPECT_EQ(SaveAndRead(), "log_directory = 'x'\n");
+  config.SetLogDirectory("y");
+  EXPECT_EQ(SaveAndRead(), "log_directory = 'x'\nLOG_DIRECTORY = 'y'\n");
 }
 
 // What a setter of each text kind stores for one argument.
@@ -407,7 +399,7 @@ TEST_F(GeneratorConfigTest, SetOutputKcodeRefusesCodesOutsideOneToThree) {
   CGeneratorConfig& config = Load("OUTPUT_KCODE = 2\n");
   for (int code : {0, 4, -1, INT_MAX}) EXPECT_EQ(config.SetOutputKcode(code), -1) << code;
   EXPECT_EQ(config.GetOutputKcode(), 2);
-  EXPECT_EQ(SaveAndRead(), "OUTPUT_KCODE = 2\r\n");
+  EXPECT_EQ(SaveAndRead(), "OUTPUT_KCODE = 2\n");
 
   CGeneratorConfig& empty = Load("");
   EXPECT_EQ(empty.SetOutputKcode(0), -1);
@@ -443,7 +435,7 @@ TEST_F(GeneratorConfigTest, FilterListOperations) {
   EXPECT_EQ(config.AddFilter("s/x/y/"), 0);
   EXPECT_EQ(config.GetFilterCount(), 3);
   EXPECT_EQ(config.GetFilter(1), "twolines");
-  EXPECT_EQ(SaveAndRead(), "FILTER = 's/x/y/'\r\nFILTER = 'twolines'\r\nFILTER = 's/x/y/'\r\n");
+  EXPECT_EQ(SaveAndRead(), "FILTER = 's/x/y/'\nFILTER = 'twolines'\nFILTER = 's/x/y/'\n");
 }
 
 TEST_F(GeneratorConfigTest, TopicListOperations) {
@@ -461,7 +453,7 @@ TEST_F(GeneratorConfigTest, TopicListOperations) {
   EXPECT_EQ(config.GetTopic(3, condition, fileName), -1);
   EXPECT_EQ(config.GetTopic(-1, condition, fileName), -1);
   EXPECT_EQ(fileName, "x.html");
-  EXPECT_EQ(SaveAndRead(), "TOPIC = ruby.html\tRuby\r\nTOPIC = all.html\r\nTOPIC = x.html\tab\r\n");
+  EXPECT_EQ(SaveAndRead(), "TOPIC = ruby.html\tRuby\nTOPIC = all.html\nTOPIC = x.html\tab\n");
 }
 
 TEST_F(GeneratorConfigTest, SetConfPathChangesOnlyWhereSaveWrites) {
@@ -470,8 +462,108 @@ TEST_F(GeneratorConfigTest, SetConfPathChangesOnlyWhereSaveWrites) {
   EXPECT_EQ(config.SetConfPath(workspace.folder.File("other.conf")), 0);
   EXPECT_EQ(config.GetConfPath(), workspace.folder.File("other.conf"));
   EXPECT_EQ(config.Save(), 0);
-  EXPECT_EQ(workspace.folder.Read("other.conf"), "A = 1\r\n");
+  EXPECT_EQ(workspace.folder.Read("other.conf"), "A = 1\n");
   EXPECT_EQ(workspace.folder.Read("velkin.conf"), "A = 1\n");
 }
 
 }  // namespace
+
+namespace {
+
+// A file, what the user changed in the model, and the bytes Save then writes.
+struct EditCase {
+  const char* what;
+  std::string file;
+  std::function<void(CGeneratorConfig&)> edit;
+  std::string saved;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
+// Every setter given back what its getter read, as the settings pages do on OK.
+void StoreWhatWasRead(CGeneratorConfig& config) {
+  config.SetShowVersion(config.GetShowVersion());
+  config.SetLf2br(config.GetLf2br());
+  config.SetMaxDiary(config.GetMaxDiary());
+  config.SetOutputKcode(config.GetOutputKcode());
+  config.SetTopicChar(config.GetTopicChar());
+  config.SetHeaderLastest(config.GetHeaderLastest());
+  config.SetSplitLastest(config.GetSplitLastest());
+  config.SetLogDirectory(config.GetLogDirectory());
+  config.SetMonthPartNames(config.GetMonthPartNames());
+  std::vector<CString> filters;
+  for (int i = 0; i < config.GetFilterCount(); ++i) filters.push_back(config.GetFilter(i));
+  config.ClearFilters();
+  for (const CString& filter : filters) config.AddFilter(filter);
+}
+
+const std::string kHandWritten =
+    "SHOW_VERSION = TRUE\r\nLF2BR = true # yes\nMAX_DIARY = '5'\r\nOUTPUT_KCODE = 2 # EUC\r\nTOPIC_CHAR = \"*\"\r\n"
+    "HEADER_LASTEST = 'a' + 'b.html'\r\nSPLIT_LASTEST = 'it\\'s'\r\nLOG_DIRECTORY = 'C:/x/' \t\r\n"
+    "MONTH_PART_NAMES = %w(a b)\r\nTOPIC_CHAR = 'x\x82'\r\nFILTER = \"*\"\r\nFILTER = 'a''b'\r\n";
+
+}  // namespace
+
+class GeneratorConfigWriter : public GeneratorConfigTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(GeneratorConfigWriter, ChangesOnlyTheLinesOfWhatWasChanged) {
+  const EditCase& c = GetParam();
+  c.edit(Load(c.file));
+  EXPECT_EQ(SaveAndRead(), c.saved);
+  // What Save wrote is what the file holds now: a second save changes nothing.
+  EXPECT_EQ(SaveAndRead(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, GeneratorConfigWriter,
+    testing::Values(
+        EditCase{"hand-written values given back as read", kHandWritten, StoreWhatWasRead, kHandWritten},
+        EditCase{"a value set and set back", "MAX_DIARY = 05\n",
+                 [](CGeneratorConfig& config) {
+                   config.SetMaxDiary(6);
+                   config.SetMaxDiary(5);
+                 },
+                 "MAX_DIARY = 05\n"},
+        EditCase{"a changed key keeps its place and its line ending", "# c\r\nA = 1\nMAX_DIARY = 5 # n\r\n\nZ = 2",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(6); }, "# c\r\nA = 1\nMAX_DIARY = 6\r\n\nZ = 2"},
+        EditCase{"every line of a key listed twice", "MAX_DIARY = 1\nK = 1\nMAX_DIARY = 2\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(4); }, "MAX_DIARY = 4\nK = 1\nMAX_DIARY = 4\n"},
+        EditCase{"new keys after the last key line, in key order", "A = 1\n# tail\n",
+                 [](CGeneratorConfig& config) {
+                   config.SetMaxDiary(3);
+                   config.SetLf2br(1);
+                   config.SetTopicChar(config.GetTopicChar());
+                 },
+                 "A = 1\nLF2BR = true\nMAX_DIARY = 3\n# tail\n"},
+        EditCase{"a new key after a last line without an ending", "A = 1",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(3); }, "A = 1\r\nMAX_DIARY = 3"},
+        EditCase{"a block, its lines and the bytes after 0x1A stay",
+                 "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 2\n\x1A" "B = 2",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(3); },
+                 "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 3\n\x1A" "B = 2"},
+        EditCase{"a changed FILTER list where its first line stood", "FILTER = 'a'\n# mid\nFILTER = 'b'\nTOPIC = t\n",
+                 [](CGeneratorConfig& config) {
+                   config.ClearFilters();
+                   config.AddFilter("a");
+                   config.AddFilter("c");
+                 },
+                 "FILTER = 'a'\nFILTER = 'c'\n# mid\nTOPIC = t\n"},
+        EditCase{"an emptied TOPIC list leaves no line", "A = 1\r\nTOPIC = a\r\n# kept\r\nTOPIC = b\tc\r\n",
+                 [](CGeneratorConfig& config) { config.ClearTopics(); }, "A = 1\r\n# kept\r\n"},
+        EditCase{"lists of a kind the file lacks follow the last key line", "A = 1\n# end\n",
+                 [](CGeneratorConfig& config) {
+                   config.AddFilter("f");
+                   config.AddTopic("c", "t.html");
+                 },
+                 "A = 1\nFILTER = 'f'\nTOPIC = t.html\tc\n# end\n"},
+        EditCase{"a file of lists alone gets its new keys before them", "# c\nFILTER = 'a'\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "# c\nMAX_DIARY = 2\nFILTER = 'a'\n"},
+        EditCase{"a file of comments alone is written in the writer's form", "# only\n\n",
+                 [](CGeneratorConfig& config) { config.SetTopicChar(config.GetTopicChar()); }, "TOPIC_CHAR = ''\r\n"}));
+
+TEST_F(GeneratorConfigTest, AValueLongerThanAnyEditAllowsStaysWhole) {
+  const std::string file = "SPLIT_LASTEST = '" + std::string(40000, 'x') + "'\n";
+  CGeneratorConfig& config = Load(file);
+  config.SetSplitLastest(config.GetSplitLastest());
+  EXPECT_EQ(SaveAndRead(), file);
+}

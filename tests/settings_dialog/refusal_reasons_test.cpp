@@ -42,11 +42,12 @@ TEST_F(RefusalReasons, AnUnreadableDataIniIsNamedAsUnreadable) {
   EXPECT_TRUE(std::filesystem::is_fifo(m_folder.File("data.ini")));
 }
 
+// A name that cannot be read is never written either: the refusal says why.
 TEST_F(RefusalReasons, AConfigurationNameTooLongIsNamedAsTooLong) {
   const std::string tooLong = "/" + std::string(256, 'a');
   m_folder.Write("data.ini", IniWith(tooLong, "/opt/velkin/velkin.rb", "/usr/bin/ruby"));
   const QString message = OkMessage();
-  EXPECT_TRUE(message.contains(QString::fromStdString("「" + tooLong + "」に書き込めませんでした。ファイル名が長すぎます。")))
+  EXPECT_TRUE(message.contains(QString::fromStdString("「" + tooLong + "」を読み込めませんでした。ファイル名が長すぎます。")))
       << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral("ディスク"))) << message.toStdString();
 }

@@ -62,7 +62,8 @@ class SettingsDialogTest : public testing::Test {
   std::string Conf() const { return m_folder.Read("velkin.conf"); }
   std::string Ini() const { return m_folder.Read("data.ini"); }
   std::string ConfPath() const { return m_folder.File("velkin.conf"); }
-  static std::string Saved() { return testsupport::ReadFixture("settings_dialog_saved.conf"); }
+  // What OK without edits leaves: the file as it was.
+  static std::string Saved() { return testsupport::ReadFixture("settings_dialog_velkin.conf"); }
 
   static std::string IniWith(const std::string& conf, const std::string& script, const std::string& ruby) {
     return "[Main]\r\nConfPath=" + conf + "\r\nVelkinPath=" + script + "\r\nRubyPath=" + ruby + "\r\n";

@@ -1,5 +1,7 @@
 #include "settings_dialog_fixture.h"
 
+#include <filesystem>
+
 namespace settingsdialogtest {
 namespace {
 
@@ -52,9 +54,16 @@ TEST_F(Dialog, OkWithoutEditsWritesTheWholeModelAndThePaths) {
   EXPECT_EQ(Ini(), ini);
 }
 
-TEST_F(Dialog, OkOnAFileWithFewKeysWritesAll21AndTheThreePaths) {
+TEST_F(Dialog, OkOnAFileWithFewKeysKeepsItAndWritesTheThreePaths) {
   WriteConf("LOG_DIRECTORY = './log'\r\n");
   m_folder.Write("data.ini", "[Main]\r\nConfPath=" + ConfPath() + "\r\n");
+  EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
+  EXPECT_EQ(Conf(), "LOG_DIRECTORY = './log'\r\n");
+  EXPECT_EQ(Ini(), "[Main]\r\nConfPath=" + ConfPath() + "\r\nVelkinPath=\r\nRubyPath=\r\n");
+}
+
+TEST_F(Dialog, OkOnAMissingFileWritesAll21InTheWritersForm) {
+  std::filesystem::remove(ConfPath());
   EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
   EXPECT_EQ(Conf(),
             "ANCHOR_EACH_TOPIC = false\r\n"
@@ -64,7 +73,7 @@ TEST_F(Dialog, OkOnAFileWithFewKeysWritesAll21AndTheThreePaths) {
             "HEADER_PASTDAYS = ''\r\n"
             "LASTEST_FILENAME = ''\r\n"
             "LF2BR = false\r\n"
-            "LOG_DIRECTORY = './log'\r\n"
+            "LOG_DIRECTORY = ''\r\n"
             "MAX_DIARY = 0\r\n"
             "MONTH_PART_NAMES = \r\n"
             "OUTPUT_DIRECTORY = ''\r\n"
@@ -78,7 +87,6 @@ TEST_F(Dialog, OkOnAFileWithFewKeysWritesAll21AndTheThreePaths) {
             "TOPIC_CHAR = ''\r\n"
             "TOPIC_DATE_FORMAT = ''\r\n"
             "TOPIC_MONTH_FORMAT = ''\r\n");
-  EXPECT_EQ(Ini(), "[Main]\r\nConfPath=" + ConfPath() + "\r\nVelkinPath=\r\nRubyPath=\r\n");
 }
 
 TEST_F(Dialog, CancelAfterEditsOnSeveralPagesKeepsFilesAndModel) {

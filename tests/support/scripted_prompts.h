@@ -17,7 +17,7 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, YesNo };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title
@@ -37,6 +37,7 @@ class ScriptedPrompts : public platform::Prompts {
   void QueueFolder(std::optional<QString> folder);
   // A font as QFont::toString() describes it; nullopt cancels the chooser.
   void QueueFont(std::optional<QString> font);
+  void QueueYesNo(bool yes);
 
   const std::vector<Question>& Questions() const;
   std::vector<Question> QuestionsOf(Kind kind) const;
@@ -48,6 +49,7 @@ class ScriptedPrompts : public platform::Prompts {
   bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
+  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
 
  private:
   static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
@@ -56,6 +58,7 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
   std::deque<std::optional<QString>> m_fonts;
+  std::deque<bool> m_yesNoAnswers;
   std::vector<Question> m_questions;
   // Last, so that it ends first.
   platform::PromptsInstallation m_installation;

@@ -39,6 +39,8 @@ class Prompts {
   // The font chooser, starting at the current font; fonts are described as
   // QFont::toString() gives them. true with the chosen font, false on cancel.
   virtual bool AskFont(QWidget* owner, const QString& current, QString& chosen) = 0;
+  // A question with two answers, named by the caller; true for the first.
+  virtual bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

@@ -14,4 +14,6 @@ bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return
 
 bool SilentPrompts::AskFont(QWidget*, const QString&, QString&) { return false; }
 
+bool SilentPrompts::AskYesNo(QWidget*, const QString&, const QString&, const QString&) { return false; }
+
 }  // namespace platform

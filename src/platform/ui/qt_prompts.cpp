@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace platform::ui {
@@ -71,6 +72,14 @@ bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen)
   if (!accepted) return false;
   chosen = picked.toString();
   return true;
+}
+
+bool QtPrompts::AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  const QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(no, QMessageBox::NoRole));
+  box.exec();
+  return box.clickedButton() == yesButton;
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {

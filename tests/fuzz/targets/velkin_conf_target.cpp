@@ -1,5 +1,4 @@
 #include "platform/io/executable_path.h"
-#include "platform/io/text_mode.h"
 #include "platform/text/cp932.h"
 #include "settings/generator_config.h"
 #include "tests/fuzz/fuzz_targets.h"
@@ -25,35 +24,6 @@ Saved LoadAndSave(const std::string& path) {
   return Saved{ReadBytes(path), config.GetFilterCount(), config.GetTopicCount()};
 }
 
-// What a second save writes after loading the first one back: the line forms
-// change only a key that starts with "FILTER" (it comes back as a FILTER entry),
-// one that starts with "#" (a comment), and a TOPIC entry without a file name
-// (the TAB after "TOPIC = " is trimmed away, and the blanks after it).
-Saved SecondSave(const Saved& first) {
-  const std::vector<std::string> lines = platform::SplitLines(platform::TextModeDecode(first.bytes));
-  const size_t keys = lines.size() - static_cast<size_t>(first.filters + first.topics);
-  std::string keyLines;
-  std::string movedFilters;
-  int moved = 0;
-  for (size_t i = 0; i < keys; ++i) {
-    const std::string& line = lines[i];
-    if (line.starts_with("#")) continue;
-    if (line.starts_with("FILTER")) {
-      movedFilters += "FILTER = " + line.substr(line.find(" = ") + 3) + "\n";
-      ++moved;
-      continue;
-    }
-    keyLines += line + "\n";
-  }
-  std::string rest;
-  for (size_t i = keys; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const bool topic = i >= keys + static_cast<size_t>(first.filters);
-    rest += (topic && line.starts_with("TOPIC = \t") ? "TOPIC = " + platform::TrimLeft(line.substr(9)) : line) + "\n";
-  }
-  return Saved{platform::TextModeEncode(keyLines + movedFilters + rest), first.filters + moved, first.topics};
-}
-
 void UseOwnDataIni() {
   // No data.ini in the work folder: the model's own ConfPath stays empty.
   static const bool done = [] {
@@ -70,12 +40,14 @@ void RunVelkinConf(std::string_view input) {
   const std::string path = WorkFolder() + "velkin.conf";
   WriteBytes(path, input);
   const Saved first = LoadAndSave(path);
+  // Nothing was changed: a file with a line the reader takes is written back
+  // as it was, any other holds an empty model and is written as no bytes.
+  Require(first.bytes == input || (first.bytes.empty() && first.filters == 0 && first.topics == 0), kName,
+          "an unchanged model changed the file: " + Printable(input) + " saved as " + Printable(first.bytes));
   const Saved second = LoadAndSave(path);
-  const Saved expected = SecondSave(first);
-  Require(second.bytes == expected.bytes, kName,
-          "the model changed over a save: " + Printable(input) + " saved as " + Printable(first.bytes) +
-              ", then as " + Printable(second.bytes));
-  Require(second.filters == expected.filters && second.topics == expected.topics, kName, "entry counts changed");
+  Require(second.bytes == first.bytes, kName,
+          "the model changed over a save: " + Printable(first.bytes) + " saved as " + Printable(second.bytes));
+  Require(second.filters == first.filters && second.topics == first.topics, kName, "entry counts changed");
 }
 
 }  // namespace fuzz
