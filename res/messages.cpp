@@ -27,6 +27,16 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::EntryNotLoaded: return "%1 を読み込めませんでした。%2";
     case MessageId::EntryTooLarge: return "%1 MB を超えるファイルは日記として開きません。";
 
+    case MessageId::RecoveryQuestion: return "%1 に保存されていない変更が残っています (%2 に控えたもの)。\n復元しますか?";
+    case MessageId::RecoveryUnnamed: return "名前のない文書";
+    case MessageId::RecoveryUnnamedNote: return "\n\n復元すると、名前を付けて保存します。";
+    case MessageId::RecoveryFolderGone: return "\n\nこの日記のフォルダはもうありません。復元すると、別の名前を付けて保存します。";
+    case MessageId::RecoveryEntryGone: return "\n\nこの日記のファイルは、控えたあとで削除されています。";
+    case MessageId::RecoveryEntryChanged: return "\n\nこの日記のファイルは、控えたあとでほかのプログラムによって変更されています。";
+    case MessageId::RecoveryRestore: return "復元する";
+    case MessageId::RecoveryDiscard: return "破棄する";
+    case MessageId::RecoveryLater: return "あとで決める";
+
     case MessageId::BuildRunning: return "ビルド中…";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
     case MessageId::BuildFailed: return "ビルドが失敗しました (終了コード %1)";

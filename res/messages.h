@@ -36,6 +36,17 @@ enum class MessageId {
   EntryNotLoaded,       // %1 path, %2 reason
   EntryTooLarge,        // %1 the limit in MB
 
+  // The start-up question about a recovery copy: the question, then one note.
+  RecoveryQuestion,     // %1 entry path or RecoveryUnnamed, %2 the copy's time
+  RecoveryUnnamed,
+  RecoveryUnnamedNote,
+  RecoveryFolderGone,
+  RecoveryEntryGone,
+  RecoveryEntryChanged,
+  RecoveryRestore,
+  RecoveryDiscard,
+  RecoveryLater,
+
   // The main frame's status bar.
   BuildRunning,
   BuildSucceeded,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/recovery_keeper.h"
 #include "platform/event/connection.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
@@ -25,9 +26,14 @@ class CMainFrame : public platform::ui::FrameWindow {
   CMainFrame();
   ~CMainFrame() override;
 
+  // Start-up: the question about each recovery copy left behind.
+  void OfferRecoveryCopies();
+
  protected:
   int OnCreate() override;
   bool OnCreateClient(platform::ui::Document& document) override;
+  // A close after the save question gives up what was not saved.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool CreateToolBar();
@@ -49,6 +55,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   GeneratorConfigHandle m_config;
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
+  // After the editor it watches, so that it ends first.
+  std::unique_ptr<CRecoveryKeeper> m_recovery;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

@@ -1,5 +1,6 @@
 #include "app/zemta_view.h"
 
+#include "app/recovery_store.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
@@ -57,9 +58,15 @@ void CZemtaView::SaveEntryText(const CString& path) {
   const std::string fileBytes = platform::TextModeEncode(entryText);
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
+  m_loadedHash = CRecoveryStore::HashOf(fileBytes);
 }
 
-void CZemtaView::ClearEntryText() { SetTextQuietly(QString()); }
+void CZemtaView::ClearEntryText() {
+  SetTextQuietly(QString());
+  m_loadedHash.clear();
+}
+
+const std::string& CZemtaView::LoadedHash() const { return m_loadedHash; }
 
 int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
@@ -74,6 +81,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::Cp932Forms forms;
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
+  m_loadedHash = CRecoveryStore::HashOf(bytes);
   SetTextQuietly(text);
   return 0;
 }

@@ -5,6 +5,8 @@
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
 
+#include <string>
+
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
 // reaches the file as CR CR LF.
@@ -17,8 +19,11 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
   void ClearEntryText() override;
+  // The hash of the bytes the entry was loaded from or last written with; "" for none.
+  const std::string& LoadedHash() const;
 
  private:
   // The codes the loaded entry used for characters CP932 can write two ways.
   platform::Cp932Forms m_forms;
+  std::string m_loadedHash;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ class Prompts {
   virtual bool AskFileName(const FileDialogRequest& request, QString& chosenPath) = 0;
   // The folder browser; true with the chosen folder, false on cancel.
   virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
+  // A question with answers in its own words, the first the default: the index
+  // of the answer chosen. Closing the box chooses the last answer.
+  virtual int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

@@ -7,7 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform::ui {
 
@@ -60,6 +64,18 @@ bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& c
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenFolder = dialog.selectedFiles().first();
   return true;
+}
+
+int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+  if (buttons.empty()) return -1;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return static_cast<int>((chosen == buttons.end() ? buttons.end() - 1 : chosen) - buttons.begin());
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {
