@@ -5,6 +5,7 @@
 // "--skip-startup" leaves out the whole-program start-up.
 #include "bench/editor_cases.h"
 #include "bench/fixture_folder.h"
+#include "bench/keystroke_case.h"
 #include "bench/median_reporter.h"
 #include "bench/result_table.h"
 #include "bench/startup_case.h"
@@ -100,6 +101,8 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
     table.Add({"save a " + Size(bytes) + " entry: text, CR CR LF, encode, atomic replace", ms("save/zemta/" + n),
                ms("save/baseline/" + n), "ms", 1.3});
   }
+  table.Add({"50 keystrokes in a " + Size(plan.texts[1]) + " entry, recovery copies on against off",
+             ms("keystroke/recovery-on/" + oneMb), ms("keystroke/recovery-off/" + oneMb), "ms", 1.05});
 }
 
 }  // namespace
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     Check(plan, fixtures);
     bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.crowded, plan.repetitions);
     bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.repetitions);
+    bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";

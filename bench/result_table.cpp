@@ -1,6 +1,7 @@
 #include "bench/result_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace bench {
@@ -13,6 +14,12 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+// "1.3", "1.05": as many decimals as the goal has.
+std::string Goal(double goal) {
+  const bool tenths = std::abs(goal * 10 - std::round(goal * 10)) < 1e-9;
+  return "≤ " + Fixed(goal, tenths ? 1 : 2);
+}
+
 }  // namespace
 
 void ResultTable::Add(const Row& row) { m_rows.push_back(row); }
@@ -22,12 +29,12 @@ void ResultTable::Print(std::ostream& out, bool judge) const {
   for (const Row& row : m_rows) {
     out << "| " << row.name << " | ";
     if (!Ran(row)) {
-      out << "not run | not run | | ≤ " << Fixed(row.goal, 1) << " | no |\n";
+      out << "not run | not run | | " << Goal(row.goal) << " | no |\n";
       continue;
     }
     const std::string met = !judge ? "(smoke)" : Met(row) ? "yes" : "NO";
     out << Fixed(row.zemta, 1) << ' ' << row.unit << " | " << Fixed(row.baseline, 1) << ' ' << row.unit << " | "
-        << Fixed(row.zemta / row.baseline, 2) << " | ≤ " << Fixed(row.goal, 1) << " | " << met << " |\n";
+        << Fixed(row.zemta / row.baseline, 2) << " | " << Goal(row.goal) << " | " << met << " |\n";
   }
 }
 

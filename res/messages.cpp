@@ -32,6 +32,16 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::DataAfterEndMark: return "%1 には終端記号 (0x1A) の後にもデータがあります。その部分は表示しませんが、保存しても元のまま残します。";
     case MessageId::NameNotSavable: return "%1 のファイル名はこのシステムでは書けないため、この名前では保存できません。「名前を付けて保存」で別の名前にしてください。";
 
+    case MessageId::RecoveryQuestion: return "%1 に保存されていない変更が残っています (%2 に控えたもの)。\n復元しますか?";
+    case MessageId::RecoveryUnnamed: return "名前のない文書";
+    case MessageId::RecoveryUnnamedNote: return "\n\n復元すると、名前を付けて保存します。";
+    case MessageId::RecoveryFolderGone: return "\n\nこの日記のフォルダはもうありません。復元すると、別の名前を付けて保存します。";
+    case MessageId::RecoveryEntryGone: return "\n\nこの日記のファイルは、控えたあとで削除されています。";
+    case MessageId::RecoveryEntryChanged: return "\n\nこの日記のファイルは、控えたあとでほかのプログラムによって変更されています。";
+    case MessageId::RecoveryRestore: return "復元する";
+    case MessageId::RecoveryDiscard: return "破棄する";
+    case MessageId::RecoveryLater: return "あとで決める";
+
     case MessageId::BuildRunning: return "ビルド中…";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
     case MessageId::BuildFailed: return "ビルドが失敗しました (終了コード %1)";

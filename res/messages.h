@@ -41,6 +41,17 @@ enum class MessageId {
   DataAfterEndMark,     // %1 path
   NameNotSavable,       // %1 path
 
+  // The start-up question about a recovery copy: the question, then one note.
+  RecoveryQuestion,     // %1 entry path or RecoveryUnnamed, %2 the copy's time
+  RecoveryUnnamed,
+  RecoveryUnnamedNote,
+  RecoveryFolderGone,
+  RecoveryEntryGone,
+  RecoveryEntryChanged,
+  RecoveryRestore,
+  RecoveryDiscard,
+  RecoveryLater,
+
   // The main frame's status bar.
   BuildRunning,
   BuildSucceeded,

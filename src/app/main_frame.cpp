@@ -15,6 +15,7 @@
 #include "res/messages.h"
 #include "res/tool_bars.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 
 namespace {
@@ -71,9 +72,20 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   m_wndSplitter.setSizes({kTreeWidth, width() - kTreeWidth});
   document.AttachView(tree);
   document.AttachView(editor);
+  if (auto* zemtaDoc = dynamic_cast<CZemtaDoc*>(&document))
+    m_recovery = std::make_unique<CRecoveryKeeper>(*zemtaDoc, *editor, *this);
   setCentralWidget(&m_wndSplitter);
   m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
   return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  FrameWindow::closeEvent(event);
+  if (event->isAccepted() && m_recovery) m_recovery->Discard();
+}
+
+void CMainFrame::OfferRecoveryCopies() {
+  if (m_recovery) m_recovery->OfferCopies();
 }
 
 bool CMainFrame::CreateToolBar() {

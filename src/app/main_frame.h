@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/recovery_keeper.h"
 #include "platform/event/connection.h"
 #include "app/editor_appearance.h"
 #include "platform/io/process.h"
@@ -26,9 +27,14 @@ class CMainFrame : public platform::ui::FrameWindow {
   CMainFrame();
   ~CMainFrame() override;
 
+  // Start-up: the question about each recovery copy left behind.
+  void OfferRecoveryCopies();
+
  protected:
   int OnCreate() override;
   bool OnCreateClient(platform::ui::Document& document) override;
+  // A close after the save question gives up what was not saved.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool CreateToolBar();
@@ -51,6 +57,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
   std::unique_ptr<CEditorAppearance> m_editorAppearance;
+  // After the editor it watches, so that it ends first.
+  std::unique_ptr<CRecoveryKeeper> m_recovery;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

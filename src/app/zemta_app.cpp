@@ -55,6 +55,7 @@ bool CZemtaApp::InitInstance() {
     if (file.empty() || !MainWindow() || !Documents()->NewDocument()) return false;
   }
   ShowMainWindow();
+  if (auto* frame = dynamic_cast<CMainFrame*>(MainWindow())) frame->OfferRecoveryCopies();
   return true;
 }
 

@@ -81,6 +81,12 @@ int CZemtaDoc::RefreshEntries() {
 
 void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 
+void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
+  const CString path = entry.GetPath();
+  entry.Delete();
+  emit EntryDeleted(path);
+}
+
 CString CZemtaDoc::GetManuscriptFolder() const { return ResolveGeneratorFolder(m_config->GetLogDirectory()); }
 
 CString CZemtaDoc::ResolveGeneratorFolder(const CString& folder) const {

@@ -47,11 +47,16 @@ class CZemtaDoc : public platform::ui::Document {
   // Rescans the manuscript folder: 0 when it found anything, -1 when not.
   virtual int RefreshEntries();
   virtual void ClearEntries();
+  // Deletes the entry's file (raising platform::FileError when it cannot) and announces it.
+  void DeleteEntry(CDiaryEntry& entry);
 
   // A folder of the generator's configuration: a relative one is taken relative
   // to the generator script's folder (where the generator runs), or to the
   // current folder when no script path is set.
   CString ResolveGeneratorFolder(const CString& folder) const;
+
+ signals:
+  void EntryDeleted(const CString& path);
 
  protected:
   bool StartNew() override;

@@ -1,5 +1,6 @@
 #include "app/zemta_view.h"
 
+#include "app/recovery_store.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
@@ -75,12 +76,16 @@ void CZemtaView::SaveEntryText(const CString& path) {
   const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
+  m_loadedHash = CRecoveryStore::HashOf(fileBytes);
 }
 
 void CZemtaView::ClearEntryText() {
   m_afterEndMark.clear();
   SetTextQuietly(QString());
+  m_loadedHash.clear();
 }
+
+const std::string& CZemtaView::LoadedHash() const { return m_loadedHash; }
 
 void CZemtaView::ShowLoadStatus(const QString& text) {
   // What a load had to say stays until the next load, and no longer.
@@ -102,6 +107,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
+  m_loadedHash = CRecoveryStore::HashOf(bytes);
   SetTextQuietly(text);
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));
   return 0;

@@ -19,6 +19,8 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
   void ClearEntryText() override;
+  // The hash of the bytes the entry was loaded from or last written with; "" for none.
+  const std::string& LoadedHash() const;
 
  private:
   void ShowLoadStatus(const QString& text);
@@ -28,4 +30,5 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   // The file's bytes from its end-of-file mark on, written back after the text.
   std::string m_afterEndMark;
   bool m_statusFromLoad = false;
+  std::string m_loadedHash;
 };

@@ -175,7 +175,7 @@ bool CLeftView::OnRclick(const QPoint& position) {
 void CLeftView::OnDeleteEntry() {
   CDiaryEntry* entry = SelectedEntry();
   if (!entry) return;
-  entry->Delete();
+  GetZemtaDoc()->DeleteEntry(*entry);
   FillTree();
 }
 

@@ -21,6 +21,8 @@ void ScriptedPrompts::QueueFont(std::optional<QString> font) { m_fonts.push_back
 
 void ScriptedPrompts::QueueYesNo(bool yes) { m_yesNoAnswers.push_back(yes); }
 
+void ScriptedPrompts::QueueChoice(int answer) { m_choices.push_back(answer); }
+
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
 
 std::vector<ScriptedPrompts::Question> ScriptedPrompts::QuestionsOf(Kind kind) const {
@@ -36,7 +38,7 @@ int ScriptedPrompts::UnansweredCount() const {
 }
 
 SaveAnswer ScriptedPrompts::AskSaveChanges(const QString& documentName) {
-  Question question{Kind::SaveChanges, documentName, {}, nullptr, !m_saveAnswers.empty()};
+  Question question{Kind::SaveChanges, documentName, {}, nullptr, !m_saveAnswers.empty(), {}};
   m_questions.push_back(question);
   if (!question.answered) return SaveAnswer::Cancel;
   const SaveAnswer answer = m_saveAnswers.front();
@@ -45,22 +47,22 @@ SaveAnswer ScriptedPrompts::AskSaveChanges(const QString& documentName) {
 }
 
 void ScriptedPrompts::ShowError(QWidget* owner, const QString& message) {
-  m_questions.push_back({Kind::Error, message, {}, owner, true});
+  m_questions.push_back({Kind::Error, message, {}, owner, true, {}});
 }
 
 void ScriptedPrompts::ShowIntegerRequired(QWidget* field) {
-  m_questions.push_back({Kind::IntegerRequired, QString(), {}, field, true});
+  m_questions.push_back({Kind::IntegerRequired, QString(), {}, field, true, {}});
 }
 
 bool ScriptedPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
-  Question question{Kind::FileName, request.initialName, request, request.owner, true};
+  Question question{Kind::FileName, request.initialName, request, request.owner, true, {}};
   const bool chosen = Take(m_fileNames, chosenPath, question);
   m_questions.push_back(question);
   return chosen;
 }
 
 bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
-  Question question{Kind::Folder, title, {}, owner, true};
+  Question question{Kind::Folder, title, {}, owner, true, {}};
   const bool chosen = Take(m_folders, chosenFolder, question);
   m_questions.push_back(question);
   return chosen;
@@ -80,6 +82,14 @@ bool ScriptedPrompts::AskYesNo(QWidget* owner, const QString& question, const QS
   const bool yes = m_yesNoAnswers.front();
   m_yesNoAnswers.pop_front();
   return yes;
+}
+
+int ScriptedPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
+  m_questions.push_back({Kind::Choice, question, {}, owner, !m_choices.empty(), answers});
+  if (m_choices.empty()) return static_cast<int>(answers.size()) - 1;
+  const int answer = m_choices.front();
+  m_choices.pop_front();
+  return answer;
 }
 
 bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {

@@ -4,6 +4,7 @@
 #include "platform/prompt/prompts_installation.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -17,13 +18,14 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, YesNo };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, YesNo, Choice };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title
     platform::FileDialogRequest file;
     QWidget* widget = nullptr;  // owner or field
     bool answered = true;
+    QStringList answers;  // a choice's answers
   };
 
   ScriptedPrompts();
@@ -38,6 +40,8 @@ class ScriptedPrompts : public platform::Prompts {
   // A font as QFont::toString() describes it; nullopt cancels the chooser.
   void QueueFont(std::optional<QString> font);
   void QueueYesNo(bool yes);
+  // The index of the answer a choice takes.
+  void QueueChoice(int answer);
 
   const std::vector<Question>& Questions() const;
   std::vector<Question> QuestionsOf(Kind kind) const;
@@ -50,6 +54,8 @@ class ScriptedPrompts : public platform::Prompts {
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
+  // Unanswered: the last answer, as closing the box gives.
+  int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
 
  private:
   static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
@@ -59,6 +65,7 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<std::optional<QString>> m_folders;
   std::deque<std::optional<QString>> m_fonts;
   std::deque<bool> m_yesNoAnswers;
+  std::deque<int> m_choices;
   std::vector<Question> m_questions;
   // Last, so that it ends first.
   platform::PromptsInstallation m_installation;

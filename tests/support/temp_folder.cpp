@@ -18,11 +18,14 @@ std::string ReadWhole(const QString& path) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  if (!m_dir.isValid()) throw std::runtime_error("cannot make a temporary folder");
+TempFolder::TempFolder() : m_dir(std::in_place) {
+  if (!m_dir->isValid()) throw std::runtime_error("cannot make a temporary folder");
+  m_path = m_dir->path().toStdString() + "/";
 }
 
-std::string TempFolder::Path() const { return m_dir.path().toStdString() + "/"; }
+TempFolder::TempFolder(const std::string& existing) : m_path(existing + "/") {}
+
+std::string TempFolder::Path() const { return m_path; }
 
 std::string TempFolder::File(const std::string& name) const { return Path() + name; }
 

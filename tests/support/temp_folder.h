@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -10,6 +11,8 @@ namespace testsupport {
 class TempFolder {
  public:
   TempFolder();
+  // A folder that is there already (another process's), left in place.
+  explicit TempFolder(const std::string& existing);
   // The folder with a trailing "/".
   std::string Path() const;
   // Path() + name.
@@ -19,7 +22,8 @@ class TempFolder {
   bool Exists(const std::string& name) const;
 
  private:
-  QTemporaryDir m_dir;
+  std::optional<QTemporaryDir> m_dir;
+  std::string m_path;
 };
 
 // The bytes of a file of tests/fixtures.

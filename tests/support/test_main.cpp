@@ -15,14 +15,16 @@ int main(int argc, char** argv) {
   unsetenv("QT_QPA_PLATFORMTHEME");
   // Per-user places (settings, the trash) live in a home of the test's own,
   // removed when the test ends, never in the home of whoever runs the tests.
-  QTemporaryDir home;
-  setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+  // A test program that a test starts shares that test's home.
+  QTemporaryDir ownHome;
+  const QString home = qEnvironmentVariable("ZEMTA_TEST_HOME", ownHome.path());
+  setenv("HOME", home.toLocal8Bit().constData(), 1);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   // The window layer speaks in the application's words, as in the program.
   platform::ui::SetUiTexts(res::WindowLayerTexts());
   QSettings::setDefaultFormat(QSettings::IniFormat);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + "/settings");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -12,7 +12,8 @@ namespace testsupport {
 
 TestWorkspace::TestWorkspace() : TestWorkspace(Options{}) {}
 
-TestWorkspace::TestWorkspace(const Options& options) {
+TestWorkspace::TestWorkspace(const Options& options)
+    : m_folder(options.folder.empty() ? TempFolder() : TempFolder(options.folder)) {
   setenv("TZ", "JST-9", 1);
   tzset();
   if (options.makeLogFolder) QDir().mkpath(QString::fromStdString(m_folder.File("log")));

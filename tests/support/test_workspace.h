@@ -17,6 +17,8 @@ class TestWorkspace {
     // "VelkinPath" of data.ini, relative to the workspace; empty: none.
     std::string scriptName;
     bool makeLogFolder = true;
+    // The folder to set up; empty: a fresh temporary one.
+    std::string folder;
   };
 
   TestWorkspace();

@@ -46,7 +46,7 @@ std::vector<std::string> SplitAtTabs(const std::string& line) {
 ZemtaProgram::ZemtaProgram() : ZemtaProgram(Options{}) {}
 
 ZemtaProgram::ZemtaProgram(const Options& options)
-    : m_workspace(TestWorkspace::Options{"", kScript, options.makeLogFolder}) {
+    : m_workspace(TestWorkspace::Options{"", kScript, options.makeLogFolder, options.workspaceFolder}) {
   const TempFolder& folder = m_workspace.Folder();
   QDir().mkpath(QString::fromStdString(folder.File("generator")));
   folder.Write(kScript, "# the generator is the stand-in Ruby's business\n");

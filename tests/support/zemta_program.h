@@ -32,6 +32,8 @@ class ZemtaProgram {
     // OUTPUT_DIRECTORY as written in velkin.conf.
     std::string outputDirectory = "./html";
     bool makeLogFolder = true;
+    // The workspace's folder, when another process made it; empty: a fresh one.
+    std::string workspaceFolder;
   };
 
   ZemtaProgram();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -41,6 +42,9 @@ class Prompts {
   virtual bool AskFont(QWidget* owner, const QString& current, QString& chosen) = 0;
   // A question with two answers, named by the caller; true for the first.
   virtual bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) = 0;
+  // A question with answers in its own words, the first the default: the index
+  // of the answer chosen. Closing the box chooses the last answer.
+  virtual int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

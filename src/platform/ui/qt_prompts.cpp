@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::ui {
 
 namespace {
@@ -80,6 +83,18 @@ bool QtPrompts::AskYesNo(QWidget* owner, const QString& question, const QString&
   box.setDefaultButton(box.addButton(no, QMessageBox::NoRole));
   box.exec();
   return box.clickedButton() == yesButton;
+}
+
+int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
+  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+  if (buttons.empty()) return -1;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return static_cast<int>((chosen == buttons.end() ? buttons.end() - 1 : chosen) - buttons.begin());
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {

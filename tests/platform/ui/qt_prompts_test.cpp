@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,34 @@ TEST(QtPromptsTest, TheSaveQuestionOffersYesNoAndCancel) {
     EXPECT_TRUE(text.contains(QStringLiteral("20020916.diary")));
     EXPECT_EQ(text, QStringLiteral("20020916.diary への変更を保存しますか?"));
   }
+}
+
+TEST(QtPromptsTest, AChoiceOffersItsOwnAnswersAndClosingTakesTheLast) {
+  QtPrompts prompts;
+  const QStringList answers = {QStringLiteral("復元する"), QStringLiteral("破棄する"), QStringLiteral("あとで決める")};
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    QStringList shown;
+    ModalAnswer answerer([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      QAbstractButton* choice = nullptr;
+      for (QAbstractButton* button : box->buttons()) {
+        shown.append(button->text());
+        if (button->text() == answers[chosen]) choice = button;
+      }
+      ASSERT_NE(choice, nullptr);
+      choice->click();
+    });
+    EXPECT_EQ(prompts.AskChoice(nullptr, QStringLiteral("restore?"), answers), chosen);
+    EXPECT_TRUE(answerer.Answered());
+    shown.sort();
+    QStringList expected = answers;
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+  }
+  ModalAnswer escape([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  EXPECT_EQ(prompts.AskChoice(nullptr, QStringLiteral("restore?"), answers), 2);
+  EXPECT_TRUE(escape.Answered());
 }
 
 TEST(QtPromptsTest, TheErrorAndTheIntegerPromptAreMessageBoxes) {

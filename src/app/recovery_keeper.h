@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/recovery_store.h"
+#include "platform/text/cstring.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class CZemtaDoc;
+class CZemtaView;
+class QWidget;
+struct RecoveryCopy;
+
+// Keeps a recovery copy of the unsaved text: a while after typing rests, and
+// when the window loses the focus, the text goes to the store; a keystroke
+// only restarts the wait. The copy goes when the text is saved or given up, and
+// when its entry is deleted. At start-up it offers the copies left behind.
+class CRecoveryKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  // How long typing rests before the copy is written.
+  static constexpr int kRestMilliseconds = 3000;
+
+  // The window's deactivation, other than by a dialog of the program's own,
+  // writes a waiting copy at once.
+  CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window,
+                  QString folder = CRecoveryStore::DefaultFolder());
+
+  // Asks about each copy that no running program keeps: restore it, remove
+  // it, or keep it for the next start.
+  void OfferCopies();
+  // The unsaved text was given up (the program ends after the save question).
+  void Discard();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnTextChanged();
+  void OnModifiedChanged(bool modified);
+  void OnEntryDeleted(const CString& path);
+  void WriteCopy();
+  // Opens the copy's entry with the copy's text, modified; the copy becomes
+  // this program's own. Nothing changes when the user cancels the save
+  // question or the entry cannot be read: the copy stays for the next start.
+  void Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock);
+
+  CZemtaDoc& m_document;
+  CZemtaView& m_editor;
+  QWidget& m_window;
+  CRecoveryStore m_store;
+  QTimer m_rest;
+  // The copy this program writes, "" while there is none, and its lock.
+  QString m_copyFile;
+  std::unique_ptr<QLockFile> m_lock;
+};
