@@ -36,6 +36,15 @@ enum class MessageId {
   EntryNotLoaded,       // %1 path, %2 reason
   EntryTooLarge,        // %1 the limit in MB
 
+  // Entries changed by other programs.
+  OutsideChangeReloaded,   // %1 file name
+  OutsideRemoval,          // %1 file name
+  OutsideChangeTitle,
+  OutsideChangeQuestion,   // %1 file name
+  OutsideChangeReload,
+  OutsideChangeOverwrite,
+  OutsideChangeCancel,
+
   // The main frame's status bar.
   BuildRunning,
   BuildSucceeded,

@@ -6,6 +6,10 @@
 #include "platform/ui/document.h"
 #include "res/messages.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -60,6 +64,20 @@ void CZemtaView::SaveEntryText(const CString& path) {
 }
 
 void CZemtaView::ClearEntryText() { SetTextQuietly(QString()); }
+
+void CZemtaView::ShowEntryStatus(const QString& text) { ShowStatusMessage(text); }
+
+int CZemtaView::ReloadEntryText(const CString& path) {
+  const QTextCursor before = textCursor();
+  const int line = before.blockNumber();
+  const int column = before.positionInBlock();
+  if (LoadEntryText(path) != 0) return -1;
+  const QTextBlock block = document()->findBlockByNumber(std::min(line, blockCount() - 1));
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + std::min(column, block.length() - 1));
+  setTextCursor(cursor);
+  return 0;
+}
 
 int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();

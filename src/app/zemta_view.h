@@ -16,7 +16,9 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
 
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
+  int ReloadEntryText(const CString& path) override;
   void ClearEntryText() override;
+  void ShowEntryStatus(const QString& text) override;
 
  private:
   // The codes the loaded entry used for characters CP932 can write two ways.

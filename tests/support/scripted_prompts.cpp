@@ -17,6 +17,8 @@ void ScriptedPrompts::QueueFileName(std::optional<QString> path) { m_fileNames.p
 
 void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.push_back(std::move(folder)); }
 
+void ScriptedPrompts::QueueChoice(int answer) { m_choices.push_back(answer); }
+
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
 
 std::vector<ScriptedPrompts::Question> ScriptedPrompts::QuestionsOf(Kind kind) const {
@@ -60,6 +62,14 @@ bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QStr
   const bool chosen = Take(m_folders, chosenFolder, question);
   m_questions.push_back(question);
   return chosen;
+}
+
+int ScriptedPrompts::AskChoice(const QString&, const QString& text, const QStringList& answers) {
+  m_questions.push_back({Kind::Choice, text, {}, nullptr, !m_choices.empty()});
+  if (m_choices.empty()) return static_cast<int>(answers.size()) - 1;
+  const int answer = m_choices.front();
+  m_choices.pop_front();
+  return answer;
 }
 
 bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {

@@ -17,10 +17,10 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Choice };
   struct Question {
     Kind kind;
-    QString text;  // document name, message, dialog title
+    QString text;  // document name, message, dialog title, question
     platform::FileDialogRequest file;
     QWidget* widget = nullptr;  // owner or field
     bool answered = true;
@@ -35,6 +35,8 @@ class ScriptedPrompts : public platform::Prompts {
   // A path chooses it; nullopt cancels the dialog.
   void QueueFileName(std::optional<QString> path);
   void QueueFolder(std::optional<QString> folder);
+  // The index of the answer to choose.
+  void QueueChoice(int answer);
 
   const std::vector<Question>& Questions() const;
   std::vector<Question> QuestionsOf(Kind kind) const;
@@ -45,6 +47,8 @@ class ScriptedPrompts : public platform::Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  // Unanswered: the last answer, as Esc gives it.
+  int AskChoice(const QString& title, const QString& text, const QStringList& answers) override;
 
  private:
   static bool Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question);
@@ -52,6 +56,7 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<platform::SaveAnswer> m_saveAnswers;
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
+  std::deque<int> m_choices;
   std::vector<Question> m_questions;
   // Last, so that it ends first.
   platform::PromptsInstallation m_installation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ class Prompts {
   virtual bool AskFileName(const FileDialogRequest& request, QString& chosenPath) = 0;
   // The folder browser; true with the chosen folder, false on cancel.
   virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
+  // A question with answers of the caller's own, one button each; the last
+  // answer is the one of Esc and of closing the box. Gives the chosen answer's index.
+  virtual int AskChoice(const QString& title, const QString& text, const QStringList& answers) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

@@ -12,4 +12,8 @@ bool SilentPrompts::AskFileName(const FileDialogRequest&, QString&) { return fal
 
 bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return false; }
 
+int SilentPrompts::AskChoice(const QString&, const QString&, const QStringList& answers) {
+  return static_cast<int>(answers.size()) - 1;
+}
+
 }  // namespace platform

@@ -13,6 +13,7 @@ class SilentPrompts : public Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  int AskChoice(const QString& title, const QString& text, const QStringList& answers) override;
 };
 
 }  // namespace platform

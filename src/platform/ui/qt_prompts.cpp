@@ -2,12 +2,17 @@
 
 #include "platform/ui/ui_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform::ui {
 
@@ -60,6 +65,20 @@ bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& c
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenFolder = dialog.selectedFiles().first();
   return true;
+}
+
+int QtPrompts::AskChoice(const QString& title, const QString& text, const QStringList& answers) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+  if (!buttons.empty()) {
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+  }
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  // Closed some other way (the window going away): as Esc.
+  return static_cast<int>(chosen == buttons.end() ? buttons.size() - 1 : chosen - buttons.begin());
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {

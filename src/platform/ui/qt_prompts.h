@@ -12,6 +12,7 @@ class QtPrompts : public Prompts {
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  int AskChoice(const QString& title, const QString& text, const QStringList& answers) override;
 
   // "Text (*.txt)|*.txt||" in the form of Qt's name filters, one per pair.
   static QStringList NameFilters(const QString& filter);
