@@ -20,6 +20,8 @@ TEST(PromptsTest, WithoutInstalledPromptsEveryQuestionIsCancelled) {
   EXPECT_FALSE(CurrentPrompts().AskFileName(platform::FileDialogRequest{}, chosen));
   EXPECT_FALSE(CurrentPrompts().BrowseForFolder(nullptr, QStringLiteral("title"), chosen));
   EXPECT_EQ(chosen, QStringLiteral("unchanged"));
+  // The last answer of a choice is its cancelling one.
+  EXPECT_EQ(CurrentPrompts().AskChoice(QStringLiteral("title"), QStringLiteral("text"), {"a", "b", "c"}), 2);
   EXPECT_EQ(platform::BrowseForFolderPath(nullptr, "title"), "");
   CurrentPrompts().ShowError(nullptr, QStringLiteral("message"));
   CurrentPrompts().ShowIntegerRequired(nullptr);

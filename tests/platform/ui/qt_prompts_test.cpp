@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +38,34 @@ TEST(QtPromptsTest, TheSaveQuestionOffersYesNoAndCancel) {
     EXPECT_TRUE(answerer.Answered());
     EXPECT_TRUE(text.contains(QStringLiteral("20020916.diary")));
     EXPECT_EQ(text, QStringLiteral("20020916.diary への変更を保存しますか?"));
+  }
+}
+
+TEST(QtPromptsTest, TheChoiceOffersTheCallersAnswersAndEscGivesTheLast) {
+  QtPrompts prompts;
+  const QStringList answers = {QStringLiteral("読み込み直す(&R)"), QStringLiteral("上書きする(&O)"), QStringLiteral("キャンセル")};
+  for (int chosen = 0; chosen <= answers.size(); ++chosen) {
+    QStringList buttons;
+    QString title;
+    QString text;
+    ModalAnswer answerer([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      // One past the last button: the user presses Esc.
+      if (chosen == answers.size())
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        box->buttons()[chosen]->click();
+    });
+    const int expected = chosen == answers.size() ? chosen - 1 : chosen;
+    EXPECT_EQ(prompts.AskChoice(QStringLiteral("外部での変更"), QStringLiteral("question"), answers), expected);
+    EXPECT_TRUE(answerer.Answered());
+    EXPECT_EQ(buttons, answers);
+    EXPECT_EQ(title, QStringLiteral("外部での変更"));
+    EXPECT_EQ(text, QStringLiteral("question"));
   }
 }
 
