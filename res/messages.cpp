@@ -42,6 +42,17 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::RecoveryDiscard: return "破棄する";
     case MessageId::RecoveryLater: return "あとで決める";
 
+    case MessageId::OutsideChangeReloaded: return "外部で変更されたため読み込み直しました: %1";
+    case MessageId::OutsideRemoval: return "外部で削除されたか名前が変わりました。保存すると同じ名前で書き直します: %1";
+    case MessageId::OutsideChangeQuestion:
+      return "%1 は Zemta の外で変更されています。編集中の内容はまだ保存されていません。\n\n"
+             "読み込み直す: 外での変更を読み込み、編集中の内容は捨てます。\n"
+             "上書きする: 編集中の内容で上書きし、外での変更は失われます。\n"
+             "キャンセル: 何も書き込まず、編集中の内容はそのまま残します。";
+    case MessageId::OutsideChangeReload: return "読み込み直す(&R)";
+    case MessageId::OutsideChangeOverwrite: return "上書きする(&O)";
+    case MessageId::OutsideChangeCancel: return "キャンセル";
+
     case MessageId::BuildRunning: return "ビルド中…";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
     case MessageId::BuildFailed: return "ビルドが失敗しました (終了コード %1)";

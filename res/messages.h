@@ -52,6 +52,14 @@ enum class MessageId {
   RecoveryDiscard,
   RecoveryLater,
 
+  // Entries changed by other programs.
+  OutsideChangeReloaded,   // %1 file name
+  OutsideRemoval,          // %1 file name
+  OutsideChangeQuestion,   // %1 file name
+  OutsideChangeReload,
+  OutsideChangeOverwrite,
+  OutsideChangeCancel,
+
   // The main frame's status bar.
   BuildRunning,
   BuildSucceeded,

@@ -2,6 +2,8 @@
 
 #include "platform/text/cstring.h"
 
+class QString;
+
 // What the document asks of the pane that edits the entry's text; the document
 // knows its editor by this and no more.
 class CEntryEditor {
@@ -16,6 +18,11 @@ class CEntryEditor {
   // loaded; -1 when the question was cancelled or the file could not be read
   // (the editor keeps its text; the status bar names the unreadable file).
   virtual int LoadEntryText(const CString& path) = 0;
+  // The file's text again, without the save question, the cursor staying on
+  // its line; 0 or -1 as LoadEntryText.
+  virtual int ReloadEntryText(const CString& path) = 0;
   // Empties the editor without marking the document modified.
   virtual void ClearEntryText() = 0;
+  // Tells the user in the status bar.
+  virtual void ShowEntryStatus(const QString& text) = 0;
 };

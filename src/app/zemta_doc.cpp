@@ -3,22 +3,34 @@
 #include "app/date_dlg.h"
 #include "app/entry_editor.h"
 #include "platform/io/dir_search.h"
+#include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
+#include "platform/prompt/prompts.h"
 #include "platform/text/zone_offset_memo.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/file_error_report.h"
 #include "res/command_ids.h"
+#include "res/messages.h"
 #include "util/path_splitter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
+using Difference = platform::FileStamp::Difference;
+
 constexpr char kEntryPattern[] = "*.diary";
+
+// The answers of the question about a change made outside, in button order.
+enum OutsideAnswer { kReload, kOverwrite, kCancel };
+
+QString FileNameOf(const CString& path) { return QFileInfo(platform::ToNativePath(path)).fileName(); }
 
 }  // namespace
 
@@ -26,12 +38,14 @@ CZemtaDoc::CZemtaDoc() {
   AddUpdateHandler(platform::ui::kCommandFileSave,
                    [this](platform::ui::CommandState& state) { OnUpdateFileSave(state); });
   AddHandler(ID_FILE_NEW_DATE, [this] { OnFileNewDate(); });
+  connect(&m_watch, &EntryWatch::Changed, this, &CZemtaDoc::OnOutsideChange);
 }
 
 void CZemtaDoc::SetTitle(const QString&) { Document::ProposeTitle(QStringLiteral("Zemta v1.00")); }
 
 bool CZemtaDoc::OnNewDocument() {
   if (CEntryEditor* editor = FindView<CEntryEditor>()) editor->ClearEntryText();
+  m_watch.Forget();
   if (!m_bStarted) {
     m_bStarted = true;
     return true;
@@ -44,6 +58,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   CEntryEditor* editor = FindView<CEntryEditor>();
   if (!editor || editor->LoadEntryText(path) != 0) return false;
   AssignPath(path);
+  m_watch.Track(path);
   // Text set by the program is no edit of the user's.
   SetModified(false);
   return true;
@@ -52,7 +67,11 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
 bool CZemtaDoc::OnSaveDocument(const CString& path) {
   CEntryEditor* editor = FindView<CEntryEditor>();
   if (!editor) return false;
+  // Checked here too, as watchers miss changes on network folders.
+  if (path == m_watch.TrackedPath() && m_watch.Difference() == Difference::Changed && !ResolveOutsideChange())
+    return !Modified();
   editor->SaveEntryText(path);
+  m_watch.Track(path);
   SetModified(false);
   return true;
 }
@@ -73,10 +92,17 @@ int CZemtaDoc::GetEntryCount() const { return m_nEntryCount; }
 int CZemtaDoc::RefreshEntries() {
   m_nEntryCount = 0;
   ClearEntries();
-  std::set<QString> visited;
+  std::vector<CString> paths;
+  const int found = FindEntryFiles(paths);
   // Entry dates come day after day: neighbours share their zone look-ups.
   const ZoneOffsetMemo zoneOffsets;
-  return ScanFolder(GetManuscriptFolder(), visited);
+  for (CString& path : paths) {
+    auto entry = std::make_unique<CDiaryEntry>();
+    entry->SetPath(std::move(path));
+    m_entries.push_back(std::move(entry));
+    ++m_nEntryCount;
+  }
+  return found;
 }
 
 void CZemtaDoc::ClearEntries() { m_entries.clear(); }
@@ -84,6 +110,8 @@ void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   const CString path = entry.GetPath();
   entry.Delete();
+  // Zemta itself removed the file: no change of another program's.
+  if (path == m_watch.TrackedPath()) m_watch.Track(path);
   emit EntryDeleted(path);
 }
 
@@ -106,6 +134,13 @@ bool CZemtaDoc::WriteTo(const CString& path) { return OnSaveDocument(path); }
 
 void CZemtaDoc::ProposeTitle(const QString& title) { SetTitle(title); }
 
+bool CZemtaDoc::SaveNeedsName() const {
+  const bool removedOutside = !Path().empty() && Path() == m_watch.TrackedPath() &&
+                              m_watch.Difference() == Difference::Removed &&
+                              platform::FolderExists(CPathSplitter().GetDirectory(Path()));
+  return !removedOutside && Document::SaveNeedsName();
+}
+
 void CZemtaDoc::OnFileNewDate() {
   CDateDlg dialog;
   if (dialog.DoModal() != platform::ui::kIdOk) return;
@@ -115,22 +150,97 @@ void CZemtaDoc::OnFileNewDate() {
 
 void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }
 
-int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited) {
+int CZemtaDoc::FindEntryFiles(std::vector<CString>& paths) {
+  std::set<QString> visited;
+  const int found = ScanFolder(GetManuscriptFolder(), visited, paths);
+  m_watch.WatchFolders(visited);
+  return found;
+}
+
+int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited, std::vector<CString>& paths) {
   const QString canonical = QFileInfo(platform::ToNativePath(folder)).canonicalFilePath();
   if (!canonical.isEmpty() && !visited.insert(canonical).second) return 0;
   std::vector<platform::FoundItem> found;
   if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
   for (platform::FoundItem& item : found) {
-    if (item.isFolder) {
-      ScanFolder(item.fullPath, visited);
-      continue;
-    }
-    auto entry = std::make_unique<CDiaryEntry>();
-    entry->SetPath(std::move(item.fullPath));
-    m_entries.push_back(std::move(entry));
-    ++m_nEntryCount;
+    if (item.isFolder)
+      ScanFolder(item.fullPath, visited, paths);
+    else
+      paths.push_back(std::move(item.fullPath));
   }
   return 0;
+}
+
+// A change to other files of the folders costs a search, and no rebuild of the tree.
+bool CZemtaDoc::EntriesChangedOnDisk() {
+  std::vector<CString> paths;
+  FindEntryFiles(paths);
+  return !std::equal(paths.begin(), paths.end(), m_entries.begin(), m_entries.end(),
+                     [](const CString& path, const auto& entry) { return entry->GetPath() == path; });
+}
+
+void CZemtaDoc::OnOutsideChange() {
+  OnEntryChangedOutside();
+  if (EntriesChangedOnDisk()) UpdateAllViews(nullptr, kHintEntriesChangedOutside);
+}
+
+void CZemtaDoc::OnEntryChangedOutside() {
+  switch (m_watch.NewDifference()) {
+    case Difference::None:
+      return;
+    case Difference::Removed:
+      m_watch.MarkNoticed();
+      // The editor holds all that is left of the entry: closing must not drop it unasked.
+      SetModified(true);
+      ShowEntryStatus(res::MessageId::OutsideRemoval);
+      return;
+    case Difference::Changed:
+      if (!Modified())
+        ReloadEntry();
+      else if (ResolveOutsideChange())
+        Save();
+      return;
+  }
+}
+
+bool CZemtaDoc::ResolveOutsideChange() {
+  const QStringList answers = {res::Message(res::MessageId::OutsideChangeReload),
+                               res::Message(res::MessageId::OutsideChangeOverwrite),
+                               res::Message(res::MessageId::OutsideChangeCancel)};
+  QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
+  const QString question = res::Message(res::MessageId::OutsideChangeQuestion).arg(FileNameOf(Path()));
+  switch (platform::CurrentPrompts().AskChoice(owner, question, answers)) {
+    case kReload:
+      ReloadEntry();
+      return false;
+    case kOverwrite:
+      // The file as it stands now is the one the user chose to replace.
+      m_watch.Track(Path());
+      return true;
+    case kCancel:
+    default:
+      m_watch.MarkNoticed();
+      return false;
+  }
+}
+
+void CZemtaDoc::ReloadEntry() {
+  CEntryEditor* editor = FindView<CEntryEditor>();
+  const bool wasModified = Modified();
+  // Else loading would ask to save the text that is being dropped.
+  SetModified(false);
+  if (!editor || editor->ReloadEntryText(Path()) != 0) {
+    SetModified(wasModified);
+    m_watch.MarkNoticed();
+    return;
+  }
+  m_watch.Track(Path());
+  ShowEntryStatus(res::MessageId::OutsideChangeReloaded);
+}
+
+void CZemtaDoc::ShowEntryStatus(res::MessageId id) const {
+  if (CEntryEditor* editor = FindView<CEntryEditor>())
+    editor->ShowEntryStatus(res::Message(id).arg(FileNameOf(Path())));
 }
 
 // A file that could not be made is named to the user, with why; the list

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entry_watch.h"
 #include "entries/diary_entry.h"
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
@@ -17,6 +18,10 @@ namespace platform::ui {
 struct CommandState;
 }
 
+namespace res {
+enum class MessageId;
+}
+
 // The one document: the entries of the manuscript folder, and the entry being
 // edited (its path is the document's path, its text the editor's).
 class CZemtaDoc : public platform::ui::Document {
@@ -25,6 +30,8 @@ class CZemtaDoc : public platform::ui::Document {
  public:
   // The hint of UpdateAllViews after an entry file was created: the list on disk changed.
   static constexpr int kHintEntriesChanged = 1;
+  // The hint after another program added or removed entry files.
+  static constexpr int kHintEntriesChangedOutside = 2;
 
   CZemtaDoc();
 
@@ -63,15 +70,31 @@ class CZemtaDoc : public platform::ui::Document {
   bool ReadFrom(const CString& path) override;
   bool WriteTo(const CString& path) override;
   void ProposeTitle(const QString& title) override;
+  // An entry that another program removed is written again where it was.
+  bool SaveNeedsName() const override;
 
  private:
   // The manuscript folder, resolved as ResolveGeneratorFolder does.
   CString GetManuscriptFolder() const;
   void OnFileNewDate();
   void OnUpdateFileSave(platform::ui::CommandState& state) const;
+  // The paths of the entry files, in the order of the search; the folders
+  // searched are watched from now on.
+  int FindEntryFiles(std::vector<CString>& paths);
   // visited holds the canonical paths of the folders scanned so far: a link back
   // to a folder above is not followed again.
-  int ScanFolder(const CString& folder, std::set<QString>& visited);
+  int ScanFolder(const CString& folder, std::set<QString>& visited, std::vector<CString>& paths);
+  bool EntriesChangedOnDisk();
+  // What other programs changed: the entry being edited, then the list of entries.
+  void OnOutsideChange();
+  void OnEntryChangedOutside();
+  // The question about a change made outside to the entry the user is editing:
+  // true when the user's text is to be written over it.
+  bool ResolveOutsideChange();
+  // The entry's file again in the editor, the user's text dropped.
+  void ReloadEntry();
+  // The message, with the entry's file name, in the status bar.
+  void ShowEntryStatus(res::MessageId id) const;
   void CreateEntry(CTime time);
 
   // Destroyed last, after both references are given back.
@@ -80,4 +103,5 @@ class CZemtaDoc : public platform::ui::Document {
   GeneratorConfigHandle m_config;
   int m_nEntryCount = 0;
   bool m_bStarted = false;
+  EntryWatch m_watch;
 };

@@ -8,7 +8,10 @@
 #include "res/messages.h"
 
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -92,6 +95,20 @@ void CZemtaView::ShowLoadStatus(const QString& text) {
   if (text.isEmpty() && !m_statusFromLoad) return;
   ShowStatusMessage(text);
   m_statusFromLoad = !text.isEmpty();
+}
+
+void CZemtaView::ShowEntryStatus(const QString& text) { ShowStatusMessage(text); }
+
+int CZemtaView::ReloadEntryText(const CString& path) {
+  const QTextCursor before = textCursor();
+  const int line = before.blockNumber();
+  const int column = before.positionInBlock();
+  if (LoadEntryText(path) != 0) return -1;
+  const QTextBlock block = document()->findBlockByNumber(std::min(line, blockCount() - 1));
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + std::min(column, block.length() - 1));
+  setTextCursor(cursor);
+  return 0;
 }
 
 int CZemtaView::LoadEntryText(const CString& path) {

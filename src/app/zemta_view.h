@@ -18,9 +18,11 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
 
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
+  int ReloadEntryText(const CString& path) override;
   void ClearEntryText() override;
   // The hash of the bytes the entry was loaded from or last written with; "" for none.
   const std::string& LoadedHash() const;
+  void ShowEntryStatus(const QString& text) override;
 
  private:
   void ShowLoadStatus(const QString& text);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <ctime>
+#include <map>
 #include <optional>
 
 namespace {
@@ -62,6 +63,7 @@ void CLeftView::Prepare() { FillTree(); }
 
 void CLeftView::OnUpdate(platform::ui::View*, int hint) {
   if (hint == CZemtaDoc::kHintEntriesChanged) FillTree();
+  if (hint == CZemtaDoc::kHintEntriesChangedOutside) RefillKeepingView();
 }
 
 void CLeftView::FillTree() {
@@ -179,15 +181,46 @@ void CLeftView::OnDeleteEntry() {
   FillTree();
 }
 
-void CLeftView::ReselectCurrentEntry() {
+void CLeftView::ReselectCurrentEntry() { SelectEntryQuietly(GetZemtaDoc()->Path()); }
+
+void CLeftView::SelectEntryQuietly(const CString& path) {
   const CZemtaDoc* document = GetZemtaDoc();
   QTreeWidgetItem* current = nullptr;
   for (QTreeWidgetItemIterator it(this); *it && !current; ++it) {
     const CDiaryEntry* entry = ItemData(*it) == -1 ? nullptr : document->GetEntry(ItemData(*it));
-    if (entry && !document->Path().empty() && entry->GetPath() == document->Path()) current = *it;
+    if (entry && !path.empty() && entry->GetPath() == path) current = *it;
   }
   m_reselecting = true;
   setCurrentItem(current);
   if (!current) clearSelection();
   m_reselecting = false;
+}
+
+void CLeftView::RefillKeepingView() {
+  const CDiaryEntry* selected = SelectedEntry();
+  const CString selectedPath = selected ? selected->GetPath() : CString();
+  std::map<int, bool> expanded;
+  for (const QTreeWidgetItem* month : MonthItems()) expanded[MonthKey(month)] = month->isExpanded();
+  FillTree();
+  // A month that is new keeps the state FillTree gave it.
+  for (QTreeWidgetItem* month : MonthItems())
+    if (const auto found = expanded.find(MonthKey(month)); found != expanded.end()) month->setExpanded(found->second);
+  SelectEntryQuietly(selectedPath);
+}
+
+std::vector<QTreeWidgetItem*> CLeftView::MonthItems() const {
+  std::vector<QTreeWidgetItem*> months;
+  for (int top = 0; top < topLevelItemCount(); ++top) {
+    const QTreeWidgetItem* root = topLevelItem(top);
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->child(i)->childCount() > 0) months.push_back(root->child(i));
+  }
+  return months;
+}
+
+int CLeftView::MonthKey(const QTreeWidgetItem* month) const {
+  const CDiaryEntry* first = GetZemtaDoc()->GetEntry(ItemData(month->child(0)));
+  std::tm local{};
+  if (!first || !first->GetTime().GetLocalTm(local)) return -1;
+  return local.tm_year * 12 + local.tm_mon;
 }

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <unordered_map>
+#include <vector>
 
 class CDiaryEntry;
 class CZemtaDoc;
@@ -20,7 +21,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
   // The initial update of the new-document and open flows: FillTree.
   void Prepare() override;
-  // An entry created by the document: FillTree.
+  // An entry created by the document: FillTree. Entries added or removed by
+  // another program: FillTree, keeping the selection and the months' expansion.
   void OnUpdate(platform::ui::View* sender, int hint) override;
 
   // Asks the document to rescan and rebuilds every item; keeps the items when
@@ -48,6 +50,13 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void OnDeleteEntry();
   // After an entry that was not opened: the selection goes back to the current entry.
   void ReselectCurrentEntry();
+  // Selects the item of the entry file without opening it; none when there is no such item.
+  void SelectEntryQuietly(const CString& path);
+  void RefillKeepingView();
+  // A month item by the year and month of its first day (-1 for entries without a date):
+  // labels name the month only.
+  int MonthKey(const QTreeWidgetItem* month) const;
+  std::vector<QTreeWidgetItem*> MonthItems() const;
 
   bool m_reselecting = false;
   std::unordered_map<CString, QString> m_labels;

@@ -21,7 +21,7 @@ class ScriptedPrompts : public platform::Prompts {
   enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, YesNo, Choice };
   struct Question {
     Kind kind;
-    QString text;  // document name, message, dialog title
+    QString text;  // document name, message, dialog title, question
     platform::FileDialogRequest file;
     QWidget* widget = nullptr;  // owner or field
     bool answered = true;

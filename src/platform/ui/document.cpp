@@ -79,7 +79,7 @@ bool Document::AskToSave() {
 }
 
 bool Document::Save() {
-  if (m_path.empty() || !FileExists(m_path) || FileIsReadOnly(m_path)) return SaveAs();
+  if (SaveNeedsName()) return SaveAs();
   return SaveTo(m_path);
 }
 
@@ -116,6 +116,8 @@ void Document::ProposeTitle(const QString& title) {
   m_title = title;
   emit TitleChanged(title);
 }
+
+bool Document::SaveNeedsName() const { return m_path.empty() || !FileExists(m_path) || FileIsReadOnly(m_path); }
 
 bool Document::SaveTo(const CString& path) {
   try {

@@ -78,6 +78,9 @@ class Document : public QObject, public CommandTarget {
   virtual bool WriteTo(const CString& path) = 0;
   // Every title the framework proposes passes here; the default takes it.
   virtual void ProposeTitle(const QString& title);
+  // Whether Save asks for a file name first; the default: when the path is
+  // empty or names a file that is missing or read-only.
+  virtual bool SaveNeedsName() const;
 
  private:
   bool SaveTo(const CString& path);

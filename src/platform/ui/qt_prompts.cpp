@@ -2,6 +2,7 @@
 
 #include "platform/ui/ui_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>

@@ -22,6 +22,8 @@ TEST(PromptsTest, WithoutInstalledPromptsEveryQuestionIsCancelled) {
   // A choice takes its last answer, as closing the box does.
   EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("restore?"), {QStringLiteral("yes"), QStringLiteral("later")}), 1);
   EXPECT_EQ(chosen, QStringLiteral("unchanged"));
+  // The last answer of a choice is its cancelling one.
+  EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("text"), {"a", "b", "c"}), 2);
   EXPECT_EQ(platform::BrowseForFolderPath(nullptr, "title"), "");
   CurrentPrompts().ShowError(nullptr, QStringLiteral("message"));
   CurrentPrompts().ShowIntegerRequired(nullptr);

@@ -46,9 +46,11 @@ TEST(QtPromptsTest, AChoiceOffersItsOwnAnswersAndClosingTakesTheLast) {
   const QStringList answers = {QStringLiteral("復元する"), QStringLiteral("破棄する"), QStringLiteral("あとで決める")};
   for (int chosen = 0; chosen < 3; ++chosen) {
     QStringList shown;
+    QString text;
     ModalAnswer answerer([&](QWidget* dialog) {
       auto* box = qobject_cast<QMessageBox*>(dialog);
       ASSERT_NE(box, nullptr);
+      text = box->text();
       QAbstractButton* choice = nullptr;
       for (QAbstractButton* button : box->buttons()) {
         shown.append(button->text());
@@ -59,6 +61,7 @@ TEST(QtPromptsTest, AChoiceOffersItsOwnAnswersAndClosingTakesTheLast) {
     });
     EXPECT_EQ(prompts.AskChoice(nullptr, QStringLiteral("restore?"), answers), chosen);
     EXPECT_TRUE(answerer.Answered());
+    EXPECT_EQ(text, QStringLiteral("restore?"));
     shown.sort();
     QStringList expected = answers;
     expected.sort();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/io/file_stamp.h"
+#include "platform/text/cstring.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+#include <set>
+
+// Watches, for changes that other programs make, the file of the entry being
+// edited and the folders that hold the entries, and tells of them once a burst
+// of them is over. Keeps what the entry's file was when Zemta last read or
+// wrote it, to tell whether it differs now.
+class EntryWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  EntryWatch();
+
+  // The file as it is now stands for the editor's text (just loaded or saved);
+  // it is watched from now on.
+  void Track(const CString& path);
+  // No file stands for the editor's text.
+  void Forget();
+  const CString& TrackedPath() const;
+
+  // How the tracked file differs from what Zemta last read or wrote.
+  platform::FileStamp::Difference Difference() const;
+  // Difference, but none while the file is as it was when MarkNoticed was
+  // last called: a change is told of once, not at every event of its folder.
+  platform::FileStamp::Difference NewDifference() const;
+  void MarkNoticed();
+
+  // The folders searched for entries, by their canonical paths.
+  void WatchFolders(const std::set<QString>& folders);
+
+ signals:
+  // Something watched changed, and nothing more has for a moment.
+  void Changed();
+
+ private:
+  void OnQuiet();
+  // An atomic replace (Zemta's own saves among them) puts a new file in the
+  // old one's place, and the watch stays with the old one.
+  void ArmFileWatch();
+
+  QFileSystemWatcher m_watcher;
+  QTimer m_quiet;
+  CString m_path;
+  QString m_watchedFile;
+  platform::FileStamp m_stamp;
+  std::optional<platform::FileStamp> m_noticed;
+};

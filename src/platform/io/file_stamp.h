@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/text/cstring.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace platform {
+
+// What a file was when a program last read or wrote it (its size, its
+// modification time and a hash of its bytes; or that there was none), to tell
+// later whether someone else has changed it since.
+class FileStamp {
+ public:
+  enum class Difference { None, Changed, Removed };
+
+  // The file as it is now; a name that is no regular file stamps its absence.
+  static FileStamp Take(const CString& path);
+
+  // How the file now differs from this stamp. The bytes are read only when the
+  // size is the same and the modification time is not.
+  Difference Against(const CString& path) const;
+
+ private:
+  bool m_exists = false;
+  int64_t m_size = 0;
+  int64_t m_modified = 0;
+  QByteArray m_hash;
+};
+
+}  // namespace platform
