@@ -189,9 +189,10 @@ void CSettingsDlg::StorePathsAlone() {
 // user's word.
 bool CSettingsDlg::MayOverwriteConf() {
   if (!m_config->ChangedOnDisk()) return true;
-  return platform::CurrentPrompts().AskYesNo(
-      this, res::Message(res::MessageId::ConfChangedOutside).arg(platform::ToQt(m_config->GetConfPath())),
-      res::Message(res::MessageId::ConfOverwrite), res::Message(res::MessageId::ConfKeepOutsideChanges));
+  const QStringList answers = {res::Message(res::MessageId::ConfOverwrite),
+                               res::Message(res::MessageId::ConfKeepOutsideChanges)};
+  const QString question = res::Message(res::MessageId::ConfChangedOutside).arg(platform::ToQt(m_config->GetConfPath()));
+  return platform::CurrentPrompts().AskChoice(this, question, answers) == 0;
 }
 
 void CSettingsDlg::ReportFailedWrites(const QString& confFailure, bool bPathsFailed) {

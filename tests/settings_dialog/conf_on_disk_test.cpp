@@ -100,7 +100,7 @@ TEST_F(ConfOnDisk, AFileChangedBeforeTheDialogOpensIsReadAgain) {
             }),
             platform::ui::kIdOk);
   EXPECT_EQ(count, QStringLiteral("30"));
-  EXPECT_TRUE(m_prompts.QuestionsOf(Kind::YesNo).empty());
+  EXPECT_TRUE(m_prompts.QuestionsOf(Kind::Choice).empty());
   EXPECT_EQ(Conf(), outside);
 }
 
@@ -111,21 +111,21 @@ TEST_F(ConfOnDisk, AFileChangedWhileTheDialogIsOpenIsOverwrittenOnlyOnTheUsersWo
     SelectPage("最新日記");
     Type(res::kLatestPage, res::kMaxDiaryEdit, QStringLiteral("20"));
     WriteConf(outside);
-    m_prompts.QueueYesNo(false);
+    m_prompts.QueueChoice(1);
     PressOk();
     openAfterNo = IsOpen();
     EXPECT_EQ(Conf(), outside);
-    m_prompts.QueueYesNo(true);
+    m_prompts.QueueChoice(0);
     PressOk();
   });
   EXPECT_TRUE(openAfterNo);
-  const auto asked = m_prompts.QuestionsOf(Kind::YesNo);
+  const auto asked = m_prompts.QuestionsOf(Kind::Choice);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_TRUE(asked[0].text.contains(QString::fromStdString(ConfPath()))) << asked[0].text.toStdString();
   EXPECT_EQ(Conf(), WithLine(Saved(), "MAX_DIARY = 15", "MAX_DIARY = 20"));
   // What OK wrote is no outside change: the next OK asks nothing.
   Open([&] { PressOk(); });
-  EXPECT_EQ(m_prompts.QuestionsOf(Kind::YesNo).size(), 2u);
+  EXPECT_EQ(m_prompts.QuestionsOf(Kind::Choice).size(), 2u);
 }
 
 TEST_F(ConfOnDisk, KeepingTheOutsideChangesAndCancellingShowsThemNextTime) {

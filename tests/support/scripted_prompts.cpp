@@ -19,8 +19,6 @@ void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.pus
 
 void ScriptedPrompts::QueueFont(std::optional<QString> font) { m_fonts.push_back(std::move(font)); }
 
-void ScriptedPrompts::QueueYesNo(bool yes) { m_yesNoAnswers.push_back(yes); }
-
 void ScriptedPrompts::QueueChoice(int answer) { m_choices.push_back(answer); }
 
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
@@ -73,15 +71,6 @@ bool ScriptedPrompts::AskFont(QWidget* owner, const QString& current, QString& c
   const bool picked = Take(m_fonts, chosen, question);
   m_questions.push_back(question);
   return picked;
-}
-
-// Unscripted, the second answer: the one that leaves things as they are.
-bool ScriptedPrompts::AskYesNo(QWidget* owner, const QString& question, const QString&, const QString&) {
-  m_questions.push_back({Kind::YesNo, question, {}, owner, !m_yesNoAnswers.empty()});
-  if (m_yesNoAnswers.empty()) return false;
-  const bool yes = m_yesNoAnswers.front();
-  m_yesNoAnswers.pop_front();
-  return yes;
 }
 
 int ScriptedPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {

@@ -18,7 +18,7 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, YesNo, Choice };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, Choice };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title, question
@@ -39,7 +39,6 @@ class ScriptedPrompts : public platform::Prompts {
   void QueueFolder(std::optional<QString> folder);
   // A font as QFont::toString() describes it; nullopt cancels the chooser.
   void QueueFont(std::optional<QString> font);
-  void QueueYesNo(bool yes);
   // The index of the answer a choice takes.
   void QueueChoice(int answer);
 
@@ -53,7 +52,6 @@ class ScriptedPrompts : public platform::Prompts {
   bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
-  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
   // Unanswered: the last answer, as closing the box gives.
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
 
@@ -64,7 +62,6 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<std::optional<QString>> m_fileNames;
   std::deque<std::optional<QString>> m_folders;
   std::deque<std::optional<QString>> m_fonts;
-  std::deque<bool> m_yesNoAnswers;
   std::deque<int> m_choices;
   std::vector<Question> m_questions;
   // Last, so that it ends first.

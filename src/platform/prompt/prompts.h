@@ -40,8 +40,6 @@ class Prompts {
   // The font chooser, starting at the current font; fonts are described as
   // QFont::toString() gives them. true with the chosen font, false on cancel.
   virtual bool AskFont(QWidget* owner, const QString& current, QString& chosen) = 0;
-  // A question with two answers, named by the caller; true for the first.
-  virtual bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) = 0;
   // A question with answers in its own words, the first the default: the index
   // of the answer chosen. Closing the box chooses the last answer.
   virtual int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) = 0;

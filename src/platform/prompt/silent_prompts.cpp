@@ -14,8 +14,6 @@ bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return
 
 bool SilentPrompts::AskFont(QWidget*, const QString&, QString&) { return false; }
 
-bool SilentPrompts::AskYesNo(QWidget*, const QString&, const QString&, const QString&) { return false; }
-
 int SilentPrompts::AskChoice(QWidget*, const QString&, const QStringList& answers) {
   return static_cast<int>(answers.size()) - 1;
 }

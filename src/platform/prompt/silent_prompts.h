@@ -14,7 +14,6 @@ class SilentPrompts : public Prompts {
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
-  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
 };
 

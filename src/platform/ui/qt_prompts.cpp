@@ -78,14 +78,6 @@ bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen)
   return true;
 }
 
-bool QtPrompts::AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) {
-  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
-  const QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
-  box.setDefaultButton(box.addButton(no, QMessageBox::NoRole));
-  box.exec();
-  return box.clickedButton() == yesButton;
-}
-
 int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
   QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
   std::vector<QAbstractButton*> buttons;

@@ -13,7 +13,6 @@ class QtPrompts : public Prompts {
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
-  bool AskYesNo(QWidget* owner, const QString& question, const QString& yes, const QString& no) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
 
   // "Text (*.txt)|*.txt||" in the form of Qt's name filters, one per pair.
