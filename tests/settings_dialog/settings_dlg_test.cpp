@@ -47,7 +47,7 @@ TEST_F(Dialog, ATreeItemShowsItsPageAloneAndHidesTheOneBefore) {
                                      res::kTopicPage, res::kPathsPage}));
 }
 
-TEST_F(Dialog, OkWithoutEditsWritesTheWholeModelAndThePaths) {
+TEST_F(Dialog, OkWithoutEditsLeavesBothFilesAsTheyAre) {
   const std::string ini = Ini();
   EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
   EXPECT_EQ(Conf(), Saved());
