@@ -200,11 +200,12 @@ void CZemtaDoc::OnEntryChangedOutside() {
 }
 
 bool CZemtaDoc::ResolveOutsideChange() {
-  const QStringList answers = {res::Message(res::MessageId::OutsideChangeReload),
-                               res::Message(res::MessageId::OutsideChangeOverwrite),
-                               res::Message(res::MessageId::OutsideChangeCancel)};
-  switch (platform::CurrentPrompts().AskChoice(res::Message(res::MessageId::OutsideChangeTitle),
-                                               res::Message(res::MessageId::OutsideChangeQuestion).arg(FileNameOf(Path())), answers)) {
+  using res::MessageId;
+  const QString question = res::Message(MessageId::OutsideChangeQuestion).arg(FileNameOf(Path()));
+  const QStringList answers = {res::Message(MessageId::OutsideChangeReload),
+                               res::Message(MessageId::OutsideChangeOverwrite),
+                               res::Message(MessageId::OutsideChangeCancel)};
+  switch (platform::CurrentPrompts().AskChoice(res::Message(MessageId::OutsideChangeTitle), question, answers)) {
     case kReload:
       ReloadEntry();
       return false;

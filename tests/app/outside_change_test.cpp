@@ -32,7 +32,9 @@ constexpr int kSettleMilliseconds = 800;
 
 enum class Way { AnotherProgramAppends, ReplacedByRename };
 
-std::string WayName(Way way) { return way == Way::AnotherProgramAppends ? "AnotherProgramAppends" : "ReplacedByRename"; }
+std::string WayName(Way way) {
+  return way == Way::AnotherProgramAppends ? "AnotherProgramAppends" : "ReplacedByRename";
+}
 
 class OutsideChange : public testing::Test {
  protected:
@@ -53,10 +55,9 @@ class OutsideChange : public testing::Test {
   void ChangeOutside(Way way, const std::string& line) const {
     const std::string path = Workspace().Entry(kEntry);
     if (way == Way::AnotherProgramAppends) {
-      const QString script = QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\"");
-      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"),
-                                                              QString::fromStdString(line), QString::fromStdString(path)}),
-                0);
+      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\""),
+                                     QStringLiteral("sh"), QString::fromStdString(line), QString::fromStdString(path)};
+      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), arguments), 0);
       return;
     }
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
@@ -207,8 +208,9 @@ TEST_P(RemovedEntry, KeepsItsTextAndASaveWritesItAgain) {
       << m_program.StatusText().toStdString();
   EXPECT_EQ(Editor(), QStringLiteral("first\nsecond\n"));
   EXPECT_TRUE(m_program.Doc().Modified());
-  const QString days = GetParam() == Removal::Deleted ? QStringLiteral("    02日\n") : QStringLiteral("    02日\n    09日\n");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n") + days; }, 10000))
+  const QString outline = QStringLiteral("原稿 +\n  10月 +\n    02日\n") +
+                          (GetParam() == Removal::Renamed ? QStringLiteral("    09日\n") : QString());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline() == outline; }, 10000))
       << m_program.TreeOutline().toStdString();
 
   Save();

@@ -43,7 +43,8 @@ TEST(QtPromptsTest, TheSaveQuestionOffersYesNoAndCancel) {
 
 TEST(QtPromptsTest, TheChoiceOffersTheCallersAnswersAndEscGivesTheLast) {
   QtPrompts prompts;
-  const QStringList answers = {QStringLiteral("読み込み直す(&R)"), QStringLiteral("上書きする(&O)"), QStringLiteral("キャンセル")};
+  const QStringList answers = {QStringLiteral("読み込み直す(&R)"), QStringLiteral("上書きする(&O)"),
+                               QStringLiteral("キャンセル")};
   for (int chosen = 0; chosen <= answers.size(); ++chosen) {
     QStringList buttons;
     QString title;
