@@ -223,6 +223,20 @@ TEST_P(RemovedEntry, KeepsItsTextAndASaveWritesItAgain) {
 INSTANTIATE_TEST_SUITE_P(Removals, RemovedEntry, testing::Values(Removal::Deleted, Removal::Renamed),
                          [](const auto& info) { return info.param == Removal::Deleted ? "Deleted" : "Renamed"; });
 
+// With its folder gone too there is nowhere to write it again: Save asks for a name.
+TEST_F(OutsideChange, AnEntryWhoseFolderWasRemovedIsSavedUnderANameTheUserGives) {
+  StartEditing();
+  std::filesystem::remove_all(Workspace().Folder().File("log"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.Doc().Modified(); }, 10000));
+  const std::string chosen = Workspace().Folder().File("kept.diary");
+  m_prompts.QueueFileName(QString::fromStdString(chosen));
+  Save();
+  ASSERT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), 1u);
+  EXPECT_EQ(Workspace().Folder().Read("kept.diary"), kLoaded);
+  EXPECT_EQ(m_program.Doc().Path(), chosen);
+  EXPECT_FALSE(m_program.Doc().Modified());
+}
+
 // Deleting the open entry in the tree is the user's own doing, not news to tell.
 TEST_F(OutsideChange, AnEntryDeletedInTheTreeIsNoOutsideRemoval) {
   StartEditing();
