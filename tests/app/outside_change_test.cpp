@@ -32,7 +32,9 @@ constexpr int kSettleMilliseconds = 800;
 
 enum class Way { AnotherProgramAppends, ReplacedByRename };
 
-std::string WayName(Way way) { return way == Way::AnotherProgramAppends ? "AnotherProgramAppends" : "ReplacedByRename"; }
+std::string WayName(Way way) {
+  return way == Way::AnotherProgramAppends ? "AnotherProgramAppends" : "ReplacedByRename";
+}
 
 class OutsideChange : public testing::Test {
  protected:
@@ -53,10 +55,9 @@ class OutsideChange : public testing::Test {
   void ChangeOutside(Way way, const std::string& line) const {
     const std::string path = Workspace().Entry(kEntry);
     if (way == Way::AnotherProgramAppends) {
-      const QString script = QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\"");
-      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"),
-                                                              QString::fromStdString(line), QString::fromStdString(path)}),
-                0);
+      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\""),
+                                     QStringLiteral("sh"), QString::fromStdString(line), QString::fromStdString(path)};
+      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), arguments), 0);
       return;
     }
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
@@ -207,8 +208,9 @@ TEST_P(RemovedEntry, KeepsItsTextAndASaveWritesItAgain) {
       << m_program.StatusText().toStdString();
   EXPECT_EQ(Editor(), QStringLiteral("first\nsecond\n"));
   EXPECT_TRUE(m_program.Doc().Modified());
-  const QString days = GetParam() == Removal::Deleted ? QStringLiteral("    02日\n") : QStringLiteral("    02日\n    09日\n");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n") + days; }, 10000))
+  const QString outline = QStringLiteral("原稿 +\n  10月 +\n    02日\n") +
+                          (GetParam() == Removal::Renamed ? QStringLiteral("    09日\n") : QString());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline() == outline; }, 10000))
       << m_program.TreeOutline().toStdString();
 
   Save();
@@ -220,6 +222,20 @@ TEST_P(RemovedEntry, KeepsItsTextAndASaveWritesItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Removals, RemovedEntry, testing::Values(Removal::Deleted, Removal::Renamed),
                          [](const auto& info) { return info.param == Removal::Deleted ? "Deleted" : "Renamed"; });
+
+// With its folder gone too there is nowhere to write it again: Save asks for a name.
+TEST_F(OutsideChange, AnEntryWhoseFolderWasRemovedIsSavedUnderANameTheUserGives) {
+  StartEditing();
+  std::filesystem::remove_all(Workspace().Folder().File("log"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.Doc().Modified(); }, 10000));
+  const std::string chosen = Workspace().Folder().File("kept.diary");
+  m_prompts.QueueFileName(QString::fromStdString(chosen));
+  Save();
+  ASSERT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), 1u);
+  EXPECT_EQ(Workspace().Folder().Read("kept.diary"), kLoaded);
+  EXPECT_EQ(m_program.Doc().Path(), chosen);
+  EXPECT_FALSE(m_program.Doc().Modified());
+}
 
 // Deleting the open entry in the tree is the user's own doing, not news to tell.
 TEST_F(OutsideChange, AnEntryDeletedInTheTreeIsNoOutsideRemoval) {
