@@ -55,6 +55,15 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::ConfFileFilter: return "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||";
     case MessageId::RubyFileFilter: return "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||";
     case MessageId::ScriptFileFilter: return "すべてのファイル(*.*)|*.*||";
+
+    case MessageId::VersionLine: return "Zemta 1.00";
+    case MessageId::CommandLineDescription: return "日記ジェネレータ Velkin の日記ファイルを作成・編集し、Velkin でビルドします。";
+    case MessageId::HelpOption: return "この説明を表示して終了します。";
+    case MessageId::VersionOption: return "バージョンを表示して終了します。";
+    case MessageId::FileArgument: return "ファイル";
+    case MessageId::FileArgumentHelp: return "エディタで開く日記ファイル。";
+    case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
+    case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
   }
   return "";
 }

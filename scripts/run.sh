@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # Japanese font: IPA P Gothic has the widths they fit (with full-width kana, as
 # in Noto Sans CJK, some labels clip).
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev ruby
-  fontconfig fonts-ipafont-gothic xdg-utils)
+  fontconfig fonts-ipafont-gothic xdg-utils qt6-translations-l10n)
 bash scripts/deps.sh "${packages[@]}"
 build=${ZEMTA_BUILD_DIR:-build-run}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=OFF
