@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
+#include "platform/io/settings_file.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/status_bar.h"
@@ -18,9 +19,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -149,6 +153,23 @@ TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   QAction* recent = m_program.OpenMenuOf(ui::kCommandRecentFirst);
   EXPECT_TRUE(recent->isEnabled());
   EXPECT_EQ(recent->statusTip(), U("指定のﾌｧｲﾙを開く"));
+}
+
+// An installed copy: the program's folder holds no data.ini and cannot be written.
+TEST_F(ZemtaAppTest, WhereItsFolderCannotBeWrittenTheProgramReadsThePerUserDataIni) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  QDir config(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  ASSERT_TRUE(config.mkpath(QStringLiteral(".")));
+  ASSERT_TRUE(QFile::rename(QString::fromStdString(m_program.File("data.ini")), config.filePath("data.ini")));
+  platform::SetFolderWritableCheckForTesting([](const CString&) { return false; });
+
+  ASSERT_TRUE(m_program.Start());
+  m_program.OpenDay("10月", "01日");
+  EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
+  EXPECT_FALSE(m_program.Workspace().Folder().Exists("data.ini"));
+
+  platform::SetFolderWritableCheckForTesting(nullptr);
+  config.removeRecursively();
 }
 
 // Qt's own dialogs, as the running program shows them.
