@@ -93,6 +93,14 @@ const char* MessageUtf8(MessageId id) {
              "このダイアログの内容で上書きすると、その変更は失われます。上書きしますか?";
     case MessageId::ConfOverwrite: return "上書きする";
     case MessageId::ConfKeepOutsideChanges: return "キャンセル";
+    case MessageId::VersionLine: return "Zemta 1.00";
+    case MessageId::CommandLineDescription: return "日記ジェネレータ Velkin の日記ファイルを作成・編集し、Velkin でビルドします。";
+    case MessageId::HelpOption: return "この説明を表示して終了します。";
+    case MessageId::VersionOption: return "バージョンを表示して終了します。";
+    case MessageId::FileArgument: return "ファイル";
+    case MessageId::FileArgumentHelp: return "エディタで開く日記ファイル。";
+    case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
+    case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
   }
   return "";
 }

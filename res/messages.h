@@ -10,6 +10,9 @@
 // %1, %2, ... in the order each entry names them.
 namespace res {
 
+// The language of every text, Qt's own among them.
+inline constexpr char kInterfaceLanguage[] = "ja";
+
 enum class MessageId {
   // The window layer.
   SaveQuestion,         // %1 document name
@@ -100,6 +103,16 @@ enum class MessageId {
   ConfChangedOutside,      // %1 path
   ConfOverwrite,
   ConfKeepOutsideChanges,
+
+  // The command line.
+  VersionLine,
+  CommandLineDescription,
+  HelpOption,
+  VersionOption,
+  FileArgument,
+  FileArgumentHelp,
+  SettingsFileInUse,    // %1 path
+  CommandLineMistake,   // %1 what is wrong, as Qt says it
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev ruby
+# Qt's own texts in Japanese, and the checkers of the installed desktop files.
+bash scripts/deps.sh qt6-translations-l10n desktop-file-utils appstream
 build=${ZEMTA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)"

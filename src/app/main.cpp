@@ -1,9 +1,17 @@
+#include "app/command_line.h"
 #include "app/zemta_app.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  const CCommandLine commandLine(argc, argv);
+  // Help, version and mistakes need no display: they are answered before any window exists.
+  if (!commandLine.OpensWindow()) {
+    const QCoreApplication console(argc, argv);
+    return commandLine.Answer();
+  }
   QApplication qtApplication(argc, argv);
   CZemtaApp application;
+  application.SetArguments(commandLine.Files());
   return application.Run();
 }

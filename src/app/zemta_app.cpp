@@ -9,6 +9,7 @@
 #include "res/app_icon.h"
 #include "res/command_ids.h"
 #include "res/menus.h"
+#include "res/messages.h"
 #include "res/string_table.h"
 #include "res/window_layer_texts.h"
 
@@ -30,7 +31,8 @@ std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const ui::FrameRe
 
 }  // namespace
 
-CZemtaApp::CZemtaApp() : Application(res::FindUiString) {
+CZemtaApp::CZemtaApp()
+    : Application(res::FindUiString), m_qtTexts(QString::fromLatin1(res::kInterfaceLanguage)) {
   ui::SetUiTexts(res::WindowLayerTexts());
   // New and open come with the document template's flows.
   AddHandler(ui::kCommandAbout, [this] { OnAppAbout(); });

@@ -2,10 +2,12 @@
 
 #include "platform/io/executable_path.h"
 #include "platform/io/private_profile.h"
+#include "platform/io/settings_file.h"
 #include "platform/text/cp932.h"
 #include "util/path_splitter.h"
 
-CIniFile::CIniFile() : m_strIniPath(CPathSplitter().GetDirectory(platform::ExecutablePath()) + "data.ini") {}
+CIniFile::CIniFile()
+    : m_strIniPath(platform::SettingsFilePath(CPathSplitter().GetDirectory(platform::ExecutablePath()) + "data.ini")) {}
 
 CString CIniFile::GetIniPath() { return m_strIniPath; }
 

@@ -4,7 +4,9 @@
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
+#include "platform/io/settings_file.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/qt_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/ui_texts.h"
 #include "res/window_layer_texts.h"
@@ -13,14 +15,22 @@
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -143,6 +153,64 @@ TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   QAction* recent = m_program.OpenMenuOf(ui::kCommandRecentFirst);
   EXPECT_TRUE(recent->isEnabled());
   EXPECT_EQ(recent->statusTip(), U("指定のﾌｧｲﾙを開く"));
+}
+
+// An installed copy: the program's folder holds no data.ini and cannot be written.
+TEST_F(ZemtaAppTest, WhereItsFolderCannotBeWrittenTheProgramReadsThePerUserDataIni) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  QDir config(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  ASSERT_TRUE(config.mkpath(QStringLiteral(".")));
+  ASSERT_TRUE(QFile::rename(QString::fromStdString(m_program.File("data.ini")), config.filePath("data.ini")));
+  platform::SetFolderWritableCheckForTesting([](const CString&) { return false; });
+
+  ASSERT_TRUE(m_program.Start());
+  m_program.OpenDay("10月", "01日");
+  EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
+  EXPECT_FALSE(m_program.Workspace().Folder().Exists("data.ini"));
+
+  platform::SetFolderWritableCheckForTesting(nullptr);
+  config.removeRecursively();
+}
+
+// Qt's own dialogs, as the running program shows them.
+TEST_F(ZemtaAppTest, QtsOwnDialogsSpeakJapanese) {
+  ASSERT_TRUE(m_program.Start());
+  ui::QtPrompts qtPrompts;
+  QStringList buttons;
+  {
+    testsupport::ModalAnswer answer([&buttons](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      ASSERT_NE(box, nullptr);
+      for (const auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        buttons.append(box->button(which)->text());
+      box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(qtPrompts.AskSaveChanges(QStringLiteral("20021001.diary")), SaveAnswer::Cancel);
+  }
+  EXPECT_EQ(buttons, QStringList({U("はい(&Y)"), U("いいえ(&N)"), U("キャンセル")}));
+
+  QStringList labels;
+  {
+    testsupport::ModalAnswer answer([&labels](QWidget* dialog) {
+      for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+        labels.append(label ? label->text() : QString());
+      }
+      if (auto* buttonBox = dialog->findChild<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttonBox->buttons()) labels.append(button->text());
+      dialog->close();
+    });
+    QString chosen;
+    EXPECT_FALSE(qtPrompts.AskFileName({}, chosen));
+  }
+  EXPECT_EQ(labels, QStringList({U("アドレス:"), U("ファイル名(&N):"), U("ファイルの種類:"), U("開く(&O)"), U("キャンセル")}));
+
+  const std::unique_ptr<QMenu> editMenu(m_program.Editor().createStandardContextMenu());
+  QStringList items;
+  for (const QAction* action : editMenu->actions())
+    if (!action->isSeparator()) items.append(action->text().section(QLatin1Char('\t'), 0, 0));
+  EXPECT_EQ(items, QStringList({U("元に戻す(&U)"), U("やり直す(&R)"), U("切り取り(&T)"), U("コピー(&C)"), U("貼り付け(&P)"),
+                                U("削除"), U("すべてを選択")}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace platform::ui {
 
 Application::Application(const StringLookup& strings)
-    : m_title(strings(kStringApplicationTitle)), m_arguments(QCoreApplication::arguments().mid(1)) {}
+    : m_title(strings(kStringApplicationTitle)) {}
 
 Application::~Application() { m_documents.reset(); }
 

@@ -39,14 +39,15 @@ class Application : public CommandTarget {
   SingleDocumentManager* Documents() const;
   QWidget* MainWindow() const;
 
-  // The words after the program name; by default the process's own.
+  // The command line's words that name files, as the program's own parser
+  // found them; none by default.
   void SetArguments(const QStringList& arguments);
 
  protected:
   // The one document template: its new, open, recent-file and exit commands
   // join this application's table.
   void UseTemplate(SingleDocumentManager::Template docTemplate);
-  // The file named on the command line, made absolute; "" for none.
+  // The first file named on the command line, made absolute; "" for none.
   CString CommandLineFile() const;
   // Document and frame, then the new-document flow ("") or the open flow.
   bool StartDocument(const CString& path);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+class QCommandLineParser;
+
+// Zemta's command line: the entry file to open in the window, or a request
+// (help, version) or a mistake answered on the console without a window.
+class CCommandLine {
+ public:
+  // The process's words, the program's name first.
+  explicit CCommandLine(const QStringList& arguments);
+  CCommandLine(int argc, char** argv);
+
+  // No help, no version and no mistake: the window starts.
+  bool OpensWindow() const;
+  // The words that name files, in their order.
+  QStringList Files() const;
+  // Prints the help or the version (exit code 0) or the mistake (2), in the
+  // interface's language; needs the application object.
+  int Answer() const;
+
+ private:
+  // The options and arguments Zemta takes, with the texts of its help.
+  bool Parse(QCommandLineParser& parser) const;
+
+  QStringList m_arguments;
+};
