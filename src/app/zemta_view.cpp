@@ -67,7 +67,7 @@ CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
 }
 
 void CZemtaView::SaveEntryText(const CString& path) {
-  const platform::Cp932EncodeResult encoded = platform::EncodeCp932(toPlainText(), &m_forms);
+  const platform::Cp932EncodeResult encoded = platform::EncodeCp932(m_folds.Unfold(toPlainText()), &m_forms);
   if (!encoded.ok) throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(encoded));
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
@@ -79,6 +79,7 @@ void CZemtaView::SaveEntryText(const CString& path) {
 
 void CZemtaView::ClearEntryText() {
   m_afterEndMark.clear();
+  m_folds.Clear();
   SetTextQuietly(QString());
 }
 
@@ -102,7 +103,8 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
-  SetTextQuietly(text);
+  SetTextQuietly(m_folds.Fold(text));
+  m_folds.Follow(QPlainTextEdit::document());
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entry_editor.h"
+#include "app/long_line_folds.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
@@ -28,4 +29,5 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   // The file's bytes from its end-of-file mark on, written back after the text.
   std::string m_afterEndMark;
   bool m_statusFromLoad = false;
+  LongLineFolds m_folds;
 };
