@@ -10,7 +10,8 @@
 
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
-// reaches the file as CR CR LF.
+// reaches the file as CR CR LF, but for the fold breaks of a very long line,
+// which are the editor's alone.
 class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   Q_OBJECT
 
