@@ -25,7 +25,8 @@ namespace {
 
 // Sizes in the order the table uses them: twenty years of entries, every day
 // of 1970 to 2037, 100,000 days; twenty years of entries among 100,000 files
-// that other programs left there; entries of 100 KB, 1 MB, 10 MB.
+// that other programs left there; entries of 100 KB, 1 MB, 10 MB (the middle
+// one also as a single line).
 struct Plan {
   std::vector<int> entries;
   bench::CrowdedFolder crowded;
@@ -66,6 +67,7 @@ void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
   for (const int count : plan.entries) bench::CheckSameTrees(fixtures, count);
   bench::CheckSameTrees(fixtures, plan.crowded.entries, plan.crowded.otherFiles);
   for (const size_t bytes : plan.texts) bench::CheckSameTexts(fixtures, bytes);
+  bench::CheckOneLineKept(fixtures, plan.texts[1]);
 }
 
 void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::StartupResult& startup,
@@ -94,8 +96,13 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
     table.Add({"load a " + Size(bytes) + " entry: read, decode, set the text, paint", ms("load/zemta/" + n),
                ms("load/baseline/" + n), "ms", 1.3});
   }
-  table.Add({"load a " + Size(plan.texts[2]) + " entry, against Zemta's own " + Size(plan.texts[1]),
-             ms("load/zemta/" + std::to_string(plan.texts[2])), ms("load/zemta/" + oneMb), "ms", 11.0});
+  table.Add({"load a " + Size(plan.texts[1]) + " entry of one line, against Zemta's own of short lines",
+             ms("oneline/zemta/" + oneMb), ms("load/zemta/" + oneMb), "ms", 2.0});
+  // Qt's own text document grows faster than the text at this size: the baseline's
+  // own load of the same entry is the measure.
+  const std::string tenMb = std::to_string(plan.texts[2]);
+  table.Add({"load a " + Size(plan.texts[2]) + " entry: read, decode, set the text, paint", ms("load/zemta/" + tenMb),
+             ms("load/baseline/" + tenMb), "ms", 1.1});
   for (const size_t bytes : {plan.texts[0], plan.texts[1]}) {
     const std::string n = std::to_string(bytes);
     table.Add({"save a " + Size(bytes) + " entry: text, CR CR LF, encode, atomic replace", ms("save/zemta/" + n),
@@ -119,7 +126,7 @@ int main(int argc, char** argv) {
     std::cerr << "making fixtures and checking that both sides show the same\n";
     Check(plan, fixtures);
     bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.crowded, plan.repetitions);
-    bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.repetitions);
+    bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.texts[1], plan.repetitions);
     bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);

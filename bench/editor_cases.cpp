@@ -115,9 +115,17 @@ void RegisterSide(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes,
 }  // namespace
 
 void RegisterEditorCases(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes,
-                         const std::vector<size_t>& saveSizes, int repetitions) {
+                         const std::vector<size_t>& saveSizes, size_t oneLineBytes, int repetitions) {
   RegisterSide<ZemtaEditor>(fixtures, loadSizes, saveSizes, repetitions);
   RegisterSide<BaselineEditor>(fixtures, loadSizes, saveSizes, repetitions);
+  // The plain editor takes a minute on such a line: Zemta is measured against its own short lines.
+  RegisterCase(CaseName("oneline", ZemtaEditor::kSide, static_cast<long long>(oneLineBytes)), repetitions,
+               [&fixtures, oneLineBytes](benchmark::State& state) {
+                 const std::string& path = fixtures.OneLine(oneLineBytes);
+                 ZemtaEditor side;
+                 side.LoadAndPaint(path);
+                 TimeIterations(state, [&] { side.Empty(); }, [&] { side.LoadAndPaint(path); });
+               });
 }
 
 void CheckSameTexts(FixtureFolder& fixtures, size_t bytes) {
@@ -133,6 +141,15 @@ void CheckSameTexts(FixtureFolder& fixtures, size_t bytes) {
   zemta.Save(zemtaFile);
   baseline.Save(baselineFile);
   if (ReadAll(zemtaFile) != ReadAll(baselineFile)) throw std::runtime_error("the saved bytes differ for " + path);
+}
+
+void CheckOneLineKept(FixtureFolder& fixtures, size_t bytes) {
+  const std::string& path = fixtures.OneLine(bytes);
+  ZemtaEditor zemta;
+  zemta.LoadAndPaint(path);
+  const std::string saved = fixtures.File("check-one-line.diary");
+  zemta.Save(saved);
+  if (ReadAll(saved) != ReadAll(path)) throw std::runtime_error("the saved bytes differ for " + path);
 }
 
 }  // namespace bench

@@ -115,6 +115,17 @@ const std::string& FixtureFolder::Text(size_t bytes) {
   return m_texts.emplace(bytes, path).first->second;
 }
 
+const std::string& FixtureFolder::OneLine(size_t bytes) {
+  const auto found = m_oneLines.find(bytes);
+  if (found != m_oneLines.end()) return found->second;
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string line(bytes, 'A');
+  for (size_t i = 0; i < bytes; ++i) line[i] = kDigits[(i * 7 + i / 64) % 64];
+  const std::string path = File("one-line-" + std::to_string(bytes) + ".diary");
+  WriteFile(path, line + "\r\r\n");
+  return m_oneLines.emplace(bytes, path).first->second;
+}
+
 std::string FixtureFolder::File(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
 
 std::string FixtureFolder::Home() const { return File("home"); }

@@ -29,6 +29,9 @@ class FixtureFolder {
   const Manuscript& Entries(int count, int otherFiles = 0);
   // A CP932 Japanese entry of about bytes bytes, CR LF line breaks; made on first use.
   const std::string& Text(size_t bytes);
+  // An entry of one line of about bytes bytes (base64 as a mail holds it), in
+  // the form Zemta saves: ends with CR CR LF; made on first use.
+  const std::string& OneLine(size_t bytes);
   // Path() + name.
   std::string File(const std::string& name) const;
   // An empty per-user home for child programs.
@@ -38,6 +41,7 @@ class FixtureFolder {
   QTemporaryDir m_dir;
   std::map<std::pair<int, int>, Manuscript> m_manuscripts;
   std::map<size_t, std::string> m_texts;
+  std::map<size_t, std::string> m_oneLines;
 };
 
 }  // namespace bench

@@ -81,7 +81,7 @@ void CRecoveryKeeper::WriteCopy() {
   }
   // A copy that cannot be written is tried again after the next pause.
   m_store.Write(m_copyFile, {m_document.Path(), m_editor.LoadedHash(), QDateTime::currentDateTime(),
-                             m_editor.toPlainText()});
+                             m_editor.EntryText()});
 }
 
 void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock) {
@@ -100,6 +100,6 @@ void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std
   m_copyFile = file;
   m_lock = std::move(lock);
   // As the user's own edit: the document is modified and the copy kept.
-  m_editor.setPlainText(copy.text);
+  m_editor.SetTextAsEdit(copy.text);
   if (!CRecoveryQuestion::HasFolder(copy)) m_document.SaveAs();
 }

@@ -71,7 +71,7 @@ CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
 }
 
 void CZemtaView::SaveEntryText(const CString& path) {
-  const platform::Cp932EncodeResult encoded = platform::EncodeCp932(toPlainText(), &m_forms);
+  const platform::Cp932EncodeResult encoded = platform::EncodeCp932(EntryText(), &m_forms);
   if (!encoded.ok) throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(encoded));
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
@@ -82,8 +82,16 @@ void CZemtaView::SaveEntryText(const CString& path) {
   m_loadedHash = CRecoveryStore::HashOf(fileBytes);
 }
 
+QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
+
+void CZemtaView::SetTextAsEdit(const QString& text) {
+  setPlainText(m_folds.Fold(text));
+  m_folds.Follow(QPlainTextEdit::document());
+}
+
 void CZemtaView::ClearEntryText() {
   m_afterEndMark.clear();
+  m_folds.Clear();
   SetTextQuietly(QString());
   m_loadedHash.clear();
 }
@@ -125,7 +133,8 @@ int CZemtaView::LoadEntryText(const CString& path) {
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
   m_loadedHash = CRecoveryStore::HashOf(bytes);
-  SetTextQuietly(text);
+  SetTextQuietly(m_folds.Fold(text));
+  m_folds.Follow(QPlainTextEdit::document());
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));
   return 0;
 }

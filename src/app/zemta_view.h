@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entry_editor.h"
+#include "app/long_line_folds.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
@@ -9,7 +10,8 @@
 
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
-// reaches the file as CR CR LF.
+// reaches the file as CR CR LF, but for the fold breaks of a very long line,
+// which are the editor's alone.
 class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   Q_OBJECT
 
@@ -19,6 +21,10 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
   int ReloadEntryText(const CString& path) override;
+  // The entry's text as it would be saved: the fold breaks of long lines taken out.
+  QString EntryText() const;
+  // The text as the user's own edit: the document becomes modified; long lines fold.
+  void SetTextAsEdit(const QString& text);
   void ClearEntryText() override;
   // The hash of the bytes the entry was loaded from or last written with; "" for none.
   const std::string& LoadedHash() const;
@@ -33,4 +39,5 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   std::string m_afterEndMark;
   bool m_statusFromLoad = false;
   std::string m_loadedHash;
+  LongLineFolds m_folds;
 };

@@ -1,3 +1,4 @@
+#include "app/long_line_folds.h"
 #include "app/zemta_view.h"
 
 #include "platform/io/file_io.h"
@@ -137,6 +138,66 @@ TEST_F(ZemtaViewTest, ATypedCharacterAfterALoneLeadByteIsRefusedNamingTheLeadByt
                               "このまま書くと二つが別の一文字になるため、何も書き込んでいません。");
   }
   EXPECT_EQ(m_folder.Read("e.diary"), "x\x81 \r\r\n");
+}
+
+// A line of megabytes is shown in pieces the editor can lay out; none of the
+// pieces' breaks reaches the file.
+TEST_F(ZemtaViewTest, AVeryLongLineIsShownFoldedAndSavedAsItWas) {
+  std::string line;
+  for (int i = 0; line.size() < (1u << 20); ++i) line += "QUJD" + std::to_string(i % 10) + "+/=";
+  const std::string file = "head\r\r\n" + line + "\r\r\ntail\r\r\n";
+  QString editor;
+  EXPECT_EQ(RoundTrip(file, &editor), file);
+  const QTextDocument& shown = *m_view.document();
+  EXPECT_GT(shown.blockCount(), static_cast<int>(line.size() / LongLineFolds::kFoldWidth));
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+    ASSERT_LE(block.length() - 1, LongLineFolds::kFoldWidth) << block.blockNumber();
+  }
+  EXPECT_EQ(shown.findBlockByNumber(0).text(), QStringLiteral("head"));
+  EXPECT_EQ(shown.lastBlock().previous().text(), QStringLiteral("tail"));
+}
+
+// What the user does to a folded line is what reaches the file: typed text, a
+// line break of the user's own (also where a fold break was removed), a cut
+// across a fold break.
+TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
+  const qsizetype width = LongLineFolds::kFoldWidth;
+  const std::string line(20000, 'a');
+  m_folder.Write("e.diary", line + "\r\r\n");
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  const auto at = [this](qsizetype position) {
+    QTextCursor cursor(m_view.document());
+    cursor.setPosition(static_cast<int>(position));
+    m_view.setTextCursor(cursor);
+  };
+  // Shown: pieces of width characters, each followed by its fold break.
+  at(10);
+  QTest::keyClicks(&m_view, "X");                       // into the first piece
+  at(width + 1);
+  QTest::keyClicks(&m_view, "Y");                       // at the end of the first piece, before its fold break
+  at(width + 3 + 5);
+  QTest::keyClick(&m_view, Qt::Key_Return);             // the user's own break inside the second piece
+  const qsizetype thirdPiece = 3 * (width + 1) + 3;     // after the three added characters
+  at(thirdPiece);
+  QTest::keyClick(&m_view, Qt::Key_Backspace);          // the fold break before the third piece goes
+  QTest::keyClick(&m_view, Qt::Key_Return);             // and the user breaks the line there
+  m_view.SaveEntryText(m_folder.File("e.diary"));
+  std::string expected = line;
+  expected.insert(10, "X");
+  expected.insert(width + 1, "Y");
+  expected.insert(width + 2 + 5, "\r\r\n");
+  expected.insert(3 * width + 2 + 3, "\r\r\n");
+  EXPECT_EQ(m_folder.Read("e.diary"), expected + "\r\r\n");
+
+  // A cut from one piece across a fold break into the next joins what is left.
+  m_folder.Write("e.diary", line + "\r\r\n");
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  QTextCursor cut(m_view.document());
+  cut.setPosition(static_cast<int>(width - 2));
+  cut.setPosition(static_cast<int>(width + 3), QTextCursor::KeepAnchor);
+  cut.removeSelectedText();
+  m_view.SaveEntryText(m_folder.File("e.diary"));
+  EXPECT_EQ(m_folder.Read("e.diary"), std::string(line).erase(width - 2, 4) + "\r\r\n");
 }
 
 TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {

@@ -316,6 +316,8 @@ FileResult RemoveFile(const CString& path) {
 
 #else
 
+namespace {
+
 // What stands at the name, if it is no plain file; None for a plain file or none.
 FileErrorKind KindOfNonFile(const struct stat& info) {
   if (S_ISREG(info.st_mode)) return FileErrorKind::None;
@@ -353,6 +355,8 @@ FileErrorKind ReadToEnd(int fd, std::string& data, int64_t limit) {
   }
   return FileErrorKind::TooLarge;
 }
+
+}  // namespace
 
 FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit) {
   FileErrorKind failure = FileErrorKind::None;
