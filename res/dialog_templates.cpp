@@ -188,7 +188,7 @@ DialogTemplate PathsPage() {
                               Label("Ruby:", {12, 48, 45, 8}, kRubyPathEdit),
                               Edit(kRubyPathEdit, {60, 44, 112, 12}),
                               Button(kBrowseRubyPathButton, "...", {178, 42, 8, 14}),
-                              Label("Velkinスクリプト:", {12, 68, 46, 16}, kScriptPathEdit),
+                              Label("Velkin\nスクリプト:", {12, 68, 46, 16}, kScriptPathEdit),
                               Edit(kScriptPathEdit, {60, 64, 112, 12}),
                               Button(kBrowseScriptPathButton, "...", {178, 62, 8, 14}),
                           });

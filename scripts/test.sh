@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev ruby
+  libgtest-dev libgmock-dev libbenchmark-dev ruby fonts-ipafont-gothic fonts-noto-cjk
 build=${ZEMTA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
