@@ -90,16 +90,23 @@ QSize TextSize(const QWidget* widget, const QString& text) {
 }
 
 // Check boxes, radio buttons and push buttons draw their text in the contents
-// rectangle their style gives them.
+// rectangle their style gives them; a push button's text keeps the style's
+// margin as well, or it would touch the button's edges.
 QSize ButtonShortfall(const QAbstractButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();
   QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-  if (qobject_cast<const QCheckBox*>(button) != nullptr) contents = QStyle::SE_CheckBoxContents;
-  if (qobject_cast<const QRadioButton*>(button) != nullptr) contents = QStyle::SE_RadioButtonContents;
+  QSize text = TextSize(button, button->text());
+  if (qobject_cast<const QCheckBox*>(button) != nullptr) {
+    contents = QStyle::SE_CheckBoxContents;
+  } else if (qobject_cast<const QRadioButton*>(button) != nullptr) {
+    contents = QStyle::SE_RadioButtonContents;
+  } else {
+    text.rwidth() += button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+  }
   const QRect room = button->style()->subElementRect(contents, &option, button);
-  return Shortfall(TextSize(button, button->text()), room.size());
+  return Shortfall(text, room.size());
 }
 
 // The title stands at the top left; its right end must lie inside the box.
