@@ -30,7 +30,7 @@ ControlLayout::ControlLayout(const DialogTemplate& dialogTemplate, const DialogU
     : m_template(dialogTemplate),
       m_rects(std::move(rects)),
       m_size(units.ToPixels(dialogTemplate.width, dialogTemplate.height)),
-      m_gap(units.ToPixelsX(1), units.ToPixelsY(1)),
+      m_gap(units.ToPixelsX(2), units.ToPixelsY(1)),
       m_dialogMargin(m_size),
       m_margins(m_rects.size()),
       m_childGrowth(m_rects.size(), QSize(0, 0)) {

@@ -12,10 +12,11 @@ namespace platform::ui {
 
 // Where the controls of one dialog stand, in pixels, starting from the
 // template. A control that needs more room takes first the free room beside
-// it (up to one dialog unit from its neighbour, or its group box's or the
-// dialog's margin); past that a strip of room opens through the whole
-// dialog: what lies beyond the strip moves, what the strip crosses widens
-// (its group box among them), and the dialog grows by the strip.
+// it: up to two dialog units from the neighbour on its right, one from the
+// one below, or up to its group box's or the dialog's margin. Past that a
+// strip of room opens through the whole dialog: what lies beyond the strip
+// moves, what the strip crosses widens (its group box among them), and the
+// dialog grows by the strip.
 class ControlLayout {
  public:
   ControlLayout(const DialogTemplate& dialogTemplate, const DialogUnits& units, std::vector<QRect> rects);
