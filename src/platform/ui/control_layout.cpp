@@ -37,6 +37,7 @@ ControlLayout::ControlLayout(const DialogTemplate& dialogTemplate, const DialogU
   for (size_t i = 0; i < m_rects.size(); ++i) {
     const QSize end(End(m_rects[i], true), End(m_rects[i], false));
     m_dialogMargin = m_dialogMargin.boundedTo(m_size - end).expandedTo(QSize(0, 0));
+    // A group box's margin is the least room its contents leave inside its edges.
     QSize margin = m_rects[i].size();
     for (size_t j = 0; j < m_rects.size(); ++j) {
       if (Contains(i, j)) margin = margin.boundedTo(end - QSize(End(m_rects[j], true), End(m_rects[j], false)));
@@ -84,24 +85,27 @@ void ControlLayout::OpenStrip(Axis axis, int at, int width, size_t except) {
   Widen(m_size, x, width);
 }
 
-void ControlLayout::Extend(size_t index, Axis axis, int shortfall, int stripAt) {
+void ControlLayout::Extend(size_t index, Axis axis, int shortfall) {
   if (shortfall <= 0) return;
+  const bool x = axis == Axis::X;
   const int strip = shortfall - Room(index, axis);
-  if (strip > 0) OpenStrip(axis, stripAt, strip, index);
-  Widen(m_rects[index], axis == Axis::X, shortfall);
+  if (strip > 0) OpenStrip(axis, End(m_rects[index], x), strip, index);
+  Widen(m_rects[index], x, shortfall);
 }
 
 void ControlLayout::Grow(size_t index, QSize shortfall) {
-  Extend(index, Axis::X, shortfall.width(), End(m_rects[index], true));
-  Extend(index, Axis::Y, shortfall.height(), End(m_rects[index], false));
+  Extend(index, Axis::X, shortfall.width());
+  Extend(index, Axis::Y, shortfall.height());
 }
 
 void ControlLayout::Hold(size_t index, QSize childGrowth) {
-  const QRect& rect = m_rects[index];
   QSize& held = m_childGrowth[index];
-  Extend(index, Axis::X, childGrowth.width() - held.width(), Start(rect, true));
-  Extend(index, Axis::Y, childGrowth.height() - held.height(), End(rect, false));
+  const QSize more = (childGrowth - held).expandedTo(QSize(0, 0));
   held = held.expandedTo(childGrowth);
+  QRect& rect = m_rects[index];
+  OpenStrip(Axis::X, Start(rect, true), more.width(), index);
+  OpenStrip(Axis::Y, End(rect, false), more.height(), index);
+  rect.setSize(rect.size() + more);
 }
 
 }  // namespace platform::ui

@@ -19,6 +19,7 @@ namespace platform::ui {
 // dialog grows by the strip.
 class ControlLayout {
  public:
+  // rects: where the controls were built, in template order.
   ControlLayout(const DialogTemplate& dialogTemplate, const DialogUnits& units, std::vector<QRect> rects);
 
   const QRect& Rect(size_t index) const { return m_rects[index]; }
@@ -27,8 +28,8 @@ class ControlLayout {
   // Grows the control by shortfall: to the right and downwards.
   void Grow(size_t index, QSize shortfall);
   // Grows the control that holds a child dialog by what the child grew past
-  // its template. What stands right of its left edge (the dialog's buttons
-  // below it) moves along, so that it keeps its place beside the holder.
+  // its template, taking no free room: what stands below it or right of its
+  // left edge (the dialog's buttons) moves along and keeps its place beside it.
   void Hold(size_t index, QSize childGrowth);
 
  private:
@@ -36,7 +37,7 @@ class ControlLayout {
 
   int Room(size_t index, Axis axis) const;
   int Bound(size_t index, Axis axis) const;
-  void Extend(size_t index, Axis axis, int shortfall, int stripAt);
+  void Extend(size_t index, Axis axis, int shortfall);
   void OpenStrip(Axis axis, int at, int width, size_t except);
   bool Contains(size_t outer, size_t inner) const;
 
