@@ -13,7 +13,7 @@ void RegisterResources() {
 QIcon ApplicationIcon() {
   RegisterResources();
   QIcon icon;
-  for (const char* size : {"16", "32", "48"})
+  for (const char* size : {"16", "32", "48", "64", "128", "256"})
     icon.addFile(QStringLiteral(":/icons/zemta_%1.png").arg(QLatin1String(size)));
   return icon;
 }

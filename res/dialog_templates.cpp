@@ -107,10 +107,10 @@ DialogTemplate SettingsDialog() {
 DialogTemplate GeneralPage() {
   return Page(kGeneralPage, {
                                 Label("原稿:", {5, 12, 16, 8}, kLogDirectoryEdit),
-                                Edit(kLogDirectoryEdit, {21, 8, 148, 12}),
+                                Edit(kLogDirectoryEdit, {23, 8, 146, 12}),
                                 Button(kBrowseLogDirectoryButton, "...", {174, 6, 8, 14}),
                                 Label("出力:", {5, 32, 16, 8}, kOutputDirectoryEdit),
-                                Edit(kOutputDirectoryEdit, {21, 28, 148, 12}),
+                                Edit(kOutputDirectoryEdit, {23, 28, 146, 12}),
                                 Button(kBrowseOutputDirectoryButton, "...", {174, 26, 8, 14}),
                                 Label("行頭文字:", {5, 55, 32, 8}, kTopicCharEdit),
                                 Edit(kTopicCharEdit, {38, 51, 130, 12}),
@@ -181,15 +181,15 @@ DialogTemplate TopicPage() {
 DialogTemplate PathsPage() {
   return Page(kPathsPage, {
                               Group("パスの設定", {5, 6, 184, 81}),
-                              // Up to its edit: "(設定ファイル)" needs the room in the fonts here.
+                              // "(設定ファイル)" needs nearly all the room before the edits.
                               Label("velkin.conf\n(設定ファイル)", {12, 18, 47, 18}, kConfPathEdit),
-                              Edit(kConfPathEdit, {60, 24, 112, 12}),
+                              Edit(kConfPathEdit, {62, 24, 110, 12}),
                               Button(kBrowseConfPathButton, "...", {178, 22, 8, 14}),
                               Label("Ruby:", {12, 48, 45, 8}, kRubyPathEdit),
-                              Edit(kRubyPathEdit, {60, 44, 112, 12}),
+                              Edit(kRubyPathEdit, {62, 44, 110, 12}),
                               Button(kBrowseRubyPathButton, "...", {178, 42, 8, 14}),
-                              Label("Velkinスクリプト:", {12, 68, 46, 16}, kScriptPathEdit),
-                              Edit(kScriptPathEdit, {60, 64, 112, 12}),
+                              Label("Velkin\nスクリプト:", {12, 68, 46, 16}, kScriptPathEdit),
+                              Edit(kScriptPathEdit, {62, 64, 110, 12}),
                               Button(kBrowseScriptPathButton, "...", {178, 62, 8, 14}),
                           });
 }

@@ -57,9 +57,32 @@ QAction* FindCommandAction(const QMenu& menu, int command) {
   return nullptr;
 }
 
+namespace {
+
+// The strip drawn at twice the size beside the bitmap, named as Qt names such
+// images ("name@2x.ext"); a null pixmap when there is none.
+QPixmap DoubleSizeStrip(const QString& bitmap) {
+  const qsizetype dot = bitmap.lastIndexOf(QLatin1Char('.'));
+  return QPixmap(bitmap.left(dot) + QStringLiteral("@2x") + bitmap.mid(dot));
+}
+
+// The n-th image of the strips: screens of twice the density draw the large one.
+QIcon ButtonIcon(const QPixmap& strip, const QPixmap& large, QSize size, int image) {
+  QIcon icon(strip.copy(image * size.width(), 0, size.width(), size.height()));
+  if (large.width() >= 2 * (image + 1) * size.width() && large.height() >= 2 * size.height()) {
+    QPixmap doubled = large.copy(2 * image * size.width(), 0, 2 * size.width(), 2 * size.height());
+    doubled.setDevicePixelRatio(2);
+    icon.addPixmap(doubled);
+  }
+  return icon;
+}
+
+}  // namespace
+
 bool FillToolBar(QToolBar& toolBar, const ToolBarResource& resource, const StringLookup& strings,
                  CommandRouter& router) {
   const QPixmap strip(QString::fromUtf8(resource.bitmap));
+  const QPixmap large = DoubleSizeStrip(QString::fromUtf8(resource.bitmap));
   const QSize size = resource.buttonSize;
   toolBar.setIconSize(size);
   int image = 0;
@@ -71,7 +94,7 @@ bool FillToolBar(QToolBar& toolBar, const ToolBarResource& resource, const Strin
     if (strip.width() < (image + 1) * size.width() || strip.height() < size.height()) return false;
     QAction* action = MakeCommandAction(QString(), command, strings, &toolBar);
     action->setText(action->toolTip());
-    action->setIcon(QIcon(strip.copy(image++ * size.width(), 0, size.width(), size.height())));
+    action->setIcon(ButtonIcon(strip, large, size, image++));
     toolBar.addAction(action);
     router.Bind(action, command);
   }

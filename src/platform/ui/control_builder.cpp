@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace platform::ui {
 
@@ -19,14 +21,10 @@ namespace {
 
 // Icons are drawn at their own size, as the template's icon controls are.
 constexpr int kIconSize = 32;
-// Dialog units of one line of text in a label.
-constexpr int kOneLineHeight = 12;
-
-// A label wraps only where its rectangle has room for a second line; a
-// one-line label that is a little too narrow loses a pixel, not a character.
-QWidget* BuildLabel(const ControlTemplate& control, const QString& text) {
+// A label breaks its text only where the text does: a word is never split,
+// the label grows instead.
+QWidget* BuildLabel(const QString& text) {
   auto* label = new QLabel(text);
-  label->setWordWrap(control.rect.height > kOneLineHeight);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -70,7 +68,7 @@ QWidget* Bordered(const ControlTemplate& control, QFrame* view) {
 QWidget* BuildWidget(const ControlTemplate& control) {
   const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
-    case ControlKind::Label: return BuildLabel(control, text);
+    case ControlKind::Label: return BuildLabel(text);
     case ControlKind::Edit: return BuildEdit(control);
     case ControlKind::PushButton: return BuildPushButton(control, text);
     case ControlKind::CheckBox: return new QCheckBox(text);
@@ -85,7 +83,52 @@ QWidget* BuildWidget(const ControlTemplate& control) {
   return nullptr;
 }
 
+QSize Shortfall(const QSize& needed, const QSize& room) { return (needed - room).expandedTo(QSize(0, 0)); }
+
+QSize TextSize(const QWidget* widget, const QString& text) {
+  return widget->fontMetrics().size(Qt::TextShowMnemonic, text);
+}
+
+// Check boxes, radio buttons and push buttons draw their text in the contents
+// rectangle their style gives them; a push button's text keeps the style's
+// margin as well, or it would touch the button's edges.
+QSize ButtonShortfall(const QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  QSize text = TextSize(button, button->text());
+  if (qobject_cast<const QCheckBox*>(button) != nullptr) {
+    contents = QStyle::SE_CheckBoxContents;
+  } else if (qobject_cast<const QRadioButton*>(button) != nullptr) {
+    contents = QStyle::SE_RadioButtonContents;
+  } else {
+    text.rwidth() += button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+  }
+  const QRect room = button->style()->subElementRect(contents, &option, button);
+  return Shortfall(text, room.size());
+}
+
+// The title stands at the top left; its right end must lie inside the box.
+QSize GroupBoxShortfall(const QGroupBox* box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  return Shortfall(QSize(title.x() + TextSize(box, box->title()).width(), 0), QSize(box->width(), 0));
+}
+
 }  // namespace
+
+QSize TextShortfall(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && !label->text().isEmpty()) {
+    return Shortfall(label->sizeHint(), label->size());
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return ButtonShortfall(button);
+  if (const auto* box = qobject_cast<const QGroupBox*>(control)) return GroupBoxShortfall(box);
+  return QSize(0, 0);
+}
 
 QWidget* BuildControl(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
   QWidget* widget = BuildWidget(control);

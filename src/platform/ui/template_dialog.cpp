@@ -1,6 +1,7 @@
 #include "platform/ui/template_dialog.h"
 
 #include "platform/ui/control_builder.h"
+#include "platform/ui/control_layout.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/field_text.h"
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -37,13 +40,39 @@ bool TemplateDialog::CreateChild(QWidget* parent) {
   hide();
   BuildControls();
   move(0, 0);
+  const QSize templateSize = DialogUnits(font()).ToPixels(m_template.width, m_template.height);
+  if (auto* host = qobject_cast<TemplateDialog*>(parent->parentWidget())) host->HoldChild(parent, size() - templateSize);
   return OnInitDialog();
+}
+
+void TemplateDialog::HoldChild(QWidget* holder, QSize childGrowth) {
+  const auto found = std::find(m_built.begin(), m_built.end(), holder);
+  if (found == m_built.end() || m_layout == nullptr) return;
+  m_layout->Hold(static_cast<size_t>(found - m_built.begin()), childGrowth);
+  PlaceControls();
+}
+
+// Every control starts at its template rectangle and grows, in tab order,
+// until its text shows whole.
+void TemplateDialog::FitControls(const DialogUnits& units) {
+  std::vector<QRect> rects;
+  for (const QWidget* widget : m_built) rects.push_back(widget->geometry());
+  m_layout = std::make_unique<ControlLayout>(m_template, units, std::move(rects));
+  for (size_t i = 0; i < m_built.size(); ++i) {
+    m_built[i]->setGeometry(m_layout->Rect(i));
+    m_layout->Grow(i, TextShortfall(m_built[i]));
+  }
+  PlaceControls();
+}
+
+void TemplateDialog::PlaceControls() {
+  for (size_t i = 0; i < m_built.size(); ++i) m_built[i]->setGeometry(m_layout->Rect(i));
+  setFixedSize(m_layout->DialogSize());
 }
 
 void TemplateDialog::BuildControls() {
   DestroyControls();
   const DialogUnits units(font());
-  setFixedSize(units.ToPixels(m_template.width, m_template.height));
   QButtonGroup* group = nullptr;
   for (const ControlTemplate& control : m_template.controls) {
     if ((control.style & kStyleGroupStart) != 0) group = nullptr;
@@ -61,6 +90,7 @@ void TemplateDialog::BuildControls() {
       label->setBuddy(Control(buddy));
     }
   }
+  FitControls(units);
   Connect();
 }
 
@@ -74,6 +104,7 @@ void TemplateDialog::DestroyControls() {
   qDeleteAll(m_built);
   m_built.clear();
   m_controls.clear();
+  m_layout.reset();
   m_killFocusIds.clear();
   m_forms.clear();
 }

@@ -9,13 +9,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
 
 namespace platform::ui {
 
+class ControlLayout;
 class DataExchange;
+class DialogUnits;
 
 // Who sent a notification: the control and its id.
 struct NotifyHeader {
@@ -97,6 +100,10 @@ class TemplateDialog : public QDialog {
   friend class DataExchange;
 
   void BuildControls();
+  void FitControls(const DialogUnits& units);
+  void PlaceControls();
+  // Grows the control holder by what a child dialog inside it grew past its template.
+  void HoldChild(QWidget* holder, QSize childGrowth);
   void Connect();
   void ConnectNotify(QWidget* control, int id, Notification code, const NotifyHandler& handler);
   void FocusFirstControl();
@@ -109,6 +116,7 @@ class TemplateDialog : public QDialog {
   QHash<int, QWidget*> m_controls;
   std::vector<QWidget*> m_built;  // in template order
   std::vector<QButtonGroup*> m_groups;
+  std::unique_ptr<ControlLayout> m_layout;  // while the controls exist
   std::map<int, Cp932Forms> m_forms;
   std::vector<std::pair<int, Handler>> m_clicked;
   struct MappedNotify {

@@ -45,7 +45,7 @@ const platform::ui::DialogTemplate& InnerTemplate() {
       .width = 190,
       .height = 90,
       .controls = {
-          {.kind = ControlKind::Label, .text = "velkin.conf\n(設定ファイル):", .rect = {5, 5, 40, 18}, .buddy = 60},
+          {.kind = ControlKind::Label, .text = "velkin.conf\n(設定ファイル):", .rect = {5, 5, 44, 18}, .buddy = 60},
           {.id = 60, .kind = ControlKind::Edit, .rect = {50, 5, 100, 12}},
           {.id = 61, .kind = ControlKind::PushButton, .text = "...", .rect = {155, 5, 10, 14}},
           {.id = 62, .kind = ControlKind::ListView, .rect = {5, 30, 150, 50}, .style = platform::ui::kStyleBorder},
