@@ -55,18 +55,24 @@ void CZemtaView::SaveEntryText(const CString& path) {
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(encoded.bytes);
-  const std::string fileBytes = platform::TextModeEncode(entryText);
+  std::string fileBytes = platform::TextModeEncode(entryText);
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
-  m_loadedHash = CRecoveryStore::HashOf(fileBytes);
+  RememberFileBytes(std::move(fileBytes));
 }
 
 void CZemtaView::ClearEntryText() {
   SetTextQuietly(QString());
-  m_loadedHash.clear();
+  m_loadedHash = {};
 }
 
-const std::string& CZemtaView::LoadedHash() const { return m_loadedHash; }
+std::string CZemtaView::LoadedHash() const { return m_loadedHash.valid() ? m_loadedHash.get() : std::string(); }
+
+// Beside the editor's own work: a megabyte costs milliseconds that neither a
+// load nor a save should wait for.
+void CZemtaView::RememberFileBytes(std::string bytes) {
+  m_loadedHash = std::async(std::launch::async, [bytes = std::move(bytes)] { return CRecoveryStore::HashOf(bytes); });
+}
 
 int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
@@ -81,7 +87,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::Cp932Forms forms;
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
-  m_loadedHash = CRecoveryStore::HashOf(bytes);
+  RememberFileBytes(std::move(bytes));
   SetTextQuietly(text);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
 
+#include <future>
 #include <string>
 
 // The editor pane: the text of the entry being edited, wrapped at the window
@@ -20,10 +21,12 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   int LoadEntryText(const CString& path) override;
   void ClearEntryText() override;
   // The hash of the bytes the entry was loaded from or last written with; "" for none.
-  const std::string& LoadedHash() const;
+  std::string LoadedHash() const;
 
  private:
+  void RememberFileBytes(std::string bytes);
+
   // The codes the loaded entry used for characters CP932 can write two ways.
   platform::Cp932Forms m_forms;
-  std::string m_loadedHash;
+  std::shared_future<std::string> m_loadedHash;
 };
