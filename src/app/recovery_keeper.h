@@ -13,7 +13,6 @@
 class CZemtaDoc;
 class CZemtaView;
 class QWidget;
-struct RecoveryCopy;
 
 // Keeps a recovery copy of the unsaved text: a while after typing rests, and
 // when the window loses the focus, the text goes to the store; a keystroke

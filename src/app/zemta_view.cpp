@@ -76,10 +76,10 @@ void CZemtaView::SaveEntryText(const CString& path) {
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(encoded.bytes);
-  const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
+  std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
-  m_loadedHash = CRecoveryStore::HashOf(fileBytes);
+  RememberFileBytes(std::move(fileBytes));
 }
 
 QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
@@ -93,10 +93,16 @@ void CZemtaView::ClearEntryText() {
   m_afterEndMark.clear();
   m_folds.Clear();
   SetTextQuietly(QString());
-  m_loadedHash.clear();
+  m_loadedHash = {};
 }
 
-const std::string& CZemtaView::LoadedHash() const { return m_loadedHash; }
+std::string CZemtaView::LoadedHash() const { return m_loadedHash.valid() ? m_loadedHash.get() : std::string(); }
+
+// Beside the editor's own work: a megabyte costs milliseconds that neither a
+// load nor a save should wait for.
+void CZemtaView::RememberFileBytes(std::string bytes) {
+  m_loadedHash = std::async(std::launch::async, [bytes = std::move(bytes)] { return CRecoveryStore::HashOf(bytes); });
+}
 
 void CZemtaView::ShowLoadStatus(const QString& text) {
   // What a load had to say stays until the next load, and no longer.
@@ -132,7 +138,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
-  m_loadedHash = CRecoveryStore::HashOf(bytes);
+  RememberFileBytes(std::move(bytes));
   SetTextQuietly(m_folds.Fold(text));
   m_folds.Follow(QPlainTextEdit::document());
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));

@@ -93,7 +93,9 @@ class RecoveryTest : public testing::Test {
     ASSERT_TRUE(store.Write(store.NewCopyFile(), copy).ok());
   }
 
-  std::vector<ScriptedPrompts::Question> Choices() const { return m_prompts.QuestionsOf(ScriptedPrompts::Kind::Choice); }
+  std::vector<ScriptedPrompts::Question> Choices() const {
+    return m_prompts.QuestionsOf(ScriptedPrompts::Kind::Choice);
+  }
 
   ScriptedPrompts m_prompts;
   ZemtaProgram m_program;
@@ -192,6 +194,7 @@ TEST_F(RecoveryTest, TheQuestionNamesTheEntryTheTimeAndWhatBecameOfTheFile) {
        "\n\nこの日記のファイルは、控えたあとで削除されています。"},
       {"the folder gone", gone, "third\r\r\n",
        "\n\nこの日記のフォルダはもうありません。復元すると、別の名前を付けて保存します。"},
+      {"a text that had no file yet", "", "", "\n\n復元すると、名前を付けて保存します。"},
   };
   for (const Case& c : cases) LeaveCopy(c.entry, c.loadedBytes, U("text"));
   ASSERT_TRUE(m_program.Start());
@@ -200,7 +203,8 @@ TEST_F(RecoveryTest, TheQuestionNamesTheEntryTheTimeAndWhatBecameOfTheFile) {
   QStringList texts;
   for (const auto& choice : choices) texts.append(choice.text);
   for (const Case& c : cases) {
-    const QString expected = QString::fromStdString(c.entry) +
+    const QString name = c.entry.empty() ? U("名前のない文書") : QString::fromStdString(c.entry);
+    const QString expected = name +
                              U(" に保存されていない変更が残っています (2002/10/01 21:30:05 に控えたもの)。\n復元しますか?") +
                              U(c.note);
     EXPECT_TRUE(texts.contains(expected)) << c.name << "\n" << texts.join(U("\n--\n")).toStdString();
@@ -292,9 +296,11 @@ TEST_F(RecoveryTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
-              {U("--gtest_also_run_disabled_tests"), U("--gtest_filter=RecoveryChild.DISABLED_TypesAndWaitsToBeKilled")});
+              {U("--gtest_also_run_disabled_tests"),
+               U("--gtest_filter=RecoveryChild.DISABLED_TypesAndWaitsToBeKilled")});
   ASSERT_TRUE(child.waitForStarted());
-  const bool typed = QTest::qWaitFor([&] { return Workspace().Folder().Exists("typed") || child.state() == QProcess::NotRunning; }, 30000);
+  const bool typed = QTest::qWaitFor(
+      [&] { return Workspace().Folder().Exists("typed") || child.state() == QProcess::NotRunning; }, 30000);
   ASSERT_TRUE(typed && Workspace().Folder().Exists("typed")) << child.readAll().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
   ASSERT_TRUE(child.waitForFinished(10000));
@@ -305,7 +311,8 @@ TEST_F(RecoveryTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
   ASSERT_TRUE(m_program.Start());
   ASSERT_EQ(Choices().size(), 1u);
   const QString question = Choices().front().text;
-  EXPECT_TRUE(question.startsWith(QString::fromStdString(Workspace().Entry(kEntry)) + U(" に保存されていない変更"))) << question.toStdString();
+  const QString entry = QString::fromStdString(Workspace().Entry(kEntry));
+  EXPECT_TRUE(question.startsWith(entry + U(" に保存されていない変更"))) << question.toStdString();
   EXPECT_TRUE(question.contains(QDateTime::currentDateTime().toString(U("yyyy/MM/dd")))) << question.toStdString();
   EXPECT_EQ(m_program.Editor().toPlainText(), U("first\ntyped 日記"));
   EXPECT_TRUE(m_program.Doc().Modified());

@@ -18,7 +18,7 @@ class TestWorkspace {
     std::string scriptName;
     bool makeLogFolder = true;
     // The folder to set up; empty: a fresh temporary one.
-    std::string folder;
+    std::string folder = {};
   };
 
   TestWorkspace();

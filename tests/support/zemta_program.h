@@ -33,7 +33,7 @@ class ZemtaProgram {
     std::string outputDirectory = "./html";
     bool makeLogFolder = true;
     // The workspace's folder, when another process made it; empty: a fresh one.
-    std::string workspaceFolder;
+    std::string workspaceFolder = {};
   };
 
   ZemtaProgram();

@@ -20,7 +20,8 @@ TEST(PromptsTest, WithoutInstalledPromptsEveryQuestionIsCancelled) {
   EXPECT_FALSE(CurrentPrompts().AskFileName(platform::FileDialogRequest{}, chosen));
   EXPECT_FALSE(CurrentPrompts().BrowseForFolder(nullptr, QStringLiteral("title"), chosen));
   // A choice takes its last answer, as closing the box does.
-  EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("restore?"), {QStringLiteral("yes"), QStringLiteral("later")}), 1);
+  const QStringList answers = {QStringLiteral("yes"), QStringLiteral("later")};
+  EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("restore?"), answers), 1);
   EXPECT_EQ(chosen, QStringLiteral("unchanged"));
   // The last answer of a choice is its cancelling one.
   EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("text"), {"a", "b", "c"}), 2);
