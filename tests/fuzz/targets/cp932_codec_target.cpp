@@ -1,6 +1,8 @@
 #include "platform/text/cp932_codec.h"
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <utility>
+
 namespace fuzz {
 
 namespace {
@@ -17,8 +19,19 @@ void CheckBytesSurvive(std::string_view bytes) {
   Require(encoded.bytes == bytes, kName, Printable(bytes) + " came back as " + Printable(encoded.bytes));
 }
 
+// The characters that CP932 holds under the code of another form, and the form
+// that code reads back as.
+QString AsReadBack(QString text) {
+  static const std::pair<char16_t, char16_t> kHeldAs[] = {
+      {0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D}, {0x00A2, 0xFFE0},
+      {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}, {0x2014, 0x2015},
+  };
+  for (const auto& [typed, readBack] : kHeldAs) text.replace(QChar(typed), QChar(readBack));
+  return text;
+}
+
 // Any UTF-16 text is either refused at a character of its own, or encodes to
-// bytes that decode back to exactly that text.
+// bytes that decode back to that text (with the held forms as they read back).
 void CheckTextEncodes(std::string_view input) {
   QString text;
   for (size_t i = 0; i + 1 < input.size(); i += 2) {
@@ -31,7 +44,7 @@ void CheckTextEncodes(std::string_view input) {
     Require(encoded.badLine >= 1, kName, "refused on no line");
     return;
   }
-  Require(platform::DecodeCp932(encoded.bytes) == text, kName,
+  Require(platform::DecodeCp932(encoded.bytes) == AsReadBack(text), kName,
           "text encoded to " + Printable(encoded.bytes) + ", which decodes to another text");
 }
 
