@@ -12,6 +12,9 @@
 #include "tests/support/zemta_program.h"
 
 #include <QAction>
+#include <QTextCursor>
+#include <QClipboard>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -232,6 +235,24 @@ TEST_F(ZemtaDocTest, TextCp932CannotHoldIsRefusedAtSave) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("2 行目"))) << errors[0].text.toStdString();
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("「\u00e9」"))) << errors[0].text.toStdString();
+}
+
+// "〜" as a Japanese input method sends it (U+301C), typed and pasted from a web
+// page, is saved as CP932's own wave dash, and a reload shows CP932's form.
+TEST_F(ZemtaDocTest, TheWaveDashTypedOrPastedIsSavedAsCp932Holds) {
+  StartWithThreeEntries();
+  Open("10月", "01日");
+  Type(QStringLiteral("9\u301C5"));
+  QApplication::clipboard()->setText(QStringLiteral("\u301C\u2212"));
+  m_program.Editor().moveCursor(QTextCursor::End);
+  m_program.Press(Qt::Key_V, Qt::ControlModifier);
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(Doc().Modified());
+  EXPECT_TRUE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error).empty());
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "first\r\r\n9\x81\x60" "5\x81\x60\x81\x7C");
+  Open("10月", "02日");
+  Open("10月", "01日");
+  EXPECT_EQ(Editor(), QStringLiteral("first\n9\uFF5E5\uFF5E\uFF0D\n"));
 }
 
 TEST_F(ZemtaDocTest, EditingCommandsWorkInTheEditorAndDeleteInTheTree) {
