@@ -12,6 +12,7 @@
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
 #include "res/command_ids.h"
+#include "settings/ini_file.h"
 #include "res/messages.h"
 #include "res/tool_bars.h"
 
@@ -54,11 +55,22 @@ int CMainFrame::OnCreate() {
   if (!CreateToolBar() || !CreateStatusBar()) return -1;
   m_wndToolBar.setAllowedAreas(Qt::AllToolBarAreas);
   addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
-  if (const platform::FileErrorKind error = m_config->GetLoadError(); error != platform::FileErrorKind::None) {
-    ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus)
-                          .arg(platform::ToQt(m_config->GetConfPath()), res::FileErrorReason(error)));
-  }
+  ReportUnreadSettings();
   return 0;
+}
+
+// Neither data.ini nor velkin.conf is written while it cannot be read: the
+// user learns why at once, data.ini first, since it names the other.
+void CMainFrame::ReportUnreadSettings() {
+  CIniFile paths;
+  CString path = paths.GetIniPath();
+  platform::FileErrorKind error = paths.GetReadError();
+  if (error == platform::FileErrorKind::None) {
+    path = m_config->GetConfPath();
+    error = m_config->GetLoadError();
+  }
+  if (error == platform::FileErrorKind::None) return;
+  ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus).arg(platform::ToQt(path), res::FileErrorReason(error)));
 }
 
 bool CMainFrame::OnCreateClient(ui::Document& document) {

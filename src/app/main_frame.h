@@ -39,6 +39,7 @@ class CMainFrame : public platform::ui::FrameWindow {
  private:
   bool CreateToolBar();
   bool CreateStatusBar();
+  void ReportUnreadSettings();
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();

@@ -17,6 +17,13 @@ CString CIniFile::ReadValue(const CString& section, const CString& key) {
   return platform::ReadProfileString(m_strIniPath, section, key);
 }
 
+platform::FileErrorKind CIniFile::GetReadError() const {
+  std::string bytes;
+  const platform::FileErrorKind error = platform::ReadWholeFile(m_strIniPath, bytes).error;
+  const bool missing = error == platform::FileErrorKind::NotFound || error == platform::FileErrorKind::FolderNotFound;
+  return missing ? platform::FileErrorKind::None : error;
+}
+
 int CIniFile::WriteValue(const CString& section, const CString& key, const CString& value) {
   return platform::WriteProfileString(m_strIniPath, section, key, platform::JoinLines(value)) ? 0 : -1;
 }

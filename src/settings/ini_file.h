@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io/file_io.h"
 #include "platform/text/cstring.h"
 
 // One private profile (INI) file, "data.ini" beside the executable unless told
@@ -17,6 +18,9 @@ class CIniFile {
   // the file could not be written (it then stays as it was).
   virtual int WriteValue(const CString& section, const CString& key, const CString& value);
   virtual ~CIniFile() = default;
+
+  // Why the file could not be read; None when it was, or is not there at all.
+  platform::FileErrorKind GetReadError() const;
 
  private:
   CString m_strIniPath;

@@ -76,6 +76,16 @@ TEST_F(HostileFiles, DataIniOrTheConfigurationAsAPipeDoesNotHoldUpTheStart) {
   }
 }
 
+// data.ini that cannot be read: the start says so, naming it, and it stays as it was.
+TEST_F(HostileFiles, ADataIniPastTheReadersLimitIsNamedAtTheStart) {
+  const std::string ini = Workspace().Folder().File("data.ini");
+  std::filesystem::resize_file(ini, platform::kWholeFileLimit + 1);
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_EQ(Status(), QString::fromStdString(ini) + QStringLiteral(" を読み込めませんでした。") +
+                          QStringLiteral("ファイルが大きすぎます。 このファイルには書き込みません。"));
+  EXPECT_EQ(std::filesystem::file_size(ini), static_cast<uintmax_t>(platform::kWholeFileLimit) + 1);
+}
+
 TEST_F(HostileFiles, AConfigurationPastTheReadersLimitIsNotRead) {
   const std::string conf = Workspace().Folder().File("velkin.conf");
   std::filesystem::resize_file(conf, platform::kWholeFileLimit + 1);
