@@ -3,11 +3,27 @@
 #include "platform/text/ctime.h"
 #include "platform/ui/template_dialog.h"
 
+#include <QDate>
+
+#include <functional>
+#include <set>
+
+class CDayCalendar;
+
 // Asks for a calendar date as year, month and day; after OK, m_time is that
-// date at local midnight (-1 when it cannot be held).
+// date at local midnight (-1 when it cannot be held). A month calendar beside
+// the fields helps to pick the day: choosing a day there fills the fields,
+// typing in them moves the calendar; the fields alone are the dialog's data.
 class CDateDlg : public platform::ui::TemplateDialog {
  public:
+  // The days that have an entry, which the calendar shows in bold.
+  using EntryDays = std::function<std::set<QDate>()>;
+
   CDateDlg();
+
+  // Where every date dialog asks for the days with entries when it opens; the
+  // frame sets it for as long as it shows the entries (unset: no day is bold).
+  static void SetEntryDays(EntryDays days);
 
   CTime m_time;
   int m_nMonth = 0;
@@ -18,4 +34,12 @@ class CDateDlg : public platform::ui::TemplateDialog {
   void DoDataExchange(platform::ui::DataExchange& dx) override;
   bool OnInitDialog() override;
   void OnOK() override;
+
+ private:
+  void PlaceCalendar();
+  void FillFieldsFromCalendar();
+  void MoveCalendarToFields();
+
+  CDayCalendar* m_calendar;
+  bool m_movingCalendar = false;
 };

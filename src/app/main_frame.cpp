@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/date_dlg.h"
+#include "app/find_bar.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -15,13 +16,14 @@
 #include "res/tool_bars.h"
 
 #include <QFileInfo>
+#include <QVBoxLayout>
 
 namespace {
 
 namespace ui = platform::ui;
 
 // The panes of the status bar: the message pane, then the key indicators.
-const std::vector<int> kIndicators = {0, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+const std::vector<int> kIndicators = {0, ID_INDICATOR_COUNTS, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 constexpr int kTreeWidth = 100;
 
@@ -45,7 +47,7 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
 }
 
 // A generator still running goes on by itself; only its news stop coming here.
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { CDateDlg::SetEntryDays({}); }
 
 int CMainFrame::OnCreate() {
   if (FrameWindow::OnCreate() == -1) return -1;
@@ -57,9 +59,9 @@ int CMainFrame::OnCreate() {
 
 bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
-  auto* editor = new CZemtaView(&m_wndSplitter);
+  CZemtaView* editor = nullptr;
   m_wndSplitter.addWidget(tree);
-  m_wndSplitter.addWidget(editor);
+  m_wndSplitter.addWidget(CreateEditorPane(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
@@ -68,7 +70,34 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   document.AttachView(editor);
   setCentralWidget(&m_wndSplitter);
   m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
+  m_entryCounts = std::make_unique<CEntryCounts>(
+      *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
+  CDateDlg::SetEntryDays([this] { return EntryDays(); });
   return true;
+}
+
+QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
+  auto* pane = new QWidget(&m_wndSplitter);
+  editor = new CZemtaView(pane);
+  auto* findBar = new CFindBar(*editor, pane);
+  findBar->AddCommands(*this);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(editor, 1);
+  layout->addWidget(findBar);
+  return pane;
+}
+
+std::set<QDate> CMainFrame::EntryDays() const {
+  std::set<QDate> days;
+  const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument());
+  if (!document) return days;
+  for (int index = 0; const CDiaryEntry* entry = document->GetEntry(index); ++index) {
+    const CTime time = entry->GetTime();
+    if (time.IsValid()) days.insert(QDate(time.GetYear(), time.GetMonth(), time.GetDay()));
+  }
+  return days;
 }
 
 bool CMainFrame::CreateToolBar() {

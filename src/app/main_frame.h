@@ -2,6 +2,7 @@
 
 #include "platform/event/connection.h"
 #include "app/editor_appearance.h"
+#include "app/entry_counts.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/frame_window.h"
@@ -10,11 +11,14 @@
 #include "settings/generator_config.h"
 #include "settings_dialog/settings_dlg.h"
 
+#include <QDate>
 #include <QSplitter>
 #include <QToolBar>
 
 #include <memory>
 #include <set>
+
+class CZemtaView;
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
 // of the generator builder and the settings dialog behind the Build and
@@ -33,6 +37,9 @@ class CMainFrame : public platform::ui::FrameWindow {
  private:
   bool CreateToolBar();
   bool CreateStatusBar();
+  // The editor with the find bar under it.
+  QWidget* CreateEditorPane(CZemtaView*& editor);
+  std::set<QDate> EntryDays() const;
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();
@@ -51,6 +58,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
   std::unique_ptr<CEditorAppearance> m_editorAppearance;
+  std::unique_ptr<CEntryCounts> m_entryCounts;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };
