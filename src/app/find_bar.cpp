@@ -42,9 +42,11 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
 
   auto* findRow = new QHBoxLayout;
   m_findField = AddField(*findRow, MessageId::FindLabel, this);
+  m_findField->setObjectName(QStringLiteral("findField"));
   connect(AddButton(*findRow, MessageId::FindPreviousButton, this), &QPushButton::clicked, this, [this] { FindPrevious(); });
   connect(AddButton(*findRow, MessageId::FindNextButton, this), &QPushButton::clicked, this, [this] { FindNext(); });
   m_result = new QLabel(this);
+  m_result->setObjectName(QStringLiteral("findResult"));
   m_result->setMinimumWidth(m_result->fontMetrics().horizontalAdvance(res::Message(MessageId::TextNotFound)));
   findRow->addWidget(m_result);
   connect(AddButton(*findRow, MessageId::CloseFindBarButton, this), &QPushButton::clicked, this, [this] { Close(); });
@@ -54,6 +56,7 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
   auto* replaceRow = new QHBoxLayout(m_replaceRow);
   replaceRow->setContentsMargins(0, 0, 0, 0);
   m_replaceField = AddField(*replaceRow, MessageId::ReplaceLabel, m_replaceRow);
+  m_replaceField->setObjectName(QStringLiteral("replaceField"));
   connect(AddButton(*replaceRow, MessageId::ReplaceButton, m_replaceRow), &QPushButton::clicked, this, [this] { ReplaceOne(); });
   connect(AddButton(*replaceRow, MessageId::ReplaceAllButton, m_replaceRow), &QPushButton::clicked, this,
           [this] { ReplaceAll(); });
@@ -141,17 +144,22 @@ void CFindBar::ReplaceAll() {
   QTextDocument* document = m_editor.document();
   const QString text = m_findField->text();
   const QString replacement = m_replaceField->text();
+  QTextCursor found = document->find(text, 0);
+  // Even an empty edit step would mark the entry modified.
+  if (found.isNull()) {
+    SetResult(res::Message(MessageId::TextNotFound));
+    return;
+  }
   int replaced = 0;
   QTextCursor step(document);
   step.beginEditBlock();
   // Each search starts after the last replacement, so a replacement that holds the text is not found again.
-  for (QTextCursor found = document->find(text, 0); !found.isNull(); found = document->find(text, found)) {
+  for (; !found.isNull(); found = document->find(text, found)) {
     found.insertText(replacement);
     ++replaced;
   }
   step.endEditBlock();
-  SetResult(replaced == 0 ? res::Message(MessageId::TextNotFound)
-                          : res::Message(MessageId::TextReplaced).arg(replaced));
+  SetResult(res::Message(MessageId::TextReplaced).arg(replaced));
 }
 
 QTextCursor CFindBar::Match(int from, QTextDocument::FindFlags flags) const {
