@@ -41,8 +41,8 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
 
-    case MessageId::FindLabel: return "検索(&F):";
-    case MessageId::ReplaceLabel: return "置換(&R):";
+    case MessageId::FindLabel: return "検索:";
+    case MessageId::ReplaceLabel: return "置換:";
     case MessageId::FindNextButton: return "次へ";
     case MessageId::FindPreviousButton: return "前へ";
     case MessageId::ReplaceButton: return "置換";
