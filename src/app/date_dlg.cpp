@@ -24,8 +24,7 @@ CDateDlg::EntryDays& EntryDaysSource() {
 
 }  // namespace
 
-CDateDlg::CDateDlg()
-    : TemplateDialog(res::FindDialogTemplate(res::kDateDialog)), m_calendar(new CDayCalendar(this)) {
+CDateDlg::CDateDlg() : TemplateDialog(res::FindDialogTemplate(res::kDateDialog)), m_calendar(new CDayCalendar(this)) {
   connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { FillFieldsFromCalendar(); });
 }
 

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Up to this many characters a recount takes well under a millisecond.
-constexpr int kCountAtOnceLimit = 200'000;
+// Pages of text, far more than a day's entry: a recount takes a fraction of a
+// millisecond up to here.
+constexpr int kCountAtOnceLimit = 50'000;
 constexpr int kPauseMs = 300;
 
 }  // namespace
@@ -17,9 +18,8 @@ CEntryCounts::CEntryCounts(QPlainTextEdit& editor, std::function<void(const QStr
   m_pause.setSingleShot(true);
   // The timer gathers the changes of one edit (a paste, a replace-all) into one count.
   QObject::connect(&m_pause, &QTimer::timeout, [this] { Recount(); });
-  QObject::connect(m_editor.document(), &QTextDocument::contentsChanged, &m_pause, [this] {
-    m_pause.start(m_editor.document()->characterCount() < kCountAtOnceLimit ? 0 : kPauseMs);
-  });
+  QObject::connect(m_editor.document(), &QTextDocument::contentsChanged, &m_pause,
+                   [this] { m_pause.start(m_editor.document()->characterCount() < kCountAtOnceLimit ? 0 : kPauseMs); });
   Recount();
 }
 

@@ -43,7 +43,8 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
   auto* findRow = new QHBoxLayout;
   m_findField = AddField(*findRow, MessageId::FindLabel, this);
   m_findField->setObjectName(QStringLiteral("findField"));
-  connect(AddButton(*findRow, MessageId::FindPreviousButton, this), &QPushButton::clicked, this, [this] { FindPrevious(); });
+  connect(AddButton(*findRow, MessageId::FindPreviousButton, this), &QPushButton::clicked, this,
+          [this] { FindPrevious(); });
   connect(AddButton(*findRow, MessageId::FindNextButton, this), &QPushButton::clicked, this, [this] { FindNext(); });
   m_result = new QLabel(this);
   m_result->setObjectName(QStringLiteral("findResult"));
@@ -57,7 +58,8 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
   replaceRow->setContentsMargins(0, 0, 0, 0);
   m_replaceField = AddField(*replaceRow, MessageId::ReplaceLabel, m_replaceRow);
   m_replaceField->setObjectName(QStringLiteral("replaceField"));
-  connect(AddButton(*replaceRow, MessageId::ReplaceButton, m_replaceRow), &QPushButton::clicked, this, [this] { ReplaceOne(); });
+  connect(AddButton(*replaceRow, MessageId::ReplaceButton, m_replaceRow), &QPushButton::clicked, this,
+          [this] { ReplaceOne(); });
   connect(AddButton(*replaceRow, MessageId::ReplaceAllButton, m_replaceRow), &QPushButton::clicked, this,
           [this] { ReplaceAll(); });
   rows->addWidget(m_replaceRow);
@@ -73,7 +75,8 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
   });
   connect(m_replaceField, &QLineEdit::returnPressed, this, [this] { ReplaceOne(); });
 
-  m_close = new QShortcut(QKeySequence(Qt::Key_Escape), parent, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
+  m_close = new QShortcut(
+      QKeySequence(Qt::Key_Escape), parent, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
   m_close->setEnabled(false);
   hide();
 }

@@ -22,8 +22,13 @@ namespace {
 
 namespace ui = platform::ui;
 
-// The panes of the status bar: the message pane, then the key indicators.
-const std::vector<int> kIndicators = {0, ID_INDICATOR_COUNTS, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+// The panes of the status bar: the message pane, the entry's counts, then the key indicators.
+const std::vector<int> kIndicators = {0,
+                                      ID_INDICATOR_COUNTS,
+                                      ID_INDICATOR_KANA,
+                                      ID_INDICATOR_CAPS,
+                                      ID_INDICATOR_NUM,
+                                      ID_INDICATOR_SCRL};
 
 constexpr int kTreeWidth = 100;
 

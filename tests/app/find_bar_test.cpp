@@ -76,8 +76,8 @@ TEST_F(FindBarTest, FindsAsTypedThenNextAndPreviousWrapAtBothEndsAndEscClosesThe
     int start;
   };
   const Step steps[] = {
-      {Qt::Key_F3, Qt::NoModifier, kSecondLine + 3},    {Qt::Key_F3, Qt::NoModifier, 0},
-      {Qt::Key_F3, Qt::ShiftModifier, kSecondLine + 3}, {Qt::Key_F3, Qt::ShiftModifier, 0},
+      {Qt::Key_F3, Qt::NoModifier, kSecondLine + 3},     {Qt::Key_F3, Qt::NoModifier, 0},
+      {Qt::Key_F3, Qt::ShiftModifier, kSecondLine + 3},  {Qt::Key_F3, Qt::ShiftModifier, 0},
       {Qt::Key_Return, Qt::NoModifier, kSecondLine + 3}, {Qt::Key_Return, Qt::ShiftModifier, 0},
   };
   for (const Step& step : steps) {
