@@ -74,6 +74,8 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
     }
   });
   connect(m_replaceField, &QLineEdit::returnPressed, this, [this] { ReplaceOne(); });
+  // What the bar said was about the text before the change.
+  connect(m_editor.document(), &QTextDocument::contentsChanged, this, [this] { SetResult(QString()); });
 
   m_close = new QShortcut(
       QKeySequence(Qt::Key_Escape), parent, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);

@@ -121,6 +121,11 @@ TEST_F(FindBarTest, NothingFoundIsSaidInTheBarAndTheSelectionStays) {
   EXPECT_EQ(Result(), QStringLiteral("見つかりません"));
   m_program.Press(Qt::Key_Backspace);
   EXPECT_EQ(Result(), QString());
+  // Whatever the bar said goes when the entry's text changes.
+  testsupport::TypeInto(Field("findField"), QStringLiteral("雪"));
+  ASSERT_EQ(Result(), QStringLiteral("見つかりません"));
+  testsupport::TypeAtEnd(Editor(), QStringLiteral("雪"));
+  EXPECT_EQ(Result(), QString());
 }
 
 TEST_F(FindBarTest, ReplaceAllIsOneUndoStepAndIsSavedAsTypedTextIs) {
