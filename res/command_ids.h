@@ -13,12 +13,18 @@ inline constexpr int ID_VIEW_ZOOM_IN = 32790;
 inline constexpr int ID_VIEW_ZOOM_OUT = 32791;
 inline constexpr int ID_VIEW_ZOOM_RESET = 32792;
 inline constexpr int ID_VIEW_FONT = 32793;
+inline constexpr int ID_EDIT_FIND = 32800;
+inline constexpr int ID_EDIT_FIND_NEXT = 32801;
+inline constexpr int ID_EDIT_FIND_PREVIOUS = 32802;
+inline constexpr int ID_EDIT_REPLACE = 32803;
 
 // The panes of the main frame's status bar after the message pane.
 inline constexpr int ID_INDICATOR_KANA = 59142;
 inline constexpr int ID_INDICATOR_CAPS = 59137;
 inline constexpr int ID_INDICATOR_NUM = 59138;
 inline constexpr int ID_INDICATOR_SCRL = 59139;
+// The entry's character and line counts.
+inline constexpr int ID_INDICATOR_COUNTS = 32804;
 
 namespace res {
 

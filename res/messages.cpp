@@ -67,6 +67,17 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
 
+    case MessageId::FindLabel: return "検索:";
+    case MessageId::ReplaceLabel: return "置換:";
+    case MessageId::FindNextButton: return "次へ";
+    case MessageId::FindPreviousButton: return "前へ";
+    case MessageId::ReplaceButton: return "置換";
+    case MessageId::ReplaceAllButton: return "すべて置換";
+    case MessageId::CloseFindBarButton: return "閉じる";
+    case MessageId::TextNotFound: return "見つかりません";
+    case MessageId::TextReplaced: return "%1 件置換しました";
+    case MessageId::EntryCounts: return "%1 文字  %2 行";
+
     case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
     case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";
     case MessageId::SettingsPathNotSet: return "ファイルのパスが設定されていません。";

@@ -78,6 +78,18 @@ enum class MessageId {
   NoFileToOpen,         // %1 path
   FileNotOpened,        // %1 path
 
+  // The editor's find bar and the entry's counts.
+  FindLabel,
+  ReplaceLabel,
+  FindNextButton,
+  FindPreviousButton,
+  ReplaceButton,
+  ReplaceAllButton,
+  CloseFindBarButton,
+  TextNotFound,
+  TextReplaced,         // %1 how many
+  EntryCounts,          // %1 characters, %2 lines
+
   // The settings dialog.
   SettingsNotSaved,
   SettingsFileNotWritten,  // %1 path, %2 reason

@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/date_dlg.h"
+#include "app/find_bar.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -18,13 +19,19 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QVBoxLayout>
 
 namespace {
 
 namespace ui = platform::ui;
 
-// The panes of the status bar: the message pane, then the key indicators.
-const std::vector<int> kIndicators = {0, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+// The panes of the status bar: the message pane, the entry's counts, then the key indicators.
+const std::vector<int> kIndicators = {0,
+                                      ID_INDICATOR_COUNTS,
+                                      ID_INDICATOR_KANA,
+                                      ID_INDICATOR_CAPS,
+                                      ID_INDICATOR_NUM,
+                                      ID_INDICATOR_SCRL};
 
 constexpr int kTreeWidth = 100;
 
@@ -75,9 +82,9 @@ void CMainFrame::ReportUnreadSettings() {
 
 bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
-  auto* editor = new CZemtaView(&m_wndSplitter);
+  CZemtaView* editor = nullptr;
   m_wndSplitter.addWidget(tree);
-  m_wndSplitter.addWidget(editor);
+  m_wndSplitter.addWidget(CreateEditorPane(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
@@ -88,6 +95,8 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
     m_recovery = std::make_unique<CRecoveryKeeper>(*zemtaDoc, *editor, *this);
   setCentralWidget(&m_wndSplitter);
   m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
+  m_entryCounts = std::make_unique<CEntryCounts>(
+      *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
   return true;
 }
 
@@ -98,6 +107,19 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::OfferRecoveryCopies() {
   if (m_recovery) m_recovery->OfferCopies();
+}
+
+QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
+  auto* pane = new QWidget(&m_wndSplitter);
+  editor = new CZemtaView(pane);
+  auto* findBar = new CFindBar(*editor, pane);
+  findBar->AddCommands(*this);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(editor, 1);
+  layout->addWidget(findBar);
+  return pane;
 }
 
 bool CMainFrame::CreateToolBar() {
@@ -123,6 +145,8 @@ void CMainFrame::OnBuild() {
 
 void CMainFrame::OnBuildMonth() {
   CDateDlg dialog;
+  if (const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument()))
+    dialog.SetEntryDays(document->GetEntryDays());
   if (dialog.DoModal() != platform::ui::kIdOk) return;
   StartBuild(BuildMonth, dialog.m_time.Format("%Y%m"));
 }

@@ -3,6 +3,7 @@
 #include "app/recovery_keeper.h"
 #include "platform/event/connection.h"
 #include "app/editor_appearance.h"
+#include "app/entry_counts.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/frame_window.h"
@@ -11,11 +12,14 @@
 #include "settings/generator_config.h"
 #include "settings_dialog/settings_dlg.h"
 
+#include <QDate>
 #include <QSplitter>
 #include <QToolBar>
 
 #include <memory>
 #include <set>
+
+class CZemtaView;
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
 // of the generator builder and the settings dialog behind the Build and
@@ -40,6 +44,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool CreateToolBar();
   bool CreateStatusBar();
   void ReportUnreadSettings();
+  // The editor with the find bar under it.
+  QWidget* CreateEditorPane(CZemtaView*& editor);
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();
@@ -60,6 +66,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   std::unique_ptr<CEditorAppearance> m_editorAppearance;
   // After the editor it watches, so that it ends first.
   std::unique_ptr<CRecoveryKeeper> m_recovery;
+  std::unique_ptr<CEntryCounts> m_entryCounts;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

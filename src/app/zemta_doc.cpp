@@ -87,6 +87,15 @@ CDiaryEntry* CZemtaDoc::FindEntryByTime(CTime time) const {
   return nullptr;
 }
 
+std::set<QDate> CZemtaDoc::GetEntryDays() const {
+  std::set<QDate> days;
+  for (const auto& entry : m_entries) {
+    const CTime time = entry->GetTime();
+    if (time.IsValid()) days.insert(QDate(time.GetYear(), time.GetMonth(), time.GetDay()));
+  }
+  return days;
+}
+
 int CZemtaDoc::GetEntryCount() const { return m_nEntryCount; }
 
 int CZemtaDoc::RefreshEntries() {
@@ -143,6 +152,7 @@ bool CZemtaDoc::SaveNeedsName() const {
 
 void CZemtaDoc::OnFileNewDate() {
   CDateDlg dialog;
+  dialog.SetEntryDays(GetEntryDays());
   if (dialog.DoModal() != platform::ui::kIdOk) return;
   CreateEntry(dialog.m_time);
   UpdateAllViews(nullptr, kHintEntriesChanged);

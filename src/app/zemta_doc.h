@@ -8,6 +8,7 @@
 #include "settings/generator_config.h"
 #include "settings/tool_settings.h"
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -49,6 +50,8 @@ class CZemtaDoc : public platform::ui::Document {
   // The entry at the index (0 is the first), or null outside the list.
   virtual CDiaryEntry* GetEntry(int index) const;
   virtual CDiaryEntry* FindEntryByTime(CTime time) const;
+  // The days of the listed entries, for a calendar to mark.
+  std::set<QDate> GetEntryDays() const;
   // The number of entries the last scan found.
   virtual int GetEntryCount() const;
   // Rescans the manuscript folder: 0 when it found anything, -1 when not.

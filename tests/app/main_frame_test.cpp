@@ -86,7 +86,8 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   ASSERT_NE(splitter, nullptr);
   ASSERT_EQ(splitter->count(), 2);
   EXPECT_EQ(splitter->widget(0), &m_program.Tree());
-  EXPECT_EQ(splitter->widget(1), &m_program.Editor());
+  // The editor's side holds the editor with the find bar under it.
+  EXPECT_TRUE(splitter->widget(1)->isAncestorOf(&m_program.Editor()));
   EXPECT_EQ(splitter->sizes().front(), 100);
   const std::vector<ui::View*>& views = m_program.Doc().Views();
   ASSERT_EQ(views.size(), 2u);
@@ -97,7 +98,7 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   EXPECT_EQ(testsupport::TreeOutline(m_program.Tree()), U("原稿 +\n  10月 +\n    01日\n    15日\n"));
   EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
   EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
-  EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
+  EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("0 文字  0 行"), U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
 }
 
 TEST_F(MainFrameTest, ToolBarHoldsTheEightButtonsInOrderWithTheirImagesAndTips) {

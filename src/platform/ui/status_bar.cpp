@@ -20,7 +20,7 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& s
     // Qt cannot read the lock keys on every platform, so the panes stay greyed.
     pane->setEnabled(false);
     addPermanentWidget(pane);
-    m_indicators.push_back(pane);
+    m_indicators.emplace_back(*id, pane);
   }
   return true;
 }
@@ -36,8 +36,18 @@ QString StatusBar::MessageText() const {
 
 QStringList StatusBar::IndicatorTexts() const {
   QStringList texts;
-  for (const QLabel* pane : m_indicators) texts.append(pane->text());
+  for (const auto& [id, pane] : m_indicators) texts.append(pane->text());
   return texts;
+}
+
+bool StatusBar::SetPaneText(int id, const QString& text) {
+  for (const auto& [paneId, pane] : m_indicators) {
+    if (paneId != id) continue;
+    pane->setEnabled(true);
+    pane->setText(text);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform::ui

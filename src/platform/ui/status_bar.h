@@ -4,6 +4,7 @@
 
 #include <QStatusBar>
 
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -36,10 +37,13 @@ class StatusBar : public QStatusBar {
   QString MessageText() const;
   // The texts of the panes after the message pane.
   QStringList IndicatorTexts() const;
+  // Shows a text of the program's own in the pane of the id, which is no
+  // longer greyed from then on; false when there is no such pane.
+  bool SetPaneText(int id, const QString& text);
 
  private:
   ElidedLabel* m_message = nullptr;
-  std::vector<QLabel*> m_indicators;
+  std::vector<std::pair<int, QLabel*>> m_indicators;
 };
 
 }  // namespace platform::ui

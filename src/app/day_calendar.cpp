@@ -1,0 +1,43 @@
+#include "app/day_calendar.h"
+
+#include <QPainter>
+#include <QTextCharFormat>
+
+namespace {
+
+// A page shows six weeks: the days of the months before and after that it holds.
+constexpr int kDaysShownAround = 14;
+
+}  // namespace
+
+CDayCalendar::CDayCalendar(QWidget* parent) : QCalendarWidget(parent) {
+  setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  setFirstDayOfWeek(Qt::Sunday);
+  setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  connect(this, &QCalendarWidget::currentPageChanged, this, [this] { MarkShownPage(); });
+}
+
+void CDayCalendar::SetEntryDays(std::set<QDate> days) {
+  m_entryDays = std::move(days);
+  MarkShownPage();
+}
+
+void CDayCalendar::MarkShownPage() {
+  setDateTextFormat(QDate(), QTextCharFormat());
+  const QDate first(yearShown(), monthShown(), 1);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  const auto from = m_entryDays.lower_bound(first.addDays(-kDaysShownAround));
+  const auto to = m_entryDays.upper_bound(first.addMonths(1).addDays(kDaysShownAround));
+  for (auto day = from; day != to; ++day) setDateTextFormat(*day, bold);
+}
+
+void CDayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (date != QDate::currentDate()) return;
+  painter->save();
+  painter->setPen(QPen(palette().color(QPalette::Text), 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect.adjusted(1, 1, -1, -1));
+  painter->restore();
+}

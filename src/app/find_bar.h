@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QShortcut;
+
+namespace platform::ui {
+class CommandTarget;
+}
+
+// The bar under the editor that finds text in the entry and replaces it: find
+// as the user types, next and previous (wrapping at the ends), replace one,
+// replace all as one undo step. Letters match in either case. It changes the
+// text only through the editor's document, as typing does, so a replacement is
+// saved, refused and undone like typed text.
+class CFindBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Hidden until asked for. Esc closes it while the focus is anywhere in
+  // parent (the widget that holds the editor and the bar).
+  CFindBar(QPlainTextEdit& editor, QWidget* parent);
+
+  // The find and replace commands join the table of commands (the frame's,
+  // so that their keys work wherever the focus is).
+  void AddCommands(platform::ui::CommandTarget& commands);
+
+ private:
+  void Open(bool withReplace);
+  // Shows the bar without taking the focus from where it is.
+  void Reveal();
+  void Close();
+  void FindNext();
+  void FindPrevious();
+  void FindAsTyped();
+  void ReplaceOne();
+  void ReplaceAll();
+
+  // The first match from the position on in the direction, wrapping once at
+  // the end of the text; a null cursor when nothing matches.
+  QTextCursor Match(int from, QTextDocument::FindFlags flags) const;
+  // Selects the match in the editor, or says that there is none.
+  void Show(const QTextCursor& match);
+  // Opens the bar when there is nothing to find yet; true when there is.
+  bool HasText();
+  void SetResult(const QString& text);
+
+  QPlainTextEdit& m_editor;
+  QLineEdit* m_findField = nullptr;
+  QLineEdit* m_replaceField = nullptr;
+  QWidget* m_replaceRow = nullptr;
+  QLabel* m_result = nullptr;
+  QShortcut* m_close = nullptr;
+};
