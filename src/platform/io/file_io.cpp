@@ -203,7 +203,15 @@ void InjectIoFault(IoFault fault, int passing) {
 
 FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
   const QString target = ToNativePath(path);
-  if (QFile::encodeName(target).toStdString() != ToNativeBytes(path)) {
+  // A name Qt cannot spell is refused. Compared in the encoding of ToNativeBytes:
+  // the file system's bytes here, UTF-8 on Windows, where encodeName would give
+  // the ANSI code page and refuse every non-ASCII name.
+#ifdef Q_OS_WIN
+  const std::string spelled = target.toStdString();
+#else
+  const std::string spelled = QFile::encodeName(target).toStdString();
+#endif
+  if (spelled != ToNativeBytes(path)) {
     return Failed(FileErrorKind::NameNotWritable);
   }
 #ifdef Q_OS_WIN
