@@ -28,9 +28,9 @@ bool ToLocalTm(int64_t seconds, std::tm& out) {
   return true;
 }
 
-// Formatting ignores the user's locale: the msvcrt runtime of MinGW has no
-// _strftime_l, and its strftime with the "C" locale of the program, which
-// never sets another, is the same thing.
+// Formatting ignores the user's locale. The msvcrt runtime of MinGW has no
+// _strftime_l; plain strftime is the same here, where Qt leaves the program in
+// the "C" locale (it sets the user's on Unix only).
 size_t FormatC(char* buffer, size_t size, const char* pattern, const std::tm& tm) {
   return strftime(buffer, size, pattern, &tm);
 }
