@@ -3,6 +3,7 @@
 #include "platform/prompt/prompts_installation.h"
 #include "platform/ui/qt_prompts.h"
 #include "res/dialog_ids.h"
+#include "tests/support/environment.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
@@ -13,7 +14,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -23,8 +23,7 @@ using testsupport::ModalAnswer;
 class DateDlgTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("TZ", "Asia/Tokyo", 1);
-    tzset();
+    testsupport::SetTimeZone("JST-9");
   }
 
   QLineEdit* Edit(int id) { return m_dlg.ControlAs<QLineEdit>(id); }

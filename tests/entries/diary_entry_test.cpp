@@ -1,13 +1,12 @@
 #include "entries/diary_entry.h"
 
 #include "platform/io/file_io.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <utility>
 
 namespace {
@@ -15,8 +14,7 @@ namespace {
 class DiaryEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("TZ", "Asia/Tokyo", 1);
-    tzset();
+    testsupport::SetTimeZone("JST-9");
   }
 
   // The temporary folder without its trailing "/", as a user would type it.

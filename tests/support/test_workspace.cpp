@@ -2,11 +2,9 @@
 
 #include "platform/io/executable_path.h"
 #include "platform/text/ctime.h"
+#include "tests/support/environment.h"
 
 #include <QDir>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace testsupport {
 
@@ -14,8 +12,7 @@ TestWorkspace::TestWorkspace() : TestWorkspace(Options{}) {}
 
 TestWorkspace::TestWorkspace(const Options& options)
     : m_folder(options.folder.empty() ? TempFolder() : TempFolder(options.folder)) {
-  setenv("TZ", "JST-9", 1);
-  tzset();
+  SetTimeZone("JST-9");
   if (options.makeLogFolder) QDir().mkpath(QString::fromStdString(m_folder.File("log")));
   const std::string logDirectory = options.logDirectory.empty() ? m_folder.File("log") : options.logDirectory;
   m_folder.Write("velkin.conf", "LOG_DIRECTORY = '" + logDirectory + "'\r\n");

@@ -232,7 +232,14 @@ void InjectIoFault(IoFault fault, int passing) {
 }
 
 bool NameIsWritable(const CString& path) {
+  // Compared in the encoding of ToNativeBytes: the file system's bytes here,
+  // UTF-8 on Windows, where encodeName would give the ANSI code page and refuse
+  // every non-ASCII name.
+#ifdef Q_OS_WIN
+  return ToNativePath(path).toStdString() == ToNativeBytes(path);
+#else
   return QFile::encodeName(ToNativePath(path)).toStdString() == ToNativeBytes(path);
+#endif
 }
 
 FileErrorKind NameFault(const CString& path) {

@@ -5,6 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <windows.h>
+#include <shlobj.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -25,10 +32,33 @@ QStandardPaths::StandardLocation LocationOf(StandardFolder folder) {
   return QStandardPaths::TempLocation;
 }
 
+#ifdef Q_OS_WIN
+
+// The folder that follows the user from machine to machine. Qt has no location
+// for it: its generic data folder is the local one on Windows.
+QString RoamingAppDataFolder() {
+  PWSTR found = nullptr;
+  QString path;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &found))) {
+    path = QDir::fromNativeSeparators(QString::fromWCharArray(found));
+  }
+  CoTaskMemFree(found);
+  return path;
+}
+
+#endif
+
+QString WritableLocation(StandardFolder folder) {
+#ifdef Q_OS_WIN
+  if (folder == StandardFolder::AppData) return RoamingAppDataFolder();
+#endif
+  return QStandardPaths::writableLocation(LocationOf(folder));
+}
+
 }  // namespace
 
 CString StandardFolderPath(StandardFolder folder) {
-  const QString path = QStandardPaths::writableLocation(LocationOf(folder));
+  const QString path = WritableLocation(folder);
   if (path.isEmpty() || !QFileInfo(path).isDir()) return CString();
   return FromNativePath(path);
 }

@@ -30,7 +30,13 @@ class SystemConverter {
   char32_t Decode(const char* bytes, size_t length) {
     wchar_t wide[2];
     const int n = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(length), wide, 2);
-    return n == 1 ? static_cast<char32_t>(wide[0]) : kInvalid;
+    if (n != 1) return kInvalid;
+    const auto character = static_cast<char32_t>(wide[0]);
+    // Windows alone reads the single bytes 0x80, 0xA0 and 0xFD to 0xFF as
+    // U+0080 and private-use characters; iconv refuses them. Both keep them as
+    // escapes, so that a file reads the same on either system.
+    if (length == 1 && (character == 0x80 || (character >= 0xF8F0 && character <= 0xF8F3))) return kInvalid;
+    return character;
   }
   void DecodePairs(const char* pairs, size_t count, char32_t* characters) {
     for (size_t k = 0; k < count; ++k) characters[k] = Decode(pairs + 2 * k, 2);

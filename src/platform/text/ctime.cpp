@@ -10,25 +10,45 @@ namespace {
 
 constexpr int kLastYear = 9999;
 
+#ifdef _WIN32
+
+// The runtime converts only 1970 to the year 3000. The calendar repeats every
+// 400 years to the weekday, and its zone rules do every year, so a time outside
+// is converted as the same moment that many years nearer.
+constexpr int64_t kFourHundredYears = int64_t{146097} * 86400;
+constexpr int64_t kRuntimeLast = int64_t{32503679999};  // 3000-12-31 23:59:59 UTC
+
+bool ToLocalTm(int64_t seconds, std::tm& out) {
+  int64_t cycles = 0;
+  if (seconds < 0) cycles = -((kFourHundredYears - 1 - seconds) / kFourHundredYears);
+  if (seconds > kRuntimeLast) cycles = (seconds - kRuntimeLast + kFourHundredYears - 1) / kFourHundredYears;
+  const __time64_t value = seconds - cycles * kFourHundredYears;
+  if (_localtime64_s(&out, &value) != 0) return false;
+  out.tm_year += static_cast<int>(cycles * 400);
+  return true;
+}
+
+// Formatting ignores the user's locale. The msvcrt runtime of MinGW has no
+// _strftime_l; plain strftime is the same here, where Qt leaves the program in
+// the "C" locale (it sets the user's on Unix only).
+size_t FormatC(char* buffer, size_t size, const char* pattern, const std::tm& tm) {
+  return strftime(buffer, size, pattern, &tm);
+}
+
+#else
+
 bool ToLocalTm(int64_t seconds, std::tm& out) {
   const auto value = static_cast<std::time_t>(seconds);
-#ifdef _WIN32
-  return _localtime64_s(&out, &value) == 0;
-#else
   return localtime_r(&value, &out) != nullptr;
-#endif
 }
 
 // Formatting ignores the user's locale, as a program that never sets one would.
 size_t FormatC(char* buffer, size_t size, const char* pattern, const std::tm& tm) {
-#ifdef _WIN32
-  static _locale_t c = _create_locale(LC_ALL, "C");
-  return _strftime_l(buffer, size, pattern, &tm, c);
-#else
   static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return strftime_l(buffer, size, pattern, &tm, c);
-#endif
 }
+
+#endif
 
 // Days from 1970-01-01 to the first of the month, months carried over into years.
 int64_t DaysToMonth(int64_t year, int64_t month) {
@@ -57,6 +77,21 @@ bool OffsetAt(int64_t seconds, int64_t& offset) {
   return true;
 }
 
+#ifdef _WIN32
+
+// The runtime's _mktime64 ends at the year 3000 and settles a skipped hour
+// backwards. This settles it as glibc's mktime does, from the offsets in force
+// before and after a change: the reading of the earlier offset where it fits
+// (a skipped hour moved on, the first of a repeated hour), else the later one.
+int64_t UtcAcrossChange(int64_t local, int64_t before, int64_t after) {
+  int64_t offset = 0;
+  if (OffsetAt(local - before, offset) && offset == before) return local - before;
+  if (OffsetAt(local - after, offset) && offset == after) return local - after;
+  return local - before;
+}
+
+#else
+
 int64_t Mktime(int year, int month, int day, int hour, int minute, int second, int& normalisedYear) {
   std::tm tm{};
   tm.tm_year = year - 1900;
@@ -66,13 +101,18 @@ int64_t Mktime(int year, int month, int day, int hour, int minute, int second, i
   tm.tm_min = minute;
   tm.tm_sec = second;
   tm.tm_isdst = -1;
-#ifdef _WIN32
-  const int64_t seconds = _mktime64(&tm);
-#else
   const int64_t seconds = mktime(&tm);
-#endif
   normalisedYear = tm.tm_year + 1900;
   return seconds;
+}
+
+#endif
+
+// The time, or none before 1970 or after the last year.
+CTime InRange(int64_t seconds, int64_t local) {
+  static const int64_t kYearAfterLast = LocalSeconds(kLastYear + 1, 1, 1, 0, 0, 0);
+  if (seconds < 0 || local >= kYearAfterLast) return CTime();
+  return CTime(seconds);
 }
 
 }  // namespace
@@ -82,19 +122,20 @@ CTime CTime::FromLocal(int year, int month, int day, int hour, int minute, int s
   // skipped nor repeated and mktime's answer is local minus offset. That spares
   // mktime's time-zone set-up on every call, which reads the zone file again
   // when TZ is unset: a folder scan makes one time per entry.
-  static const int64_t kYearAfterLast = LocalSeconds(kLastYear + 1, 1, 1, 0, 0, 0);
   const int64_t local = LocalSeconds(year, month, day, hour, minute, second);
   int64_t before = 0;
   int64_t after = 0;
-  if (OffsetAt(local - 2 * 86400, before) && OffsetAt(local + 2 * 86400, after) && before == after) {
-    const int64_t seconds = local - before;
-    if (seconds < 0 || local >= kYearAfterLast) return CTime();
-    return CTime(seconds);
-  }
+  const bool offsetsKnown = OffsetAt(local - 2 * 86400, before) && OffsetAt(local + 2 * 86400, after);
+#ifdef _WIN32
+  if (!offsetsKnown) return CTime();
+  return InRange(before == after ? local - before : UtcAcrossChange(local, before, after), local);
+#else
+  if (offsetsKnown && before == after) return InRange(local - before, local);
   int normalisedYear = 0;
   const int64_t seconds = Mktime(year, month, day, hour, minute, second, normalisedYear);
   if (seconds < 0 || normalisedYear > kLastYear) return CTime();
   return CTime(seconds);
+#endif
 }
 
 CTime CTime::GetCurrentTime() { return CTime(static_cast<int64_t>(std::time(nullptr))); }

@@ -4,6 +4,13 @@
 #include <ctime>
 #include <string>
 
+// <windows.h> names GetTickCount GetCurrentTime by a function-like macro, which
+// would rename the member below: a unit that needs both includes <windows.h>
+// first, and the macro ends here.
+#ifdef GetCurrentTime
+#undef GetCurrentTime
+#endif
+
 // A local date and time as a 64-bit count of seconds since 1970-01-01 00:00:00
 // UTC; -1 stands for a time without a valid value.
 class CTime {

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,11 @@
 #include <vector>
 
 namespace {
+
+// Linux: names are the file system's bytes, UTF-8 or not, with "/" between them;
+// Windows keeps UTF-16 names and "\\", and a byte name that is not UTF-8 has no
+// file there.
+#ifndef _WIN32
 
 // The bytes of a file named by the file system's own bytes.
 std::string ReadRaw(const std::string& path) {
@@ -116,6 +123,8 @@ TEST(NativePathTest, MakeAbsoluteResolvesAgainstTheCurrentFolder) {
   EXPECT_EQ(platform::MakeAbsolute("/.."), "/");
   EXPECT_EQ(platform::MakeAbsolute("\\\x93\xFA\x8B\x4C"), "/\x93\xFA\x8B\x4C");
 }
+
+#endif
 
 TEST(NativePathTest, ArgumentsKeepTheirBackslashes) {
   EXPECT_EQ(platform::ToNativeArgument("D:\\g\\gen.rb"), "D:\\g\\gen.rb");

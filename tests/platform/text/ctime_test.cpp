@@ -1,19 +1,16 @@
 #include "platform/text/ctime.h"
 #include "platform/text/zone_offset_memo.h"
+#include "tests/support/environment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-void SetZone(const char* zone) {
-  setenv("TZ", zone, 1);
-  tzset();
-}
+using testsupport::SetTimeZone;
 
 struct Date {
   int year, month, day;
@@ -28,7 +25,7 @@ struct Normalisation {
 
 class CTimeZoneTest : public testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { SetZone(GetParam()); }
+  void SetUp() override { SetTimeZone(GetParam()); }
 };
 
 TEST_P(CTimeZoneTest, FromLocalNormalisesAsMktime) {
@@ -41,6 +38,10 @@ TEST_P(CTimeZoneTest, FromLocalNormalisesAsMktime) {
       {{2002, 1, 32}, true, {2002, 2, 1}},
       {{2040, 6, 1}, true, {2040, 6, 1}},
       {{2500, 12, 31}, true, {2500, 12, 31}},
+      {{2100, 2, 29}, true, {2100, 3, 1}},
+      {{3000, 12, 31}, true, {3000, 12, 31}},
+      {{3001, 1, 1}, true, {3001, 1, 1}},
+      {{4000, 2, 29}, true, {4000, 2, 29}},
       {{9999, 12, 31}, true, {9999, 12, 31}},
       {{9999, 13, 1}, false, {}},
       {{10000, 1, 1}, false, {}},
@@ -64,6 +65,27 @@ TEST_P(CTimeZoneTest, FromLocalNormalisesAsMktime) {
   }
 }
 
+// Minutes from the start of its year to the local reading of the time.
+int LocalMinuteOfYear(int64_t seconds) {
+  std::tm tm{};
+  if (!CTime(seconds).GetLocalTm(tm)) return -1;
+  return (tm.tm_yday * 24 + tm.tm_hour) * 60 + tm.tm_min;
+}
+
+// glibc's mktime by its outcome, which holds on any runtime: the time reads
+// back as given, or, where the clock skips the given hour, an hour on (the
+// clock jumped two hours in the hour before). Of a repeated hour glibc takes
+// one reading or the other by what it converted last.
+void ExpectMktimeReading(int64_t seconds, int givenMinute) {
+  const int read = LocalMinuteOfYear(seconds);
+  const int hourBefore = LocalMinuteOfYear(seconds - 3600);
+  if (read == givenMinute + 60) {
+    EXPECT_EQ(read - hourBefore, 120) << "moved on although the hour exists";
+  } else {
+    EXPECT_EQ(read, givenMinute);
+  }
+}
+
 // Every half hour of a year, the hours that daylight saving skips or repeats
 // included; the days walked forward and back, so that remembered offsets are
 // asked for again from either side.
@@ -71,14 +93,18 @@ void ExpectAgreementWithMktimeThroughTheYear(const char* zone) {
   for (int step = 0; step < 2 * 365; ++step) {
     const int day = step < 365 ? step + 1 : 2 * 365 - step;
     for (int minute = 0; minute < 24 * 60; minute += 30) {
+      const int64_t seconds = CTime::FromLocal(2002, 1, day, 0, minute).GetTime();
+      SCOPED_TRACE(testing::Message() << "day " << day << " minute " << minute << " in " << zone);
+      ExpectMktimeReading(seconds, (day - 1) * 24 * 60 + minute);
+#ifndef _WIN32
+      // The Windows runtime's own mktime moves a skipped hour backwards.
       std::tm tm{};
       tm.tm_year = 2002 - 1900;
       tm.tm_mday = day;
       tm.tm_min = minute;
       tm.tm_isdst = -1;
-      const int64_t expected = mktime(&tm);
-      ASSERT_EQ(CTime::FromLocal(2002, 1, day, 0, minute).GetTime(), expected)
-          << "day " << day << " minute " << minute << " in " << zone;
+      ASSERT_EQ(seconds, mktime(&tm));
+#endif
     }
   }
 }
@@ -125,7 +151,7 @@ TEST_P(CTimeZoneTest, LongFormatsAreNotCut) {
 INSTANTIATE_TEST_SUITE_P(Zones, CTimeZoneTest, testing::Values("UTC0", "JST-9", "EST5EDT,M4.1.0,M10.5.0", "CET-1CEST,M3.5.0,M10.5.0/3"));
 
 TEST(CTimeTest, DaylightSavingIsDecidedByTheLibrary) {
-  SetZone("EST5EDT,M4.1.0,M10.5.0");  // the rules of 2002, needing no zone database
+  SetTimeZone("EST5EDT,M4.1.0,M10.5.0");  // the rules of 2002, needing no zone database
   // Midnight in summer (EDT, UTC-4) and in winter (EST, UTC-5).
   EXPECT_EQ(CTime::FromLocal(2002, 7, 1).GetTime(), 1025496000);
   EXPECT_EQ(CTime::FromLocal(2002, 1, 1).GetTime(), 1009861200);
@@ -134,14 +160,14 @@ TEST(CTimeTest, DaylightSavingIsDecidedByTheLibrary) {
 }
 
 TEST(CTimeTest, SecondsAreCountedFromTheUtcEpoch) {
-  SetZone("JST-9");
+  SetTimeZone("JST-9");
   EXPECT_EQ(CTime::FromLocal(1970, 1, 1, 9).GetTime(), 0);
   EXPECT_EQ(CTime::FromLocal(1970, 1, 1, 8, 59, 59).GetTime(), -1);
   EXPECT_EQ(CTime::FromLocal(2038, 1, 19, 12, 14, 8).GetTime(), int64_t{2147483648});
 }
 
 TEST(CTimeTest, CurrentTimeIsValid) {
-  SetZone("UTC0");
+  SetTimeZone("UTC0");
   const CTime now = CTime::GetCurrentTime();
   EXPECT_TRUE(now.IsValid());
   EXPECT_GE(now.GetYear(), 2024);
