@@ -24,6 +24,7 @@ std::vector<ui::Accelerator> MainAccelerators() {
       {ctrl | Qt::Key_Plus, ID_VIEW_ZOOM_IN},       {ctrl | shift | Qt::Key_Plus, ID_VIEW_ZOOM_IN},
       {ctrl | Qt::Key_Equal, ID_VIEW_ZOOM_IN},      {ctrl | Qt::Key_Minus, ID_VIEW_ZOOM_OUT},
       {ctrl | Qt::Key_0, ID_VIEW_ZOOM_RESET},
+      {ctrl | Qt::Key_PageDown, ID_VIEW_NEXT_ENTRY},  {ctrl | Qt::Key_PageUp, ID_VIEW_PREVIOUS_ENTRY},
       {ctrl | Qt::Key_F, ID_EDIT_FIND},             {ctrl | Qt::Key_H, ID_EDIT_REPLACE},
       {QKeyCombination(Qt::Key_F3), ID_EDIT_FIND_NEXT},
       {shift | Qt::Key_F3, ID_EDIT_FIND_PREVIOUS},

@@ -57,7 +57,10 @@ std::vector<MenuItem> MainMenu() {
              Item("拡大(&I)\tCtrl++", ID_VIEW_ZOOM_IN),
              Item("縮小(&O)\tCtrl+-", ID_VIEW_ZOOM_OUT),
              Item("標準の大きさ(&R)\tCtrl+0", ID_VIEW_ZOOM_RESET),
-             Item("フォント...", ID_VIEW_FONT)}),
+             Item("フォント...", ID_VIEW_FONT),
+             Separator(),
+             Item("次の日記(&N)\tCtrl+PgDown", ID_VIEW_NEXT_ENTRY),
+             Item("前の日記(&P)\tCtrl+PgUp", ID_VIEW_PREVIOUS_ENTRY)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item("zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", ui::kCommandAbout)}),
   };
 }

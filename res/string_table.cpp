@@ -28,6 +28,8 @@ std::map<int, const char*> MakeTable() {
       {ID_VIEW_ZOOM_OUT, "エディタの文字を小さく表示\n縮小"},
       {ID_VIEW_ZOOM_RESET, "エディタの文字を標準の大きさに戻す\n標準の大きさ"},
       {ID_VIEW_FONT, "エディタのフォントを選ぶ\nフォント"},
+      {ID_VIEW_NEXT_ENTRY, "日付の次の日記を開く\n次の日記"},
+      {ID_VIEW_PREVIOUS_ENTRY, "日付の前の日記を開く\n前の日記"},
       {ID_EDIT_FIND, "エディタの文字列を検索\n検索"},
       {ID_EDIT_FIND_NEXT, "次の一致を検索\n次を検索"},
       {ID_EDIT_FIND_PREVIOUS, "前の一致を検索\n前を検索"},

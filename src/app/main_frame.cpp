@@ -50,6 +50,8 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
   AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
+  AddHandler(ID_VIEW_NEXT_ENTRY, [this] { OpenAdjacentEntry(1); });
+  AddHandler(ID_VIEW_PREVIOUS_ENTRY, [this] { OpenAdjacentEntry(-1); });
   m_buildEvents =
       m_pBuilder->ConnectProcessEvents([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
 }
@@ -149,6 +151,11 @@ void CMainFrame::OnBuildMonth() {
     dialog.SetEntryDays(document->GetEntryDays());
   if (dialog.DoModal() != platform::ui::kIdOk) return;
   StartBuild(BuildMonth, dialog.m_time.Format("%Y%m"));
+}
+
+void CMainFrame::OpenAdjacentEntry(int step) {
+  if (ui::Document* document = AttachedDocument())
+    if (CLeftView* tree = document->FindView<CLeftView>()) tree->OpenAdjacentEntry(step);
 }
 
 void CMainFrame::OnBuildAll() { StartBuild(BuildAll, CString()); }

@@ -51,6 +51,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnBuildAll();
   void OnSettings();
   void OnOpenOutput();
+  // From wherever the focus is: the tree opens the entry of the next or previous day.
+  void OpenAdjacentEntry(int step);
   // The build, and the message pane's word when it cannot start.
   void StartBuild(int mode, const CString& text);
   void OnProcessEvent(const platform::ProcessEvent& event);

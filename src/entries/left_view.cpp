@@ -152,6 +152,23 @@ CDiaryEntry* CLeftView::SelectedEntry() const {
   return document ? document->GetEntry(ItemData(selected.first())) : nullptr;
 }
 
+void CLeftView::OpenAdjacentEntry(int step) {
+  const CZemtaDoc* document = GetZemtaDoc();
+  if (!document) return;
+  std::vector<QTreeWidgetItem*> days;
+  int current = -1;
+  for (QTreeWidgetItemIterator it(this); *it; ++it) {
+    if (ItemData(*it) == -1) continue;
+    const CDiaryEntry* entry = document->GetEntry(ItemData(*it));
+    if (entry && !document->Path().empty() && entry->GetPath() == document->Path()) current = static_cast<int>(days.size());
+    days.push_back(*it);
+  }
+  const int next = current == -1 ? (step > 0 ? 0 : static_cast<int>(days.size()) - 1) : current + step;
+  if (next < 0 || next >= static_cast<int>(days.size())) return;
+  if (QTreeWidgetItem* month = days[static_cast<size_t>(next)]->parent()) month->setExpanded(true);
+  setCurrentItem(days[static_cast<size_t>(next)]);
+}
+
 void CLeftView::OnSelchanged() {
   if (m_reselecting) return;
   if (CDiaryEntry* entry = SelectedEntry(); entry && !GetZemtaDoc()->OnOpenDocument(entry->GetPath())) {

@@ -32,6 +32,11 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // expand button when hasChildren is 1, and the item data.
   virtual QTreeWidgetItem* InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data);
 
+  // Opens the entry of the next (step 1) or previous (-1) day in the tree's date
+  // order, as a click on its item does; nothing past either end. Without a
+  // current entry, the first or the last.
+  void OpenAdjacentEntry(int step);
+
  protected:
   void updateGeometries() override;
   void mousePressEvent(QMouseEvent* event) override;
