@@ -13,7 +13,9 @@ void RegisterResources() {
 QIcon ApplicationIcon() {
   RegisterResources();
   QIcon icon;
-  for (const char* size : {"16", "32", "48", "64", "128", "256"})
+  // A window asks for at most twice 64 pixels; the 256-pixel image is the
+  // desktop's (installed into the icon theme), and decoding it would slow every start.
+  for (const char* size : {"16", "32", "48", "64", "128"})
     icon.addFile(QStringLiteral(":/icons/zemta_%1.png").arg(QLatin1String(size)));
   return icon;
 }

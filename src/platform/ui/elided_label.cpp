@@ -17,7 +17,11 @@ void ElidedLabel::SetFullText(const QString& text) {
 
 const QString& ElidedLabel::FullText() const { return m_fullText; }
 
-QSize ElidedLabel::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
+// One line high, as narrow as the layout likes: no measuring of the text.
+QSize ElidedLabel::minimumSizeHint() const {
+  const QMargins margins = contentsMargins();
+  return QSize(0, fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin());
+}
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
@@ -25,7 +29,15 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void ElidedLabel::ShowFitting() {
-  const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width());
+  // A short text fits without being measured: measuring shapes the text, which
+  // a status message would otherwise pay for twice.
+  const int width = contentsRect().width();
+  if (fontMetrics().maxWidth() * m_fullText.size() <= width) {
+    setText(m_fullText);
+    setToolTip(QString());
+    return;
+  }
+  const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, width);
   setText(shown);
   setToolTip(shown == m_fullText ? QString() : m_fullText);
 }

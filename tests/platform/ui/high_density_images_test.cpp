@@ -45,7 +45,7 @@ TEST(HighDensityImages, EveryToolBarButtonHasItsOwnImageAtTwiceTheSize) {
 
 TEST(HighDensityImages, TheApplicationIconHoldsEverySizeAtTwiceTheDensity) {
   const QIcon icon = res::ApplicationIcon();
-  for (int size : {16, 32, 48, 128}) {
+  for (int size : {16, 32, 48, 64}) {
     const QPixmap pixmap = icon.pixmap(QSize(size, size), 2.0);
     EXPECT_EQ(pixmap.size(), QSize(2 * size, 2 * size)) << size;
     EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << size;
