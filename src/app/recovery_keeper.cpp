@@ -10,6 +10,21 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
+
+namespace {
+
+// A dialog of Zemta's own that takes the focus is shown and modal before the
+// window hears that it lost the focus, though not always the active modal one yet.
+bool OwnModalDialogShown() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->isModal();
+  });
+}
+
+}  // namespace
+
 CRecoveryKeeper::CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window, QString folder)
     : m_document(document), m_editor(editor), m_window(window), m_store(std::move(folder)) {
   m_rest.setSingleShot(true);
@@ -49,7 +64,7 @@ void CRecoveryKeeper::Discard() {
 // A dialog of the program's own is part of the same work; any other window
 // taking the focus may be the last the user sees of this one.
 bool CRecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate && m_rest.isActive() && !QApplication::activeModalWidget()) {
+  if (event->type() == QEvent::WindowDeactivate && m_rest.isActive() && !OwnModalDialogShown()) {
     m_rest.stop();
     WriteCopy();
   }
