@@ -38,6 +38,8 @@ void EntryWatch::Forget() {
 
 const CString& EntryWatch::TrackedPath() const { return m_path; }
 
+const std::string& EntryWatch::TrackedHash() const { return m_stamp.Hash(); }
+
 platform::FileStamp::Difference EntryWatch::Difference() const { return m_stamp.Against(m_path); }
 
 platform::FileStamp::Difference EntryWatch::NewDifference() const {

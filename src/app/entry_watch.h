@@ -27,6 +27,8 @@ class EntryWatch : public QObject {
   // No file stands for the editor's text.
   void Forget();
   const CString& TrackedPath() const;
+  // The hash of the tracked file's bytes as Zemta last read or wrote them.
+  const std::string& TrackedHash() const;
 
   // How the tracked file differs from what Zemta last read or wrote.
   platform::FileStamp::Difference Difference() const;

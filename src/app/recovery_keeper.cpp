@@ -95,7 +95,7 @@ void CRecoveryKeeper::WriteCopy() {
     m_lock = m_store.Lock(m_copyFile);
   }
   // A copy that cannot be written is tried again after the next pause.
-  m_store.Write(m_copyFile, {m_document.Path(), m_editor.LoadedHash(), QDateTime::currentDateTime(),
+  m_store.Write(m_copyFile, {m_document.Path(), m_document.LoadedHash(), QDateTime::currentDateTime(),
                              m_editor.EntryText()});
 }
 

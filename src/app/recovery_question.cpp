@@ -2,6 +2,7 @@
 
 #include "app/recovery_store.h"
 #include "platform/io/file_io.h"
+#include "platform/io/file_stamp.h"
 #include "platform/io/native_path.h"
 #include "platform/prompt/prompts.h"
 #include "res/messages.h"
@@ -16,8 +17,8 @@ using res::MessageId;
 
 // The entry's file holds other bytes than those the text was based on.
 bool EntryChanged(const RecoveryCopy& copy) {
-  std::string bytes;
-  return platform::ReadWholeFile(copy.entryPath, bytes).ok() && CRecoveryStore::HashOf(bytes) != copy.loadedHash;
+  const std::string now = platform::FileStamp::Take(copy.entryPath).Hash();
+  return !now.empty() && now != copy.loadedHash;
 }
 
 QString Note(const RecoveryCopy& copy) {

@@ -2,7 +2,6 @@
 
 #include "platform/io/native_path.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +30,6 @@ QString LockName(const QString& file) { return file + QStringLiteral(".lock"); }
 
 QString CRecoveryStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
-}
-
-std::string CRecoveryStore::HashOf(std::string_view bytes) {
-  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                                   QCryptographicHash::Sha1);
-  return hash.toHex().toStdString();
 }
 
 CRecoveryStore::CRecoveryStore(QString folder) : m_folder(std::move(folder)) {}

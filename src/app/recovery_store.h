@@ -17,7 +17,7 @@
 // the text was based on and when it was taken.
 struct RecoveryCopy {
   CString entryPath;       // "" for a text that had no file yet
-  std::string loadedHash;  // HashOf the bytes the entry was loaded from; "" for none
+  std::string loadedHash;  // FileStamp's hash of the bytes the entry was loaded from; "" for none
   QDateTime madeAt;
   QString text;
 };
@@ -30,7 +30,6 @@ class CRecoveryStore {
   // The per-user data folder's "recovery".
   static QString DefaultFolder();
   // The hash a copy keeps of the bytes its entry was loaded from.
-  static std::string HashOf(std::string_view bytes);
 
   explicit CRecoveryStore(QString folder = DefaultFolder());
 

@@ -124,6 +124,10 @@ void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   emit EntryDeleted(path);
 }
 
+std::string CZemtaDoc::LoadedHash() const {
+  return !Path().empty() && Path() == m_watch.TrackedPath() ? m_watch.TrackedHash() : std::string();
+}
+
 CString CZemtaDoc::GetManuscriptFolder() const { return ResolveGeneratorFolder(m_config->GetLogDirectory()); }
 
 CString CZemtaDoc::ResolveGeneratorFolder(const CString& folder) const {

@@ -64,6 +64,8 @@ class CZemtaDoc : public platform::ui::Document {
   // to the generator script's folder (where the generator runs), or to the
   // current folder when no script path is set.
   CString ResolveGeneratorFolder(const CString& folder) const;
+  // The hash of the current entry's bytes as last loaded or saved; "" for none.
+  std::string LoadedHash() const;
 
  signals:
   void EntryDeleted(const CString& path);

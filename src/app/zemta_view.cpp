@@ -1,6 +1,5 @@
 #include "app/zemta_view.h"
 
-#include "app/recovery_store.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
@@ -76,10 +75,9 @@ void CZemtaView::SaveEntryText(const CString& path) {
   // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(encoded.bytes);
-  std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
+  const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
-  RememberFileBytes(std::move(fileBytes));
 }
 
 QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
@@ -93,15 +91,6 @@ void CZemtaView::ClearEntryText() {
   m_afterEndMark.clear();
   m_folds.Clear();
   SetTextQuietly(QString());
-  m_loadedHash = {};
-}
-
-std::string CZemtaView::LoadedHash() const { return m_loadedHash.valid() ? m_loadedHash.get() : std::string(); }
-
-// Beside the editor's own work: a megabyte costs milliseconds that neither a
-// load nor a save should wait for.
-void CZemtaView::RememberFileBytes(std::string bytes) {
-  m_loadedHash = std::async(std::launch::async, [bytes = std::move(bytes)] { return CRecoveryStore::HashOf(bytes); });
 }
 
 void CZemtaView::ShowLoadStatus(const QString& text) {
@@ -138,7 +127,6 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
-  RememberFileBytes(std::move(bytes));
   SetTextQuietly(m_folds.Fold(text));
   m_folds.Follow(QPlainTextEdit::document());
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));

@@ -6,7 +6,6 @@
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
 
-#include <future>
 #include <string>
 
 // The editor pane: the text of the entry being edited, wrapped at the window
@@ -27,19 +26,15 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   // The text as the user's own edit: the document becomes modified; long lines fold.
   void SetTextAsEdit(const QString& text);
   void ClearEntryText() override;
-  // The hash of the bytes the entry was loaded from or last written with; "" for none.
-  std::string LoadedHash() const;
   void ShowEntryStatus(const QString& text) override;
 
  private:
   void ShowLoadStatus(const QString& text);
-  void RememberFileBytes(std::string bytes);
 
   // The codes the loaded entry used for characters CP932 can write two ways.
   platform::Cp932Forms m_forms;
   // The file's bytes from its end-of-file mark on, written back after the text.
   std::string m_afterEndMark;
   bool m_statusFromLoad = false;
-  std::shared_future<std::string> m_loadedHash;
   LongLineFolds m_folds;
 };

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/recovery_keeper.h"
 #include "app/recovery_store.h"
+#include "platform/io/file_stamp.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -89,7 +90,7 @@ class RecoveryTest : public testing::Test {
   // A copy left behind for the entry, as a program that ended without saving leaves it.
   void LeaveCopy(const std::string& entryPath, const std::string& loadedBytes, const QString& text) const {
     const CRecoveryStore store;
-    const RecoveryCopy copy{entryPath, CRecoveryStore::HashOf(loadedBytes), m_madeAt, text};
+    const RecoveryCopy copy{entryPath, platform::FileStamp::HashOf(loadedBytes), m_madeAt, text};
     ASSERT_TRUE(store.Write(store.NewCopyFile(), copy).ok());
   }
 
@@ -111,7 +112,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenAWhileAfterTypingRestsAndGoesWithTheSave) {
   const RecoveryCopy copy = Copies().front();
   EXPECT_EQ(copy.entryPath, Workspace().Entry(kEntry));
   EXPECT_EQ(copy.text, U("first\nmore \u00E9"));
-  EXPECT_EQ(copy.loadedHash, CRecoveryStore::HashOf(kEntryBytes));
+  EXPECT_EQ(copy.loadedHash, platform::FileStamp::HashOf(kEntryBytes));
   EXPECT_LE(std::abs(copy.madeAt.secsTo(QDateTime::currentDateTime())), 10);
   // Nothing new beside the entries, and no copy named like one.
   EXPECT_EQ(QDir(QString::fromStdString(Workspace().Folder().File("log"))).entryList(QDir::Files),

@@ -42,11 +42,10 @@ Status StatusOf(const CString& path) {
 }
 
 // A file that cannot be read has no hash: it differs from every file read.
-QByteArray HashOf(const CString& path) {
+std::string HashOfFile(const CString& path) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes).ok()) return {};
-  return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                  QCryptographicHash::Sha256);
+  return FileStamp::HashOf(bytes);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ FileStamp FileStamp::Take(const CString& path) {
   stamp.m_exists = true;
   stamp.m_size = status.size;
   stamp.m_modified = status.modified;
-  stamp.m_hash = HashOf(path);
+  stamp.m_hash = HashOfFile(path);
   return stamp;
 }
 
@@ -67,8 +66,16 @@ FileStamp::Difference FileStamp::Against(const CString& path) const {
   if (!now.exists) return m_exists ? Difference::Removed : Difference::None;
   if (!m_exists || now.size != m_size) return Difference::Changed;
   if (now.modified == m_modified) return Difference::None;
-  const QByteArray hash = HashOf(path);
-  return !hash.isEmpty() && hash == m_hash ? Difference::None : Difference::Changed;
+  const std::string hash = HashOfFile(path);
+  return !hash.empty() && hash == m_hash ? Difference::None : Difference::Changed;
+}
+
+const std::string& FileStamp::Hash() const { return m_hash; }
+
+std::string FileStamp::HashOf(std::string_view bytes) {
+  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                                   QCryptographicHash::Sha256);
+  return hash.toHex().toStdString();
 }
 
 }  // namespace platform

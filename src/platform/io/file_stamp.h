@@ -2,9 +2,9 @@
 
 #include "platform/text/cstring.h"
 
-#include <QByteArray>
-
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,12 +21,18 @@ class FileStamp {
   // How the file now differs from this stamp. The bytes are read only when the
   // size is the same and the modification time is not.
   Difference Against(const CString& path) const;
+  // The hash of the file's bytes as stamped (hexadecimal); "" when there was no
+  // file or it could not be read.
+  const std::string& Hash() const;
+
+  // The hash a stamp takes of a file's bytes.
+  static std::string HashOf(std::string_view bytes);
 
  private:
   bool m_exists = false;
   int64_t m_size = 0;
   int64_t m_modified = 0;
-  QByteArray m_hash;
+  std::string m_hash;
 };
 
 }  // namespace platform
