@@ -1,6 +1,7 @@
 #include "tests/support/zemta_program.h"
 
 #include "app/main_frame.h"
+#include "app/user_settings.h"
 #include "app/zemta_app.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
@@ -63,7 +64,7 @@ ZemtaProgram::~ZemtaProgram() = default;
 
 bool ZemtaProgram::Start(const QStringList& arguments) {
   // Every program starts with empty per-user settings (the recent-file list among them).
-  QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("zemta")).clear();
+  QSettings(UserSettingsOrganisation(), UserSettingsApplication()).clear();
   return Launch(arguments);
 }
 
