@@ -6,6 +6,7 @@
 #include "platform/io/file_io.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTextDocument>
 #include <QWidget>
@@ -15,8 +16,11 @@
 namespace {
 
 // A dialog of Zemta's own that takes the focus is shown and modal before the
-// window hears that it lost the focus, though not always the active modal one yet.
-bool OwnModalDialogShown() {
+// window hears that it lost the focus, though not always the active modal one
+// yet; and on a busy machine the news may come after a quick dialog has
+// already closed, when the window that took the focus is that dialog.
+bool FocusWentToOwnDialog() {
+  if (qobject_cast<const QDialog*>(QApplication::activeWindow())) return true;
   const QWidgetList windows = QApplication::topLevelWidgets();
   return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
     return window->isVisible() && window->isModal();
@@ -64,7 +68,7 @@ void CRecoveryKeeper::Discard() {
 // A dialog of the program's own is part of the same work; any other window
 // taking the focus may be the last the user sees of this one.
 bool CRecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate && m_rest.isActive() && !OwnModalDialogShown()) {
+  if (event->type() == QEvent::WindowDeactivate && m_rest.isActive() && !FocusWentToOwnDialog()) {
     m_rest.stop();
     WriteCopy();
   }
