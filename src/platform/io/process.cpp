@@ -123,7 +123,8 @@ bool StopProcess(long long id) {
   process->setProperty(kStoppedProperty, true);
   process->terminate();
   // The process is the timer's context: once it finished and went, no kill comes.
-  QTimer::singleShot(kStopGraceMs, process, [process] { process->kill(); });
+  // A coarse timer could kill up to 5% early.
+  QTimer::singleShot(kStopGraceMs, Qt::PreciseTimer, process, [process] { process->kill(); });
   return true;
 }
 
