@@ -191,9 +191,20 @@ void CMainFrame::OnSettings() {
   auto* document = dynamic_cast<CZemtaDoc*>(AttachedDocument());
   const CString manuscriptFolder = document ? document->GetManuscriptFolder() : CString();
   if (m_dlgSettings.DoModal() != ui::kIdOk) return;
+  FollowNewConfPath();
   m_pBuilder->Init();
   if (document && document->GetManuscriptFolder() != manuscriptFolder)
     document->UpdateAllViews(nullptr, CZemtaDoc::kHintEntriesChanged);
+}
+
+// Another velkin.conf chosen: the shared model is that file from now on, and
+// the user learns at once when it cannot be read.
+void CMainFrame::FollowNewConfPath() {
+  const CString path = ToolSettingsHandle()->GetConfPath();
+  if (path == m_config->GetConfPath()) return;
+  m_config->SetConfPath(path);
+  m_config->Reload();
+  ReportUnreadSettings();
 }
 
 void CMainFrame::OnOpenOutput() {

@@ -10,6 +10,7 @@
 #include "platform/ui/status_bar.h"
 #include "runner/generator_builder.h"
 #include "settings/generator_config.h"
+#include "settings/tool_settings.h"
 #include "settings_dialog/settings_dlg.h"
 
 #include <QDate>
@@ -52,6 +53,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnBuildAndOpen();
   void OnBuildStop();
   void OnSettings();
+  void FollowNewConfPath();
   void OnOpenOutput();
   // Build's save question, then the build; true once it started.
   bool BuildAfterSaveQuestion();

@@ -246,4 +246,20 @@ TEST_F(BuildCommands, TheTreeShowsANewManuscriptFolderRightAfterOkAndIsNotRebuil
   EXPECT_EQ(m_program.TreeOutline(), U("原稿 +\n  05月 +\n    05日\n"));
 }
 
+TEST_F(BuildCommands, AnotherVelkinConfChosenInTheSettingsHoldsForTheTreeAndTheBuildRightAfterOk) {
+  m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+  QDir().mkpath(QString::fromStdString(m_program.File("log2")));
+  Folder().Write("log2/20030505.diary", "other\r\r\n");
+  Folder().Write("other.conf", "LOG_DIRECTORY = '" + m_program.File("log2") + "'\r\n");
+  ASSERT_TRUE(m_program.Start());
+  AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kPathsPage, res::kConfPathEdit, m_program.File("other.conf")); },
+                 ui::kIdOk);
+  EXPECT_EQ(m_program.TreeOutline(), U("原稿 +\n  05月 +\n    05日\n"));
+
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  ASSERT_TRUE(m_program.WaitForStatus(kSucceeded)) << m_program.StatusText().toStdString();
+  ASSERT_EQ(m_program.Runs().size(), 1u);
+  EXPECT_EQ(m_program.Runs()[0].back(), m_program.File("other.conf"));
+}
+
 }  // namespace
