@@ -31,6 +31,7 @@ std::vector<ui::Accelerator> MainAccelerators() {
       {ctrl | Qt::Key_X, ui::kCommandCut},          {shift | Qt::Key_Delete, ui::kCommandCut},
       {ctrl | Qt::Key_C, ui::kCommandCopy},         {ctrl | Qt::Key_Insert, ui::kCommandCopy},
       {ctrl | Qt::Key_V, ui::kCommandPaste},        {shift | Qt::Key_Insert, ui::kCommandPaste},
+      {QKeyCombination(Qt::Key_F5), ID_BUILD_AND_OPEN},
       {QKeyCombination(Qt::Key_F6), ui::kCommandNextPane},
       {shift | Qt::Key_F6, ui::kCommandPreviousPane},
   };

@@ -53,7 +53,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::OutsideChangeOverwrite: return "上書きする(&O)";
     case MessageId::OutsideChangeCancel: return "キャンセル";
 
-    case MessageId::BuildRunning: return "ビルド中…";
+    case MessageId::BuildRunning: return "ビルド中… (終わるか中止するまで、次のビルドは始められません)";
     case MessageId::BuildSucceeded: return "ビルドが終わりました (終了コード 0)";
     case MessageId::BuildFailed: return "ビルドが失敗しました (終了コード %1)";
     case MessageId::BuildCrashed: return "ビルドが異常終了しました";
@@ -63,7 +63,8 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::ProgramNotFound: return "プログラムが見つかりません";
     case MessageId::ProgramNotExecutable: return "プログラムを実行する権限がありません";
     case MessageId::ProgramNotStarted: return "プログラムを起動できませんでした";
-    case MessageId::OtherBuildsRunning: return " (ほかに %1 件ビルド中…)";
+    case MessageId::BuildStopping: return "ビルドを中止しています…";
+    case MessageId::BuildStopped: return "ビルドを中止しました";
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
 

@@ -74,7 +74,8 @@ enum class MessageId {
   ProgramNotFound,
   ProgramNotExecutable,
   ProgramNotStarted,
-  OtherBuildsRunning,   // %1 how many
+  BuildStopping,
+  BuildStopped,
   NoFileToOpen,         // %1 path
   FileNotOpened,        // %1 path
 

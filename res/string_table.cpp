@@ -24,6 +24,8 @@ std::map<int, const char*> MakeTable() {
       {ID_ENTRY_DELETE, "削除\n削除"},
       {ID_EDIT_SETTINGS, "Zemta&Velkinの設定\n設定"},
       {ID_BUILD_OPEN, "関連づけられたソフトで開く\nブラウザで開く"},
+      {ID_BUILD_AND_OPEN, "ビルドし、成功したら関連づけられたソフトで開く\nビルドして開く"},
+      {ID_BUILD_STOP, "実行中のビルドを中止する\nビルドの中止"},
       {ID_VIEW_ZOOM_IN, "エディタの文字を大きく表示\n拡大"},
       {ID_VIEW_ZOOM_OUT, "エディタの文字を小さく表示\n縮小"},
       {ID_VIEW_ZOOM_RESET, "エディタの文字を標準の大きさに戻す\n標準の大きさ"},

@@ -16,7 +16,8 @@ ui::ToolBarResource MainToolBar() {
   return {QSize(16, 15),
           ":/images/tool_bar_128.xpm",
           {ui::kCommandFileNew, ui::kCommandFileOpen, ui::kCommandFileSave, 0, ui::kCommandCut, ui::kCommandCopy,
-           ui::kCommandPaste, 0, ui::kCommandPrint, 0, ui::kCommandAbout}};
+           ui::kCommandPaste, 0, ui::kCommandPrint, 0, ID_BUILD_AND_OPEN, 0,
+           ui::kCommandAbout}};
 }
 
 }  // namespace

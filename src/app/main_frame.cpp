@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -35,7 +37,12 @@ const std::vector<int> kIndicators = {0,
 
 constexpr int kTreeWidth = 100;
 
+bool EndedCleanly(const platform::ProcessEvent& event) {
+  return event.exitCode == 0 && !event.crashed && !event.stopped;
+}
+
 QString FinishedText(const platform::ProcessEvent& event) {
+  if (event.stopped) return res::Message(res::MessageId::BuildStopped);
   if (event.crashed) return res::Message(res::MessageId::BuildCrashed);
   if (event.exitCode == 0) return res::Message(res::MessageId::BuildSucceeded);
   return res::Message(res::MessageId::BuildFailed).arg(event.exitCode);
@@ -50,6 +57,11 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
   AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
+  AddHandler(ID_BUILD_AND_OPEN, [this] { OnBuildAndOpen(); });
+  AddHandler(ID_BUILD_STOP, [this] { OnBuildStop(); });
+  for (const int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_AND_OPEN})
+    AddUpdateHandler(command, [this](ui::CommandState& state) { state.enabled = !IsBuilding(); });
+  AddUpdateHandler(ID_BUILD_STOP, [this](ui::CommandState& state) { state.enabled = !m_running.empty(); });
   AddHandler(ID_VIEW_NEXT_ENTRY, [this] { OpenAdjacentEntry(1); });
   AddHandler(ID_VIEW_PREVIOUS_ENTRY, [this] { OpenAdjacentEntry(-1); });
   m_buildEvents =
@@ -139,11 +151,23 @@ bool CMainFrame::CreateStatusBar() {
   return true;
 }
 
+void CMainFrame::OnBuild() { BuildAfterSaveQuestion(); }
+
+void CMainFrame::OnBuildAndOpen() { m_openWhenBuilt = BuildAfterSaveQuestion(); }
+
 // Only this build asks to save first; the answer never stops it.
-void CMainFrame::OnBuild() {
+bool CMainFrame::BuildAfterSaveQuestion() {
   if (ui::Document* document = AttachedDocument()) document->AskToSave();
-  StartBuild(BuildNormal, CString());
+  return StartBuild(BuildNormal, CString());
 }
+
+// The run ends in its own time: its Finished event says that it was stopped.
+void CMainFrame::OnBuildStop() {
+  for (const long long id : m_running) m_pBuilder->Stop(id);
+  ShowStatusMessage(res::Message(res::MessageId::BuildStopping));
+}
+
+bool CMainFrame::IsBuilding() const { return m_startPending || !m_running.empty(); }
 
 void CMainFrame::OnBuildMonth() {
   CDateDlg dialog;
@@ -161,8 +185,27 @@ void CMainFrame::OpenAdjacentEntry(int step) {
 void CMainFrame::OnBuildAll() { StartBuild(BuildAll, CString()); }
 
 // The one dialog object, shown again on every use: it stores and writes its own
-// values; paths read once at start take effect at the next start.
-void CMainFrame::OnSettings() { m_dlgSettings.DoModal(); }
+// values, and what it wrote takes effect at its OK. The tree is rebuilt only
+// when the manuscript folder is another one, since a rebuild drops its selection.
+void CMainFrame::OnSettings() {
+  auto* document = dynamic_cast<CZemtaDoc*>(AttachedDocument());
+  const CString manuscriptFolder = document ? document->GetManuscriptFolder() : CString();
+  if (m_dlgSettings.DoModal() != ui::kIdOk) return;
+  FollowNewConfPath();
+  m_pBuilder->Init();
+  if (document && document->GetManuscriptFolder() != manuscriptFolder)
+    document->UpdateAllViews(nullptr, CZemtaDoc::kHintEntriesChanged);
+}
+
+// Another velkin.conf chosen: the shared model is that file from now on, and
+// the user learns at once when it cannot be read.
+void CMainFrame::FollowNewConfPath() {
+  const CString path = ToolSettingsHandle()->GetConfPath();
+  if (path == m_config->GetConfPath()) return;
+  m_config->SetConfPath(path);
+  m_config->Reload();
+  ReportUnreadSettings();
+}
 
 void CMainFrame::OnOpenOutput() {
   CString folder = m_config->GetOutputDirectory();
@@ -179,14 +222,20 @@ void CMainFrame::OnOpenOutput() {
   }
 }
 
-void CMainFrame::StartBuild(int mode, const CString& text) {
-  if (m_pBuilder->Build(mode, text) != 0) ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
+bool CMainFrame::StartBuild(int mode, const CString& text) {
+  if (m_pBuilder->Build(mode, text) != 0) {
+    ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
+    return false;
+  }
+  m_startPending = true;
+  return true;
 }
 
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
   QString text;
   switch (event.kind) {
     case platform::ProcessEvent::Started:
+      m_startPending = false;
       m_running.insert(event.id);
       text = res::Message(res::MessageId::BuildRunning);
       break;
@@ -197,8 +246,11 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       // Only the ends of the runs this frame saw start.
       if (m_running.erase(event.id) == 0) return;
       text = FinishedText(event);
-      if (!m_running.empty()) text += res::Message(res::MessageId::OtherBuildsRunning).arg(m_running.size());
       break;
   }
   ShowStatusMessage(text);
+  // The build commands follow the run at once, not at the next move of the focus.
+  Router().RefreshSoon();
+  if (event.kind == platform::ProcessEvent::Finished && std::exchange(m_openWhenBuilt, false) && EndedCleanly(event))
+    OnOpenOutput();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/status_bar.h"
 #include "runner/generator_builder.h"
 #include "settings/generator_config.h"
+#include "settings/tool_settings.h"
 #include "settings_dialog/settings_dlg.h"
 
 #include <QDate>
@@ -49,12 +50,20 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();
+  void OnBuildAndOpen();
+  void OnBuildStop();
   void OnSettings();
+  void FollowNewConfPath();
   void OnOpenOutput();
+  // Build's save question, then the build; true once it started.
+  bool BuildAfterSaveQuestion();
+  // A run of this window is going or about to start: a second one would write
+  // the same output folder.
+  bool IsBuilding() const;
   // From wherever the focus is: the tree opens the entry of the next or previous day.
   void OpenAdjacentEntry(int step);
-  // The build, and the message pane's word when it cannot start.
-  void StartBuild(int mode, const CString& text);
+  // The build, and the message pane's word when it cannot start; true once it started.
+  bool StartBuild(int mode, const CString& text);
   void OnProcessEvent(const platform::ProcessEvent& event);
 
   QSplitter m_wndSplitter;
@@ -65,6 +74,10 @@ class CMainFrame : public platform::ui::FrameWindow {
   GeneratorConfigHandle m_config;
   // The generator runs started and not yet ended.
   std::set<long long> m_running;
+  // A run started and its Started event not come yet.
+  bool m_startPending = false;
+  // The run going was started by ビルドして開く: its page opens after a clean end.
+  bool m_openWhenBuilt = false;
   std::unique_ptr<CEditorAppearance> m_editorAppearance;
   // After the editor it watches, so that it ends first.
   std::unique_ptr<CRecoveryKeeper> m_recovery;

@@ -64,6 +64,8 @@ class CZemtaDoc : public platform::ui::Document {
   // to the generator script's folder (where the generator runs), or to the
   // current folder when no script path is set.
   CString ResolveGeneratorFolder(const CString& folder) const;
+  // The manuscript folder, resolved as ResolveGeneratorFolder does.
+  CString GetManuscriptFolder() const;
   // The hash of the current entry's bytes as last loaded or saved; "" for none.
   std::string LoadedHash() const;
 
@@ -79,8 +81,6 @@ class CZemtaDoc : public platform::ui::Document {
   bool SaveNeedsName() const override;
 
  private:
-  // The manuscript folder, resolved as ResolveGeneratorFolder does.
-  CString GetManuscriptFolder() const;
   void OnFileNewDate();
   void OnUpdateFileSave(platform::ui::CommandState& state) const;
   // The paths of the entry files, in the order of the search; the folders

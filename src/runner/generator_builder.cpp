@@ -23,9 +23,11 @@ int CGeneratorBuilder::SetScriptPath(const CString& path) {
 }
 
 void CGeneratorBuilder::Init() {
-  m_settings.emplace();
-  m_pRunner = std::make_unique<CRubyRunner>();
-  m_config.emplace();
+  if (!m_pRunner) {
+    m_settings.emplace();
+    m_pRunner = std::make_unique<CRubyRunner>();
+    m_config.emplace();
+  }
   m_pRunner->Init();
   m_strScriptPath = (*m_settings)->GetScriptPath();
 }
@@ -44,6 +46,8 @@ CString CGeneratorBuilder::GetCommandLine(int mode, const CString& text) const {
 platform::Connection CGeneratorBuilder::ConnectProcessEvents(platform::ProcessReceiver receiver) {
   return m_pRunner->ConnectProcessEvents(std::move(receiver));
 }
+
+bool CGeneratorBuilder::Stop(long long id) { return m_pRunner->Stop(id); }
 
 bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail& tail) const {
   if (mode < BuildNormal || mode > BuildCustom) return false;

@@ -24,8 +24,9 @@ class CGeneratorBuilder {
   virtual int Build(int mode, const CString& text);
   virtual CString GetScriptPath() const;
   virtual int SetScriptPath(const CString& path);
-  // Once, before anything else: acquires the shared stores, makes the runner and
-  // copies the script and Ruby paths from data.ini.
+  // Before anything else: acquires the shared stores, makes the runner and
+  // copies the script and Ruby paths from data.ini. Called again, copies the
+  // paths anew and keeps the stores and the runner, with its connections.
   virtual void Init();
   virtual ~CGeneratorBuilder();
 
@@ -35,6 +36,8 @@ class CGeneratorBuilder {
   // The events of the generator runs this builder started (see CRubyRunner).
   // After Init.
   platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);
+  // Asks a run this builder started (the id of its events) to end. After Init.
+  bool Stop(long long id);
 
  private:
   // false for an unknown mode.

@@ -1,7 +1,7 @@
 #include "runner/ruby_runner.h"
 
 void CRubyRunner::Init() {
-  m_settings.emplace();
+  if (!m_settings) m_settings.emplace();
   m_strRubyPath = (*m_settings)->GetRubyPath();
 }
 
@@ -19,6 +19,8 @@ int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
 }
 
 CString CRubyRunner::GetCommandLine(const CCommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
+
+bool CRubyRunner::Stop(long long id) { return platform::StopProcess(id); }
 
 platform::Connection CRubyRunner::ConnectProcessEvents(platform::ProcessReceiver receiver) {
   return m_processEvents.Connect(std::move(receiver));

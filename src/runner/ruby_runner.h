@@ -12,7 +12,8 @@
 // Starts the Ruby interpreter with a generator's words, without waiting for it.
 class CRubyRunner {
  public:
-  // Holds a reference to the tool settings and copies the Ruby path from them.
+  // Holds a reference to the tool settings and copies the Ruby path from them;
+  // called again, copies it anew.
   virtual void Init();
   virtual CString GetRubyPath() const;
   virtual int SetRubyPath(const CString& path);
@@ -24,6 +25,8 @@ class CRubyRunner {
 
   // The command line as a user reads it: the Ruby path, a blank, the tail.
   CString GetCommandLine(const CCommandTail& tail) const;
+  // Asks the run of that start (the id of its events) to end; see platform::StopProcess.
+  bool Stop(long long id);
   // The events of the runs this runner started, on the user-interface thread,
   // while the connection lives; those of a run that ends after the runner go nowhere.
   platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);

@@ -72,6 +72,10 @@ class MainFrameTest : public testing::Test {
   bool WaitForRuns(size_t count) const {
     return QTest::qWaitFor([&] { return m_program.Runs().size() >= count; }, 10000);
   }
+  // Until the run going has ended and the build commands are there again.
+  bool WaitUntilBuildsAllowed() const {
+    return QTest::qWaitFor([&] { return m_program.OpenMenuOf(ID_BUILD)->isEnabled(); }, 10000);
+  }
   ScriptedPrompts m_prompts;
   ZemtaProgram m_program;
 };
@@ -101,7 +105,7 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("0 文字  0 行"), U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
 }
 
-TEST_F(MainFrameTest, ToolBarHoldsTheEightButtonsInOrderWithTheirImagesAndTips) {
+TEST_F(MainFrameTest, ToolBarHoldsTheNineButtonsInOrderWithTheirImagesAndTips) {
   ASSERT_TRUE(m_program.Start());
   auto* toolBar = m_program.Frame().findChild<QToolBar*>();
   ASSERT_NE(toolBar, nullptr);
@@ -114,9 +118,10 @@ TEST_F(MainFrameTest, ToolBarHoldsTheEightButtonsInOrderWithTheirImagesAndTips) 
     EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
     EXPECT_EQ(action->icon().actualSize(QSize(64, 64)), QSize(16, 15));
   }
-  EXPECT_EQ(order, (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664}));
+  EXPECT_EQ(order,
+            (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, ID_BUILD_AND_OPEN, 0, 57664}));
   EXPECT_EQ(tips, (QStringList{U("新規ﾌｧｲﾙ"), U("開く"), U("保存"), U("切り取り"), U("ｺﾋﾟｰ"), U("貼り付け"), U("印刷"),
-                               U("ﾊﾞｰｼﾞｮﾝ情報")}));
+                               U("ビルドして開く"), U("ﾊﾞｰｼﾞｮﾝ情報")}));
   EXPECT_EQ(toolBar->actions().front()->statusTip(), U("新規にﾌｧｲﾙを作成"));
   EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
   EXPECT_EQ(m_program.Frame().toolBarArea(toolBar), Qt::TopToolBarArea);
@@ -227,6 +232,7 @@ TEST_F(MainFrameTest, BuildMonthAndBuildAllRunOnWhatIsStoredWithoutAsking) {
   EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
   EXPECT_TRUE(answer.Answered());
   ASSERT_TRUE(WaitForRuns(1));
+  ASSERT_TRUE(WaitUntilBuildsAllowed());
   EXPECT_TRUE(m_program.Run(ID_BUILD_ALL));
   ASSERT_TRUE(WaitForRuns(2));
 
@@ -255,17 +261,19 @@ TEST_F(MainFrameTest, TheMessagePaneFollowsARunFromItsStartToItsExitStatus) {
   const testsupport::TempFolder& folder = m_program.Workspace().Folder();
   folder.Write("hold", "");
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  ASSERT_TRUE(m_program.WaitForStatus(U("ビルド中…")));
-  // Zemta goes on while the generator runs: a second build starts beside the first.
-  EXPECT_TRUE(m_program.Run(ID_BUILD_ALL));
+  const QString running = U("ビルド中… (終わるか中止するまで、次のビルドは始められません)");
+  ASSERT_TRUE(m_program.WaitForStatus(running));
+  // Zemta goes on while the generator runs; a second build waits for the first to end.
+  EXPECT_FALSE(m_program.Run(ID_BUILD_ALL));
   QTest::qWait(200);
   EXPECT_TRUE(m_program.Runs().empty());
-  EXPECT_EQ(m_program.StatusText(), U("ビルド中…"));
+  EXPECT_EQ(m_program.StatusText(), running);
 
   QFile::remove(QString::fromStdString(folder.File("hold")));
-  ASSERT_TRUE(WaitForRuns(2));
+  ASSERT_TRUE(WaitForRuns(1));
   EXPECT_TRUE(m_program.WaitForStatus(U("ビルドが終わりました (終了コード 0)")))
       << m_program.StatusText().toStdString();
+  EXPECT_EQ(m_program.Runs().size(), 1u);
 
   folder.Write("exit_code", "3");
   EXPECT_TRUE(m_program.Run(ID_BUILD));
@@ -306,6 +314,7 @@ TEST_F(MainFrameTest, BothDateDialogsOpenOnTodayEveryTime) {
       EXPECT_TRUE(m_program.Run(command));
       ASSERT_TRUE(answer.Answered());
       EXPECT_EQ(answer.Shown(), testsupport::TodayAsTheDateDialogShowsIt()) << command << ", use " << use;
+      ASSERT_TRUE(WaitUntilBuildsAllowed());
     }
   }
   EXPECT_TRUE(m_program.Workspace().EntryExists("20021103.diary"));
@@ -376,9 +385,11 @@ TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
   }
   EXPECT_EQ(shownSecond, ruby);
   EXPECT_EQ(folder.Read("velkin.conf"), written);
-  // The Ruby path was read at start: the running program still builds with the old one.
+  // The first OK's Ruby path holds at once, and the Cancel after it kept it: no such program is there.
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  EXPECT_TRUE(WaitForRuns(1));
+  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
+      << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_program.Runs().empty());
 }
 
 TEST_F(MainFrameTest, ViewCommandsHideAndShowTheBarsWithTheirCheckMarks) {

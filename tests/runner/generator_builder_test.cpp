@@ -188,4 +188,30 @@ TEST_F(StartedBuild, SecondBuildStartsASecondProcess) {
   EXPECT_EQ(reports[1], head + "[200206]\n");
 }
 
+// The frame calls Init again after the settings dialog's OK.
+TEST_F(StartedBuild, ASecondInitTakesTheNewPathsAndKeepsTheConnectionThroughWhichARunIsStopped) {
+  InitWith(m_temp.File("stand-in ruby"), m_script, m_conf);
+  std::vector<platform::ProcessEvent> events;
+  const platform::Connection connection =
+      m_builder.ConnectProcessEvents([&events](const platform::ProcessEvent& event) { events.push_back(event); });
+  CGeneratorConfig* config = m_builder.GetConfig();
+  m_temp.Write("sleeping ruby", "#!/bin/sh\nexec sleep 30\n");
+  ASSERT_EQ(chmod(m_temp.File("sleeping ruby").c_str(), 0755), 0);
+  const CString otherScript = m_temp.File("other.rb");
+  WriteDataIni(m_temp.File("sleeping ruby"), otherScript, m_conf);
+  m_builder.Init();
+  EXPECT_EQ(m_builder.GetConfig(), config);
+  EXPECT_EQ(m_builder.GetScriptPath(), otherScript);
+  EXPECT_EQ(m_builder.GetCommandLine(BuildAll, ""), m_temp.File("sleeping ruby") + " " + otherScript + " " + m_conf + " all");
+
+  ASSERT_EQ(m_builder.Build(BuildAll, ""), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 5000));
+  ASSERT_EQ(events[0].kind, platform::ProcessEvent::Started);
+  EXPECT_TRUE(m_builder.Stop(events[0].id));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 5000));
+  EXPECT_EQ(events[1].kind, platform::ProcessEvent::Finished);
+  EXPECT_TRUE(events[1].stopped);
+  EXPECT_TRUE(Reports(0).empty());  // the sleeping stand-in ran, not the reporting one
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 
+#include <algorithm>
 #include <unordered_set>
 
 // A QProcess kills its child when it is destroyed, and the generator must run
@@ -21,6 +23,12 @@ namespace platform {
 namespace {
 
 long long g_lastId = 0;
+
+// What a running QProcess carries of its start: the id, and whether it was stopped.
+constexpr char kIdProperty[] = "zemtaStartId";
+constexpr char kStoppedProperty[] = "zemtaStopped";
+// A run asked to end that has not ended after this long is killed.
+constexpr int kStopGraceMs = 3000;
 
 // Never destroyed itself: at exit it still holds the runs that outlive Zemta.
 std::unordered_set<QProcess*>& RunningProcesses() {
@@ -85,6 +93,7 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
                      event.id = id;
                      event.exitCode = exitCode;
                      event.crashed = status == QProcess::CrashExit;
+                     event.stopped = process->property(kStoppedProperty).toBool();
                      Deliver(receiver, event);
                      RunningProcesses().erase(process);
                      process->deleteLater();
@@ -97,11 +106,26 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
     Deliver(receiver, Failure(id, failure));
     return -1;
   }
+  process->setProperty(kIdProperty, id);
   RunningProcesses().insert(process);
   ProcessEvent started;
   started.id = id;
   Deliver(receiver, started);
   return id;
+}
+
+bool StopProcess(long long id) {
+  const auto& running = RunningProcesses();
+  const auto found = std::find_if(running.begin(), running.end(),
+                                  [id](const QProcess* process) { return process->property(kIdProperty) == id; });
+  if (found == running.end()) return false;
+  QProcess* process = *found;
+  process->setProperty(kStoppedProperty, true);
+  process->terminate();
+  // The process is the timer's context: once it finished and went, no kill comes.
+  // A coarse timer could kill up to 5% early.
+  QTimer::singleShot(kStopGraceMs, Qt::PreciseTimer, process, [process] { process->kill(); });
+  return true;
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ struct ProcessEvent {
   long long id = 0;  // which start the event belongs to
   int exitCode = 0;  // Finished
   bool crashed = false;
+  bool stopped = false;  // Finished: StopProcess asked it to end
   StartFailure failure = StartFailure::None;  // FailedToStart
 };
 
@@ -31,5 +32,10 @@ using ProcessReceiver = std::function<void(const ProcessEvent&)>;
 // started. The start's events go to its receiver (null for none) on the
 // user-interface thread, never inside this call.
 long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver);
+
+// Asks the run of that start to end, and kills it when it has not ended three
+// seconds later; its Finished event says it was stopped. false when no run of
+// that id is going.
+bool StopProcess(long long id);
 
 }  // namespace platform

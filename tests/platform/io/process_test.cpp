@@ -5,6 +5,8 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,36 @@ TEST_F(ProcessTest, FailedStartsAnswerMinusOne) {
     EXPECT_EQ(m_events[0].kind, ProcessEvent::FailedToStart);
     EXPECT_EQ(m_events[0].failure, failure) << request.program;
   }
+}
+
+TEST_F(ProcessTest, StopEndsARunAtOnceOrKillsOneThatIgnoresTheRequest) {
+  const struct {
+    const char* script;
+    int atLeastMs;
+    int belowMs;
+  } cases[] = {
+      {"touch \"$1\"; exec sleep 30", 0, 2500},
+      // Ignored signals stay ignored across exec, so sleep ignores it as well.
+      {"trap '' TERM; touch \"$1\"; while :; do sleep 0.05; done", 2900, 10000},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(QString::fromStdString(m_folder.File("ready")));
+    const long long id = Start(Shell(c.script, {m_folder.File("ready")}));
+    ASSERT_GT(id, 0);
+    // Asked before the script runs, even the second one would end at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_folder.Exists("ready"); }, 5000));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(platform::StopProcess(id)) << c.script;
+    const ProcessEvent finished = WaitFinished(id);
+    EXPECT_TRUE(finished.stopped) << c.script;
+    EXPECT_GE(timer.elapsed(), c.atLeastMs) << c.script;
+    EXPECT_LT(timer.elapsed(), c.belowMs) << c.script;
+    EXPECT_FALSE(platform::StopProcess(id)) << "an ended run: " << c.script;
+  }
+  EXPECT_FALSE(platform::StopProcess(-1));
+  const long long unstopped = Start(Shell("exit 0"));
+  EXPECT_FALSE(WaitFinished(unstopped).stopped);
 }
 
 // Run only by the next test, in a program of its own that quits at once.

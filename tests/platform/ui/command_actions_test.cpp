@@ -78,7 +78,7 @@ TEST(CommandActions, AToolBarTakesOneImagePerButtonAndFailsWhenTheBitmapHasTooFe
 
   const ToolBarResource tooFew[] = {
       {QSize(16, 15), ":/images/no_such_bitmap.xpm", {1}},
-      {QSize(16, 15), ":/images/tool_bar_128.xpm", std::vector<int>(9, 1)},
+      {QSize(16, 15), ":/images/tool_bar_128.xpm", std::vector<int>(10, 1)},
       {QSize(16, 16), ":/images/tool_bar_128.xpm", {1}},
   };
   for (const ToolBarResource& resource : tooFew) {
