@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/build_output_pane.h"
 #include "app/date_dlg.h"
 #include "app/find_bar.h"
 #include "app/zemta_doc.h"
@@ -35,16 +36,26 @@ const std::vector<int> kIndicators = {0,
 
 constexpr int kTreeWidth = 100;
 
-QString FinishedText(const platform::ProcessEvent& event) {
-  if (event.crashed) return res::Message(res::MessageId::BuildCrashed);
+// A failed run's own last word, since its two streams share one log: the
+// generator says why last, on standard error.
+QString FinishedText(const platform::ProcessEvent& event, const QString& lastLine) {
+  const QString said = lastLine.trimmed();
+  if (event.crashed) {
+    return said.isEmpty() ? res::Message(res::MessageId::BuildCrashed)
+                          : res::Message(res::MessageId::BuildCrashedSaying).arg(said);
+  }
   if (event.exitCode == 0) return res::Message(res::MessageId::BuildSucceeded);
-  return res::Message(res::MessageId::BuildFailed).arg(event.exitCode);
+  return said.isEmpty() ? res::Message(res::MessageId::BuildFailed).arg(event.exitCode)
+                        : res::Message(res::MessageId::BuildFailedSaying).arg(event.exitCode).arg(said);
 }
+
+bool Failed(const platform::ProcessEvent& event) { return event.crashed || event.exitCode != 0; }
 
 }  // namespace
 
 CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   m_pBuilder->Init();
+  m_pBuilder->SetLogHeader(&CBuildOutputPane::LogHeader);
   AddHandler(ID_BUILD, [this] { OnBuild(); });
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
@@ -86,7 +97,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
   CZemtaView* editor = nullptr;
   m_wndSplitter.addWidget(tree);
-  m_wndSplitter.addWidget(CreateEditorPane(editor));
+  m_wndSplitter.addWidget(CreateEditorSide(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
@@ -109,6 +120,18 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::OfferRecoveryCopies() {
   if (m_recovery) m_recovery->OfferCopies();
+}
+
+QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
+  auto* side = new QSplitter(Qt::Vertical, &m_wndSplitter);
+  side->addWidget(CreateEditorPane(editor));
+  m_pBuildOutput = new CBuildOutputPane(side);
+  m_pBuildOutput->SetRunShown(
+      [this](const platform::ProcessEvent& end, const QString& lastLine) { OnRunShown(end, lastLine); });
+  side->addWidget(m_pBuildOutput);
+  side->setChildrenCollapsible(false);
+  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput, *this);
+  return side;
 }
 
 QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
@@ -180,25 +203,47 @@ void CMainFrame::OnOpenOutput() {
 }
 
 void CMainFrame::StartBuild(int mode, const CString& text) {
-  if (m_pBuilder->Build(mode, text) != 0) ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
+  if (const BuildObstacle obstacle = m_pBuilder->FindObstacle(); obstacle.kind != BuildObstacle::None) {
+    ReportBuildNotStarted(res::BuildObstacleText(obstacle));
+    return;
+  }
+  if (m_pBuilder->Build(mode, text) != 0) {
+    ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
+    return;
+  }
+  if (m_pBuildOutput) m_pBuildOutput->Follow(*m_pBuilder->GetLastRun());
+}
+
+void CMainFrame::ReportBuildNotStarted(const QString& text) {
+  if (m_pBuildOutput) {
+    m_pBuildOutput->AddNote(text);
+    m_buildOutputPlacement->Show();
+  }
+  ShowStatusMessage(text);
+}
+
+void CMainFrame::OnRunShown(const platform::ProcessEvent& end, const QString& lastLine) {
+  QString text = FinishedText(end, lastLine);
+  if (!m_running.empty()) text += res::Message(res::MessageId::OtherBuildsRunning).arg(m_running.size());
+  ShowStatusMessage(text);
 }
 
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
-  QString text;
   switch (event.kind) {
     case platform::ProcessEvent::Started:
       m_running.insert(event.id);
-      text = res::Message(res::MessageId::BuildRunning);
-      break;
+      ShowStatusMessage(res::Message(res::MessageId::BuildRunning));
+      return;
     case platform::ProcessEvent::FailedToStart:
-      text = res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure));
-      break;
+      ReportBuildNotStarted(
+          res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure)));
+      return;
     case platform::ProcessEvent::Finished:
-      // Only the ends of the runs this frame saw start.
-      if (m_running.erase(event.id) == 0) return;
-      text = FinishedText(event);
-      if (!m_running.empty()) text += res::Message(res::MessageId::OtherBuildsRunning).arg(m_running.size());
-      break;
+      // Only the ends of the runs this frame saw start; the message pane tells
+      // of one once the build output pane has shown all of its output.
+      if (m_running.erase(event.id) == 0 || !m_pBuildOutput) return;
+      if (Failed(event)) m_buildOutputPlacement->Show();
+      m_pBuildOutput->Finish(event);
+      return;
   }
-  ShowStatusMessage(text);
 }

@@ -293,7 +293,9 @@ TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
                                folder.File("generator/gen.rb") + "\r\nRubyPath=" + folder.File("no-ruby") + "\r\n");
   ASSERT_TRUE(m_program.Start());
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
+  // Found missing before anything starts, and named with its path.
+  EXPECT_TRUE(m_program.WaitForStatus(U("Ruby が見つからないため、ビルドできません: ") +
+                                      QString::fromStdString(folder.File("no-ruby"))))
       << m_program.StatusText().toStdString();
 }
 
