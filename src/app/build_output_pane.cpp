@@ -65,7 +65,7 @@ std::string CBuildOutputPane::LogHeader(const BuildRun& run) {
   QStringList words;
   for (const CString& word : run.words) words.append(ShownWord(word));
   const QString folder =
-      run.folder.empty() ? QDir::currentPath() : QFileInfo(platform::ToNativePath(run.folder)).absoluteFilePath();
+      run.folder.empty() ? QDir::currentPath() : QDir(platform::ToNativePath(run.folder)).absolutePath();
   const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
   const QString header = res::Message(res::MessageId::BuildRunHeader).arg(time, words.join(QLatin1Char(' ')), folder);
   return (header + QLatin1Char('\n')).toStdString();

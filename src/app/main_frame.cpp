@@ -18,6 +18,7 @@
 #include "res/messages.h"
 #include "res/tool_bars.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -131,6 +132,7 @@ QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
   side->addWidget(m_pBuildOutput);
   side->setChildrenCollapsible(false);
   m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput, *this);
+  if (QAction* item = FindMenuAction(ID_VIEW_BUILD_OUTPUT)) item->setCheckable(true);
   return side;
 }
 
