@@ -21,18 +21,24 @@ CString KeptFiles::Folder() const {
 CString KeptFiles::NewPath() const {
   const QString folder = ToNativePath(Folder());
   if (QDir().mkpath(folder)) RemoveOldest(m_keep - 1);
+  const QStringList names = Names();
+  const QString newest = names.isEmpty() ? QString() : names.last();
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-  // Two files in one millisecond: the second one's "_1" sorts after the first.
-  QString path = folder + QLatin1Char('/') + stamp + ToNativePath(m_suffix);
-  for (int tie = 1; QFile::exists(path); ++tie)
-    path = folder + QLatin1Char('/') + stamp + QStringLiteral("_%1").arg(tie) + ToNativePath(m_suffix);
-  return FromNativePath(path);
+  // Within one millisecond, "_001" and on sort after the name without one,
+  // also when that name itself was removed as the oldest.
+  QString name = stamp + ToNativePath(m_suffix);
+  for (int tie = 1; name <= newest && tie < 1000; ++tie)
+    name = stamp + QStringLiteral("_%1").arg(tie, 3, 10, QLatin1Char('0')) + ToNativePath(m_suffix);
+  return FromNativePath(folder + QLatin1Char('/') + name);
+}
+
+QStringList KeptFiles::Names() const {
+  return QDir(ToNativePath(Folder())).entryList({QLatin1Char('*') + ToNativePath(m_suffix)}, QDir::Files, QDir::Name);
 }
 
 void KeptFiles::RemoveOldest(int leave) const {
   QDir folder(ToNativePath(Folder()));
-  const QStringList names = folder.entryList({QLatin1Char('*') + ToNativePath(m_suffix)}, QDir::Files, QDir::Name);
+  const QStringList names = Names();
   for (qsizetype i = 0; i + leave < names.size(); ++i) folder.remove(names[i]);
 }
-
 }  // namespace platform

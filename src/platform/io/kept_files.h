@@ -2,6 +2,8 @@
 
 #include "platform/text/cstring.h"
 
+#include <QStringList>
+
 namespace platform {
 
 // A folder of Zemta's own in the per-user cache that keeps only the newest
@@ -19,6 +21,8 @@ class KeptFiles {
   CString NewPath() const;
 
  private:
+  // The kept files' names, in the order they were made.
+  QStringList Names() const;
   void RemoveOldest(int leave) const;
 
   CString m_folderName;
