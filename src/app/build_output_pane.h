@@ -43,6 +43,8 @@ class CBuildOutputPane : public QWidget {
   struct Run;
 
   void ReadSlice();
+  void ReadSliceOf(Run& run);
+  void FollowingTheEnd(const std::function<void()>& change);
   void StartSection(Run& run);
   void EndSection(Run& run);
   void AppendLines(const QStringList& lines);

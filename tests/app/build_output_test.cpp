@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -152,6 +153,10 @@ TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheL
   EXPECT_EQ(lines[2], "line 2346");
   EXPECT_EQ(lines[10001], "line 12345");
   EXPECT_TRUE(lines[10002].startsWith(U("ビルド終了: 終了コード 2")));
+  // The view follows the end of the output.
+  const QScrollBar& bar = *Pane().Text().verticalScrollBar();
+  EXPECT_GT(bar.maximum(), 0);
+  EXPECT_EQ(bar.value(), bar.maximum());
 }
 
 // Drags the handle above the pane by dy pixels, as the user does with the mouse.
