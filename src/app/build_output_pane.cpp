@@ -58,6 +58,17 @@ CBuildOutputPane::CBuildOutputPane(QWidget* parent) : QWidget(parent) {
   m_text.setLineWrapMode(QPlainTextEdit::NoWrap);
   m_reading.setSingleShot(true);
   connect(&m_reading, &QTimer::timeout, this, [this] { ReadSlice(); });
+  FollowTheEnd();
+}
+
+// A view scrolled to its end stays there as lines come, also those laid out
+// only once the pane is shown; one the user scrolled up stays put.
+void CBuildOutputPane::FollowTheEnd() {
+  QScrollBar* bar = m_text.verticalScrollBar();
+  connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_followingEnd = value == bar->maximum(); });
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (m_followingEnd) bar->setValue(maximum);
+  });
 }
 
 CBuildOutputPane::~CBuildOutputPane() = default;
@@ -86,19 +97,15 @@ void CBuildOutputPane::Finish(const platform::ProcessEvent& event) {
   m_reading.start(0);
 }
 
-void CBuildOutputPane::AddNote(const QString& text) {
-  FollowingTheEnd([&] { AppendBlock(text); });
-}
+void CBuildOutputPane::AddNote(const QString& text) { AppendBlock(text); }
 
 void CBuildOutputPane::SetRunShown(RunShown told) { m_runShown = std::move(told); }
 
 // One bounded slice per turn of the event loop; the front run's section is
 // ended once its process ended and its log is read through.
 void CBuildOutputPane::ReadSlice() {
-  if (!m_runs.empty()) FollowingTheEnd([this] { ReadSliceOf(*m_runs.front()); });
-}
-
-void CBuildOutputPane::ReadSliceOf(Run& run) {
+  if (m_runs.empty()) return;
+  Run& run = *m_runs.front();
   if (!run.sectionStarted) StartSection(run);
   const bool ended = run.end.has_value();
   bool more = false;
@@ -167,14 +174,6 @@ void CBuildOutputPane::ShowLeftOutNote() {
   QTextCursor cursor(document.findBlockByNumber(m_noteBlock));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(note);
-}
-
-// A view scrolled to its end stays there as lines come; one the user scrolled up stays put.
-void CBuildOutputPane::FollowingTheEnd(const std::function<void()>& change) {
-  QScrollBar& bar = *m_text.verticalScrollBar();
-  const bool atEnd = bar.value() == bar.maximum();
-  change();
-  if (atEnd) bar.setValue(bar.maximum());
 }
 
 void CBuildOutputPane::AppendBlock(const QString& text) {

@@ -42,9 +42,8 @@ class CBuildOutputPane : public QWidget {
  private:
   struct Run;
 
+  void FollowTheEnd();
   void ReadSlice();
-  void ReadSliceOf(Run& run);
-  void FollowingTheEnd(const std::function<void()>& change);
   void StartSection(Run& run);
   void EndSection(Run& run);
   void AppendLines(const QStringList& lines);
@@ -62,4 +61,5 @@ class CBuildOutputPane : public QWidget {
   int m_linesShown = 0;
   long long m_linesLeftOut = 0;
   int m_noteBlock = -1;
+  bool m_followingEnd = true;
 };

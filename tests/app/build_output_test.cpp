@@ -146,7 +146,8 @@ TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheL
   ASSERT_TRUE(m_program.Start());
   BuildUntil(U("ビルドが失敗しました (終了コード 2): line 12345"));
   const QStringList lines = PaneLines();
-  ASSERT_EQ(lines.size(), 1 + 1 + 10000 + 1);
+  ASSERT_EQ(lines.size(), 1 + 1 + 10000 + 1) << lines.mid(0, 4).join("|").toStdString() << " ... "
+                                               << lines.mid(lines.size() - 3).join("|").toStdString();
   const std::vector<std::string> logs = testsupport::BuildLogs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(lines[1], U("(この前の 2345 行は省略しました。すべての出力はこのファイルにあります: ") + Q(logs.front()) + ")");
