@@ -113,7 +113,8 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
   table.Add({"50 keystrokes in a " + Size(plan.texts[1]) + " entry, recovery copies on against off",
              ms("keystroke/recovery-on/" + oneMb), ms("keystroke/recovery-off/" + oneMb), "ms", 1.05});
   // An idle loop's longest turn is near nothing: the goal is the stall itself.
-  table.Add({"stream " + Size(plan.buildOutput) + " of build output into the pane: longest event-loop stall, against an idle loop",
+  table.Add({"stream " + Size(plan.buildOutput) +
+                 " of build output into the pane: longest event-loop stall, against an idle loop",
              stream.paneStallMs, stream.idleStallMs, "ms", 0, 50});
   table.Add({"build output pane after " + Size(plan.buildOutput) + ": memory, against a bare view of its 10,000 lines",
              stream.paneMegabytes, stream.bareMegabytes, "MB", 1.5});

@@ -30,8 +30,8 @@ constexpr int kLinesKept = 10000;
 
 // A line as a generator writes it, ASCII with some CP932 Japanese.
 std::string OutputLine(size_t number) {
-  return "page " + std::to_string(number) + ": \x93\xFA\x8B\x4C written to html/2002/10/" + std::to_string(number % 31) +
-         ".html\n";
+  return "page " + std::to_string(number) + ": \x93\xFA\x8B\x4C written to html/2002/10/" +
+         std::to_string(number % 31) + ".html\n";
 }
 
 // The output in chunks of whole lines, so that the pane sees the log grow.
@@ -141,9 +141,9 @@ StreamResult MeasureStreaming(FixtureFolder& fixtures, size_t bytes) {
     result.paneMegabytes = HeapMegabytes() - before;
     const QTextDocument& document = *pane.Text().document();
     // The header, the note of the lines left out, the lines kept, the end line.
-    const bool kept = document.blockCount() == 1 + 1 + kLinesKept + 1 &&
-                      document.findBlockByNumber(document.blockCount() - 2).text() ==
-                          platform::DecodeOutputLine(lastLines.back());
+    const bool kept =
+        document.blockCount() == 1 + 1 + kLinesKept + 1 &&
+        document.findBlockByNumber(document.blockCount() - 2).text() == platform::DecodeOutputLine(lastLines.back());
     if (!kept) throw std::runtime_error("the pane did not end with the run's last lines");
   }
   Settle();

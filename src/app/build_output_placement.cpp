@@ -30,8 +30,9 @@ CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane,
   commands.AddHandler(ID_VIEW_BUILD_OUTPUT, [this, guarded] {
     if (guarded) SetShown(guarded->isHidden());
   });
-  commands.AddUpdateHandler(ID_VIEW_BUILD_OUTPUT,
-                            [guarded](platform::ui::CommandState& state) { state.checked = guarded && !guarded->isHidden(); });
+  commands.AddUpdateHandler(ID_VIEW_BUILD_OUTPUT, [guarded](platform::ui::CommandState& state) {
+    state.checked = guarded && !guarded->isHidden();
+  });
 }
 
 void CBuildOutputPlacement::Show() { SetShown(true); }

@@ -7,7 +7,7 @@
 struct BuildObstacle {
   enum Kind {
     None,
-    NoRuby,             // no Ruby path set
+    NoRuby,  // no Ruby path set
     RubyNotFound,
     RubyIsFolder,
     RubyNotExecutable,
@@ -21,5 +21,4 @@ struct BuildObstacle {
 // Ruby, then the script, then the configuration. The script's and the
 // configuration's relative paths are taken from folder, where the generator
 // runs; path receives them so.
-BuildObstacle FindBuildObstacle(const CString& ruby, const CString& script, const CString& conf,
-                                const CString& folder);
+BuildObstacle FindBuildObstacle(const CString& ruby, const CString& script, const CString& conf, const CString& folder);

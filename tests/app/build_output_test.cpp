@@ -60,10 +60,11 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
 
   const QStringList lines = PaneLines();
   ASSERT_EQ(lines.size(), 7) << Pane().Text().toPlainText().toStdString();
-  const QString header = U("] ビルド開始: ") + Q(m_program.File("ruby.sh")) + " " + Q(m_program.File("generator/gen.rb")) +
-                         " " + Q(m_program.File("velkin.conf")) + U(" (作業フォルダ: ") +
-                         QDir(Q(m_program.File("generator"))).absolutePath() + ")";
-  EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch()) << lines[0].toStdString();
+  const QString header = U("] ビルド開始: ") + Q(m_program.File("ruby.sh")) + " " +
+                         Q(m_program.File("generator/gen.rb")) + " " + Q(m_program.File("velkin.conf")) +
+                         U(" (作業フォルダ: ") + QDir(Q(m_program.File("generator"))).absolutePath() + ")";
+  EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch())
+      << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith(header)) << lines[0].toStdString() << "\n" << header.toStdString();
   EXPECT_EQ(lines.mid(1, 5), (QStringList{"out 1", "err 1", "out 2", "LASTEST_FILENAME is not set", ""}));
   EXPECT_TRUE(QRegularExpression(U("^ビルド終了: 終了コード 1 \\(\\d+\\.\\d 秒\\)$")).match(lines[6]).hasMatch())
@@ -105,13 +106,14 @@ TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
     std::string named;
   } cases[] = {
       {folder.File("no-ruby"), script, conf, "Ruby が見つからないため、ビルドできません: ", folder.File("no-ruby")},
-      {folder.File("a folder"), script, conf, "Ruby のパスがフォルダを指しているため、ビルドできません: ",
-       folder.File("a folder")},
-      {ruby, folder.File("a folder"), conf, "Velkin のスクリプトのパスがフォルダを指しているため、ビルドできません: ",
-       folder.File("a folder")},
-      {ruby, folder.File("generator/none.rb"), conf, "Velkin のスクリプトが見つからないため、ビルドできません: ",
-       folder.File("generator/none.rb")},
-      {ruby, script, folder.File("no.conf"), "velkin.conf が見つからないため、ビルドできません: ", folder.File("no.conf")},
+      {folder.File("a folder"), script, conf,
+       "Ruby のパスがフォルダを指しているため、ビルドできません: ", folder.File("a folder")},
+      {ruby, folder.File("a folder"), conf,
+       "Velkin のスクリプトのパスがフォルダを指しているため、ビルドできません: ", folder.File("a folder")},
+      {ruby, folder.File("generator/none.rb"), conf,
+       "Velkin のスクリプトが見つからないため、ビルドできません: ", folder.File("generator/none.rb")},
+      {ruby, script, folder.File("no.conf"),
+       "velkin.conf が見つからないため、ビルドできません: ", folder.File("no.conf")},
       {"", script, conf, "Ruby のパスが設定されていないため、ビルドできません", ""},
   };
   for (const auto& c : cases) {
@@ -140,17 +142,16 @@ TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
 }
 
 TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheLog) {
-  UseGenerator(StandInGenerator()
-                   .Shell("i=1; while [ $i -le 12345 ]; do echo \"line $i\"; i=$((i+1)); done")
-                   .Exit(2));
+  UseGenerator(StandInGenerator().Shell("i=1; while [ $i -le 12345 ]; do echo \"line $i\"; i=$((i+1)); done").Exit(2));
   ASSERT_TRUE(m_program.Start());
   BuildUntil(U("ビルドが失敗しました (終了コード 2): line 12345"));
   const QStringList lines = PaneLines();
-  ASSERT_EQ(lines.size(), 1 + 1 + 10000 + 1) << lines.mid(0, 4).join("|").toStdString() << " ... "
-                                               << lines.mid(lines.size() - 3).join("|").toStdString();
+  ASSERT_EQ(lines.size(), 1 + 1 + 10000 + 1)
+      << lines.mid(0, 4).join("|").toStdString() << " ... " << lines.mid(lines.size() - 3).join("|").toStdString();
   const std::vector<std::string> logs = testsupport::BuildLogs();
   ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(lines[1], U("(この前の 2345 行は省略しました。すべての出力はこのファイルにあります: ") + Q(logs.front()) + ")");
+  EXPECT_EQ(lines[1],
+            U("(この前の 2345 行は省略しました。すべての出力はこのファイルにあります: ") + Q(logs.front()) + ")");
   EXPECT_EQ(lines[2], "line 2346");
   EXPECT_EQ(lines[10001], "line 12345");
   EXPECT_TRUE(lines[10002].startsWith(U("ビルド終了: 終了コード 2")));
@@ -239,7 +240,8 @@ TEST(BuildOutputAfterQuit, TheRunGoesOnAfterZemtaQuitsAndItsLogHoldsAllItsOutput
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
   };
   EXPECT_FALSE(logText().contains("last"));  // Zemta quit while the run went on
-  ASSERT_TRUE(QTest::qWaitFor([&] { return logText().endsWith("line 1000\nlast\n"); }, 20000)) << logText().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return logText().endsWith("line 1000\nlast\n"); }, 20000))
+      << logText().toStdString();
   const QStringList lines = logText().split('\n');
   EXPECT_TRUE(lines[0].contains(U("ビルド開始")));
   EXPECT_EQ(lines.mid(1, 3), (QStringList{"first", "second", "line 1"}));

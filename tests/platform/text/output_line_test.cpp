@@ -16,7 +16,9 @@ TEST(DecodeOutputLine, Utf8WhenValidElseCp932WithEveryOtherByteEscaped) {
       {"\x93\xFA\x8B\x4C", "日記"},
       {"\xB6\xC5", "ｶﾅ"},
       {"\x82", "\\x82"},  // a lead byte with nothing after it
-      {"a\xFF" "b\x93\xFA", "a\\xFFb日"},  // neither UTF-8 nor CP932, beside CP932
+      {"a\xFF"
+       "b\x93\xFA",
+       "a\\xFFb日"},  // neither UTF-8 nor CP932, beside CP932
       {"", ""},
   };
   for (const auto& c : cases) {
