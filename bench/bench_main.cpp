@@ -9,6 +9,7 @@
 #include "bench/median_reporter.h"
 #include "bench/result_table.h"
 #include "bench/startup_case.h"
+#include "bench/stream_case.h"
 #include "bench/tree_cases.h"
 
 #include <QApplication>
@@ -33,10 +34,11 @@ struct Plan {
   std::vector<size_t> texts;
   int repetitions;
   int startupRuns;
+  size_t buildOutput;
 };
 
-const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31};
-const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1};
+const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20};
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
@@ -71,7 +73,7 @@ void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
 }
 
 void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::StartupResult& startup,
-             bench::ResultTable& table) {
+             const bench::StreamResult& stream, bench::ResultTable& table) {
   const auto ms = [&runs](const std::string& name) { return runs.Median(name) * 1000; };
   const std::string mid = std::to_string(plan.entries[1]);
   const std::string big = std::to_string(plan.entries[2]);
@@ -110,6 +112,12 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
   }
   table.Add({"50 keystrokes in a " + Size(plan.texts[1]) + " entry, recovery copies on against off",
              ms("keystroke/recovery-on/" + oneMb), ms("keystroke/recovery-off/" + oneMb), "ms", 1.05});
+  // An idle loop's longest turn is near nothing: the goal is the stall itself.
+  table.Add({"stream " + Size(plan.buildOutput) +
+                 " of build output into the pane: longest event-loop stall, against an idle loop",
+             stream.paneStallMs, stream.idleStallMs, "ms", 0, 50});
+  table.Add({"build output pane after " + Size(plan.buildOutput) + ": memory, against a bare view of its 10,000 lines",
+             stream.paneMegabytes, stream.bareMegabytes, "MB", 1.5});
 }
 
 }  // namespace
@@ -144,8 +152,10 @@ int main(int argc, char** argv) {
       startup = bench::MeasureStartup(fixtures, plan.entries[1], plan.startupRuns,
                                       QCoreApplication::applicationDirPath().toStdString());
     }
+    std::cerr << "streaming build output\n";
+    const bench::StreamResult stream = bench::MeasureStreaming(fixtures, plan.buildOutput);
     bench::ResultTable table;
-    AddRows(plan, runs, startup, table);
+    AddRows(plan, runs, startup, stream, table);
     table.Print(std::cout, !smoke);
     for (const std::string& error : runs.Errors()) std::cerr << "failed: " << error << "\n";
     if (!startup.error.empty()) std::cerr << "start-up not measured: " << startup.error << "\n";

@@ -20,6 +20,10 @@ std::string Goal(double goal) {
   return "≤ " + Fixed(goal, tenths ? 1 : 2);
 }
 
+std::string GoalOf(const ResultTable::Row& row) {
+  return row.limit > 0 ? "≤ " + Fixed(row.limit, 0) + ' ' + row.unit : Goal(row.goal);
+}
+
 }  // namespace
 
 void ResultTable::Add(const Row& row) { m_rows.push_back(row); }
@@ -29,12 +33,12 @@ void ResultTable::Print(std::ostream& out, bool judge) const {
   for (const Row& row : m_rows) {
     out << "| " << row.name << " | ";
     if (!Ran(row)) {
-      out << "not run | not run | | " << Goal(row.goal) << " | no |\n";
+      out << "not run | not run | | " << GoalOf(row) << " | no |\n";
       continue;
     }
     const std::string met = !judge ? "(smoke)" : Met(row) ? "yes" : "NO";
     out << Fixed(row.zemta, 1) << ' ' << row.unit << " | " << Fixed(row.baseline, 1) << ' ' << row.unit << " | "
-        << Fixed(row.zemta / row.baseline, 2) << " | " << Goal(row.goal) << " | " << met << " |\n";
+        << Fixed(row.zemta / row.baseline, 2) << " | " << GoalOf(row) << " | " << met << " |\n";
   }
 }
 
@@ -42,6 +46,9 @@ bool ResultTable::AllMet() const { return std::all_of(m_rows.begin(), m_rows.end
 
 bool ResultTable::Ran(const Row& row) { return row.zemta > 0 && row.baseline > 0; }
 
-bool ResultTable::Met(const Row& row) { return Ran(row) && row.zemta / row.baseline <= row.goal; }
+bool ResultTable::Met(const Row& row) {
+  if (!Ran(row)) return false;
+  return row.limit > 0 ? row.zemta <= row.limit : row.zemta / row.baseline <= row.goal;
+}
 
 }  // namespace bench

@@ -56,6 +56,7 @@ std::vector<MenuItem> MainMenu() {
       Popup("表示(&V)",
             {Item("ﾂｰﾙ ﾊﾞｰ(&T)", ui::kCommandToggleToolBar),
              Item("ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ui::kCommandToggleStatusBar),
+             Item("ビルド結果(&B)", ID_VIEW_BUILD_OUTPUT),
              Separator(),
              Item("拡大(&I)\tCtrl++", ID_VIEW_ZOOM_IN),
              Item("縮小(&O)\tCtrl+-", ID_VIEW_ZOOM_OUT),

@@ -1,5 +1,7 @@
 #include "res/messages.h"
 
+#include "platform/text/cp932_codec.h"
+
 namespace res {
 
 // A switch rather than a map: the compiler names any id left without its text.
@@ -67,6 +69,24 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::BuildStopped: return "ビルドを中止しました";
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
+    case MessageId::OutputNotWritable: return "ビルドの記録ファイルを作成できません";
+    case MessageId::BuildFailedSaying: return "ビルドが失敗しました (終了コード %1): %2";
+    case MessageId::BuildCrashedSaying: return "ビルドが異常終了しました: %1";
+
+    case MessageId::NoRubyPath: return "Ruby のパスが設定されていないため、ビルドできません";
+    case MessageId::RubyNotFound: return "Ruby が見つからないため、ビルドできません: %1";
+    case MessageId::RubyIsFolder: return "Ruby のパスがフォルダを指しているため、ビルドできません: %1";
+    case MessageId::RubyNotExecutable: return "Ruby を実行する権限がないため、ビルドできません: %1";
+    case MessageId::ScriptNotFound: return "Velkin のスクリプトが見つからないため、ビルドできません: %1";
+    case MessageId::ScriptIsFolder: return "Velkin のスクリプトのパスがフォルダを指しているため、ビルドできません: %1";
+    case MessageId::ConfNotFound: return "velkin.conf が見つからないため、ビルドできません: %1";
+
+    case MessageId::BuildOutputTitle: return "ビルド結果";
+    case MessageId::BuildRunHeader: return "[%1] ビルド開始: %2 (作業フォルダ: %3)";
+    case MessageId::BuildRunExited: return "ビルド終了: 終了コード %1 (%2 秒)";
+    case MessageId::BuildRunCrashed: return "ビルド終了: 異常終了 (%1 秒)";
+    case MessageId::BuildRunStopped: return "ビルド終了: 中止しました (%1 秒)";
+    case MessageId::BuildLinesLeftOut: return "(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)";
 
     case MessageId::FindLabel: return "検索:";
     case MessageId::ReplaceLabel: return "置換:";
@@ -147,7 +167,23 @@ QString StartFailureReason(platform::StartFailure failure) {
     case StartFailure::NoProgram: return Message(MessageId::ProgramNotSet);
     case StartFailure::ProgramNotFound: return Message(MessageId::ProgramNotFound);
     case StartFailure::NotExecutable: return Message(MessageId::ProgramNotExecutable);
+    case StartFailure::OutputNotWritable: return Message(MessageId::OutputNotWritable);
     case StartFailure::Other: return Message(MessageId::ProgramNotStarted);
+  }
+  return QString();
+}
+
+QString BuildObstacleText(const BuildObstacle& obstacle) {
+  const QString path = platform::ToQt(obstacle.path);
+  switch (obstacle.kind) {
+    case BuildObstacle::None: return QString();
+    case BuildObstacle::NoRuby: return Message(MessageId::NoRubyPath);
+    case BuildObstacle::RubyNotFound: return Message(MessageId::RubyNotFound).arg(path);
+    case BuildObstacle::RubyIsFolder: return Message(MessageId::RubyIsFolder).arg(path);
+    case BuildObstacle::RubyNotExecutable: return Message(MessageId::RubyNotExecutable).arg(path);
+    case BuildObstacle::ScriptNotFound: return Message(MessageId::ScriptNotFound).arg(path);
+    case BuildObstacle::ScriptIsFolder: return Message(MessageId::ScriptIsFolder).arg(path);
+    case BuildObstacle::ConfNotFound: return Message(MessageId::ConfNotFound).arg(path);
   }
   return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/io/file_io.h"
 #include "platform/io/process.h"
+#include "runner/build_obstacle.h"
 
 #include <QString>
 
@@ -78,6 +79,26 @@ enum class MessageId {
   BuildStopped,
   NoFileToOpen,         // %1 path
   FileNotOpened,        // %1 path
+  OutputNotWritable,
+  BuildFailedSaying,    // %1 exit code, %2 the run's last line of output
+  BuildCrashedSaying,   // %1 the run's last line of output
+
+  // What keeps a build from starting, one per BuildObstacle::Kind; %1 the path.
+  NoRubyPath,
+  RubyNotFound,
+  RubyIsFolder,
+  RubyNotExecutable,
+  ScriptNotFound,
+  ScriptIsFolder,
+  ConfNotFound,
+
+  // The build output pane.
+  BuildOutputTitle,
+  BuildRunHeader,       // %1 start time, %2 the words, %3 working folder
+  BuildRunExited,       // %1 exit code, %2 seconds
+  BuildRunCrashed,      // %1 seconds
+  BuildRunStopped,      // %1 seconds
+  BuildLinesLeftOut,    // %1 how many, %2 the log file's path
 
   // The editor's find bar and the entry's counts.
   FindLabel,
@@ -136,6 +157,8 @@ QString Message(MessageId id);
 QString FileErrorReason(platform::FileErrorKind kind);
 // Why a program could not be started, as the user reads it.
 QString StartFailureReason(platform::StartFailure failure);
+// What keeps a build from starting, as one sentence naming the path.
+QString BuildObstacleText(const BuildObstacle& obstacle);
 // A character with its code, as the refusals name it: 「é」(U+00E9).
 QString CharacterName(char32_t character);
 

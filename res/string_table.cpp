@@ -30,6 +30,7 @@ std::map<int, const char*> MakeTable() {
       {ID_VIEW_ZOOM_OUT, "エディタの文字を小さく表示\n縮小"},
       {ID_VIEW_ZOOM_RESET, "エディタの文字を標準の大きさに戻す\n標準の大きさ"},
       {ID_VIEW_FONT, "エディタのフォントを選ぶ\nフォント"},
+      {ID_VIEW_BUILD_OUTPUT, "ビルド結果の 表示/非表示\nビルド結果の表示切り替え"},
       {ID_VIEW_NEXT_ENTRY, "日付の次の日記を開く\n次の日記"},
       {ID_VIEW_PREVIOUS_ENTRY, "日付の前の日記を開く\n前の日記"},
       {ID_EDIT_FIND, "エディタの文字列を検索\n検索"},

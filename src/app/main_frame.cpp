@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/build_output_pane.h"
 #include "app/date_dlg.h"
 #include "app/find_bar.h"
 #include "app/zemta_doc.h"
@@ -17,6 +18,7 @@
 #include "res/messages.h"
 #include "res/tool_bars.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -41,17 +43,25 @@ bool EndedCleanly(const platform::ProcessEvent& event) {
   return event.exitCode == 0 && !event.crashed && !event.stopped;
 }
 
-QString FinishedText(const platform::ProcessEvent& event) {
+// A failed run's own last word, since its two streams share one log: the
+// generator says why last, on standard error.
+QString FinishedText(const platform::ProcessEvent& event, const QString& lastLine) {
   if (event.stopped) return res::Message(res::MessageId::BuildStopped);
-  if (event.crashed) return res::Message(res::MessageId::BuildCrashed);
+  const QString said = lastLine.trimmed();
+  if (event.crashed) {
+    return said.isEmpty() ? res::Message(res::MessageId::BuildCrashed)
+                          : res::Message(res::MessageId::BuildCrashedSaying).arg(said);
+  }
   if (event.exitCode == 0) return res::Message(res::MessageId::BuildSucceeded);
-  return res::Message(res::MessageId::BuildFailed).arg(event.exitCode);
+  return said.isEmpty() ? res::Message(res::MessageId::BuildFailed).arg(event.exitCode)
+                        : res::Message(res::MessageId::BuildFailedSaying).arg(event.exitCode).arg(said);
 }
 
 }  // namespace
 
 CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   m_pBuilder->Init();
+  m_pBuilder->SetLogHeader(&CBuildOutputPane::LogHeader);
   AddHandler(ID_BUILD, [this] { OnBuild(); });
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
@@ -98,7 +108,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
   CZemtaView* editor = nullptr;
   m_wndSplitter.addWidget(tree);
-  m_wndSplitter.addWidget(CreateEditorPane(editor));
+  m_wndSplitter.addWidget(CreateEditorSide(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
@@ -121,6 +131,19 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::OfferRecoveryCopies() {
   if (m_recovery) m_recovery->OfferCopies();
+}
+
+QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
+  auto* side = new QSplitter(Qt::Vertical, &m_wndSplitter);
+  side->addWidget(CreateEditorPane(editor));
+  m_pBuildOutput = new CBuildOutputPane(side);
+  m_pBuildOutput->SetRunShown(
+      [this](const platform::ProcessEvent& end, const QString& lastLine) { OnRunShown(end, lastLine); });
+  side->addWidget(m_pBuildOutput);
+  side->setChildrenCollapsible(false);
+  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput, *this);
+  if (QAction* item = FindMenuAction(ID_VIEW_BUILD_OUTPUT)) item->setCheckable(true);
+  return side;
 }
 
 QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
@@ -223,34 +246,53 @@ void CMainFrame::OnOpenOutput() {
 }
 
 bool CMainFrame::StartBuild(int mode, const CString& text) {
+  if (const BuildObstacle obstacle = m_pBuilder->FindObstacle(); obstacle.kind != BuildObstacle::None) {
+    ReportBuildNotStarted(res::BuildObstacleText(obstacle));
+    return false;
+  }
   if (m_pBuilder->Build(mode, text) != 0) {
     ShowStatusMessage(res::Message(res::MessageId::BuildNotStarted));
     return false;
   }
   m_startPending = true;
+  if (m_pBuildOutput) m_pBuildOutput->Follow(*m_pBuilder->GetLastRun());
   return true;
 }
 
+void CMainFrame::ReportBuildNotStarted(const QString& text) {
+  if (m_pBuildOutput) {
+    m_pBuildOutput->AddNote(text);
+    m_buildOutputPlacement->Show();
+  }
+  ShowStatusMessage(text);
+}
+
+// The page opens once the pane has shown the whole run, so that its word in
+// the message pane comes after the run's.
+void CMainFrame::OnRunShown(const platform::ProcessEvent& end, const QString& lastLine) {
+  ShowStatusMessage(FinishedText(end, lastLine));
+  if (std::exchange(m_openWhenBuilt, false) && EndedCleanly(end)) OnOpenOutput();
+}
+
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
-  QString text;
+  // The build commands follow the run at once, not at the next move of the focus.
+  Router().RefreshSoon();
   switch (event.kind) {
     case platform::ProcessEvent::Started:
       m_startPending = false;
       m_running.insert(event.id);
-      text = res::Message(res::MessageId::BuildRunning);
-      break;
+      ShowStatusMessage(res::Message(res::MessageId::BuildRunning));
+      return;
     case platform::ProcessEvent::FailedToStart:
-      text = res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure));
-      break;
+      ReportBuildNotStarted(
+          res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure)));
+      return;
     case platform::ProcessEvent::Finished:
-      // Only the ends of the runs this frame saw start.
-      if (m_running.erase(event.id) == 0) return;
-      text = FinishedText(event);
-      break;
+      // Only the ends of the runs this frame saw start; the message pane tells
+      // of one once the build output pane has shown all of its output.
+      if (m_running.erase(event.id) == 0 || !m_pBuildOutput) return;
+      if (!EndedCleanly(event)) m_buildOutputPlacement->Show();
+      m_pBuildOutput->Finish(event);
+      return;
   }
-  ShowStatusMessage(text);
-  // The build commands follow the run at once, not at the next move of the focus.
-  Router().RefreshSoon();
-  if (event.kind == platform::ProcessEvent::Finished && std::exchange(m_openWhenBuilt, false) && EndedCleanly(event))
-    OnOpenOutput();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/build_output_placement.h"
 #include "app/recovery_keeper.h"
 #include "platform/event/connection.h"
 #include "app/editor_appearance.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <set>
 
+class CBuildOutputPane;
 class CZemtaView;
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
@@ -47,6 +49,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   void ReportUnreadSettings();
   // The editor with the find bar under it.
   QWidget* CreateEditorPane(CZemtaView*& editor);
+  // The editor pane with the build output pane under it.
+  QWidget* CreateEditorSide(CZemtaView*& editor);
   void OnBuild();
   void OnBuildMonth();
   void OnBuildAll();
@@ -65,6 +69,9 @@ class CMainFrame : public platform::ui::FrameWindow {
   // The build, and the message pane's word when it cannot start; true once it started.
   bool StartBuild(int mode, const CString& text);
   void OnProcessEvent(const platform::ProcessEvent& event);
+  // Why nothing started, in the build output pane (shown) and the message pane.
+  void ReportBuildNotStarted(const QString& text);
+  void OnRunShown(const platform::ProcessEvent& end, const QString& lastLine);
 
   QSplitter m_wndSplitter;
   platform::ui::StatusBar m_wndStatusBar;
@@ -82,6 +89,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   // After the editor it watches, so that it ends first.
   std::unique_ptr<CRecoveryKeeper> m_recovery;
   std::unique_ptr<CEntryCounts> m_entryCounts;
+  CBuildOutputPane* m_pBuildOutput = nullptr;
+  std::unique_ptr<CBuildOutputPlacement> m_buildOutputPlacement;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

@@ -8,11 +8,15 @@ CGeneratorConfig* CGeneratorBuilder::GetConfig() const { return m_config ? m_con
 int CGeneratorBuilder::Build(int mode, const CString& text) {
   CCommandTail tail;
   if (!m_pRunner || !ComposeTail(mode, text, tail)) return -1;
-  // A script folder that is not there cannot be entered: start in the current
-  // folder, as for a script path without a folder.
+  return m_pRunner->Run(tail, GetRunFolder());
+}
+
+// A script folder that is not there cannot be entered: the run starts in the
+// current folder, as for a script path without a folder.
+CString CGeneratorBuilder::GetRunFolder() const {
   CString folder = CPathSplitter().GetDirectory(m_strScriptPath);
   if (!platform::FolderExists(folder)) folder.clear();
-  return m_pRunner->Run(tail, folder);
+  return folder;
 }
 
 CString CGeneratorBuilder::GetScriptPath() const { return m_strScriptPath; }
@@ -63,3 +67,15 @@ bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail&
   if (mode == BuildAll) tail.AddWord("all");
   return true;
 }
+
+BuildObstacle CGeneratorBuilder::FindObstacle() const {
+  return FindBuildObstacle(m_pRunner->GetRubyPath(), m_strScriptPath, (*m_config)->GetConfPath(), GetRunFolder());
+}
+
+void CGeneratorBuilder::SetLogHeader(std::function<std::string(const BuildRun&)> compose) {
+  m_pRunner->SetLogHeader(std::move(compose));
+}
+
+const std::optional<BuildRun>& CGeneratorBuilder::GetLastRun() const { return m_pRunner->GetLastRun(); }
+
+CString CGeneratorBuilder::GetLogFolder() const { return m_pRunner->GetLogFolder(); }

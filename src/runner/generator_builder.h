@@ -4,6 +4,8 @@
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "runner/build_mode.h"
+#include "runner/build_obstacle.h"
+#include "runner/build_run.h"
 #include "runner/command_tail.h"
 #include "runner/ruby_runner.h"
 #include "settings/generator_config.h"
@@ -38,8 +40,16 @@ class CGeneratorBuilder {
   platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);
   // Asks a run this builder started (the id of its events) to end. After Init.
   bool Stop(long long id);
+  // What keeps Build from starting the generator, looked at on disk; None when
+  // nothing does. After Init.
+  BuildObstacle FindObstacle() const;
+  // See CRubyRunner. After Init.
+  void SetLogHeader(std::function<std::string(const BuildRun&)> compose);
+  const std::optional<BuildRun>& GetLastRun() const;
+  CString GetLogFolder() const;
 
  private:
+  CString GetRunFolder() const;
   // false for an unknown mode.
   bool ComposeTail(int mode, const CString& text, CCommandTail& tail) const;
 

@@ -14,8 +14,14 @@ int CRubyRunner::SetRubyPath(const CString& path) {
 
 int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
   if (m_strRubyPath.empty()) return -1;
-  const platform::ProcessRequest request{m_strRubyPath, tail.GetWords(), folder};
-  return platform::StartProcess(request, m_processEvents.Forwarder()) == -1 ? -1 : 0;
+  BuildRun run{0, tail.GetWords(), folder, m_logs.NewPath(), {}};
+  run.words.insert(run.words.begin(), m_strRubyPath);
+  if (m_composeHeader) run.header = m_composeHeader(run);
+  const platform::ProcessRequest request{m_strRubyPath, tail.GetWords(), folder, run.logPath, run.header};
+  run.id = platform::StartProcess(request, m_processEvents.Forwarder());
+  if (run.id == -1) return -1;
+  m_lastRun = std::move(run);
+  return 0;
 }
 
 CString CRubyRunner::GetCommandLine(const CCommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
@@ -25,3 +31,11 @@ bool CRubyRunner::Stop(long long id) { return platform::StopProcess(id); }
 platform::Connection CRubyRunner::ConnectProcessEvents(platform::ProcessReceiver receiver) {
   return m_processEvents.Connect(std::move(receiver));
 }
+
+void CRubyRunner::SetLogHeader(std::function<std::string(const BuildRun&)> compose) {
+  m_composeHeader = std::move(compose);
+}
+
+const std::optional<BuildRun>& CRubyRunner::GetLastRun() const { return m_lastRun; }
+
+CString CRubyRunner::GetLogFolder() const { return m_logs.Folder(); }

@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include "app/build_output_pane.h"
+
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -112,6 +114,12 @@ TEST_F(BuildCommands, StopEndsASleepingRunAndTheMessagePaneSaysSo) {
   EXPECT_TRUE(m_program.WaitForStatus(kStopped)) << m_program.StatusText().toStdString();
   EXPECT_FALSE(m_program.OpenMenuOf(ID_BUILD_STOP)->isEnabled());
   EXPECT_EQ(EnabledOf(kBuilds), kBuilds);
+  // The output pane opens on the run's end and ends the run with the word for it.
+  const auto* pane = m_program.Frame().findChild<CBuildOutputPane*>();
+  ASSERT_TRUE(pane);
+  EXPECT_FALSE(pane->isHidden());
+  const QStringList lines = pane->Text().toPlainText().split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.last().startsWith(U("ビルド終了: 中止しました ("))) << lines.last().toStdString();
 
   // Ended, not merely forgotten: woken now, it would still write its line.
   Release();

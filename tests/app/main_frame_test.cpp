@@ -301,7 +301,9 @@ TEST_F(MainFrameTest, AGeneratorThatCannotStartIsNamedInTheMessagePane) {
                                folder.File("generator/gen.rb") + "\r\nRubyPath=" + folder.File("no-ruby") + "\r\n");
   ASSERT_TRUE(m_program.Start());
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
+  // Found missing before anything starts, and named with its path.
+  EXPECT_TRUE(m_program.WaitForStatus(U("Ruby が見つからないため、ビルドできません: ") +
+                                      QString::fromStdString(folder.File("no-ruby"))))
       << m_program.StatusText().toStdString();
 }
 
@@ -387,7 +389,7 @@ TEST_F(MainFrameTest, TheSettingsDialogShownTwiceShowsWhatTheFirstOkStored) {
   EXPECT_EQ(folder.Read("velkin.conf"), written);
   // The first OK's Ruby path holds at once, and the Cancel after it kept it: no such program is there.
   EXPECT_TRUE(m_program.Run(ID_BUILD));
-  EXPECT_TRUE(m_program.WaitForStatus(U("ビルドを開始できませんでした: プログラムが見つかりません")))
+  EXPECT_TRUE(m_program.WaitForStatus(U("Ruby が見つからないため、ビルドできません: ") + ruby))
       << m_program.StatusText().toStdString();
   EXPECT_TRUE(m_program.Runs().empty());
 }

@@ -1,7 +1,10 @@
 #include "runner/ruby_runner.h"
 
 #include "platform/io/executable_path.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/temp_folder.h"
+
+#include <QFile>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +101,31 @@ TEST(CommandTail, WordsStayWholeFreeTextSplitsAtBlanks) {
   EXPECT_EQ(tail.GetWords(), (std::vector<CString>{"C:\\my diary\\gen.rb", "-a", "b", "\x83\x5c x"}));
   EXPECT_EQ(CCommandTail().GetText(), "");
   EXPECT_TRUE(CCommandTail().GetWords().empty());
+}
+
+TEST(RubyRunner, EachRunWritesItsHeaderAndOutputToANewLogAndTheLastTwentyStay) {
+  const auto runner = ShellRunner();
+  runner->SetLogHeader([](const BuildRun& run) { return "words " + std::to_string(run.words.size()) + "\n"; });
+  int finished = 0;
+  const platform::Connection connection = runner->ConnectProcessEvents([&](const ProcessEvent& event) {
+    if (event.kind == ProcessEvent::Finished) ++finished;
+  });
+  std::vector<BuildRun> runs;
+  for (int i = 0; i < 22; ++i) {
+    ASSERT_EQ(runner->Run(ShellScript("echo run " + std::to_string(i)), "/"), 0);
+    ASSERT_TRUE(runner->GetLastRun().has_value());
+    runs.push_back(*runner->GetLastRun());
+    EXPECT_EQ(runs.back().words, (std::vector<CString>{"/bin/sh", "-c", "echo run " + std::to_string(i)}));
+    EXPECT_EQ(runs.back().folder, "/");
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 22; }, 20000));
+  const std::vector<std::string> kept = testsupport::BuildLogs();
+  ASSERT_EQ(kept.size(), 20u);
+  EXPECT_EQ(kept.front(), runs[2].logPath);
+  EXPECT_EQ(kept.back(), runs[21].logPath);
+  QFile last(QString::fromStdString(kept.back()));
+  ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+  EXPECT_EQ(last.readAll().toStdString(), "words 3\nrun 21\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/io/native_path.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,8 +17,8 @@
 // on after Zemta quits. So a started QProcess has no parent and is deleted only
 // after its child finished; one still running at exit is deliberately never
 // destroyed, and stays listed among the running ones (so no leak checker takes
-// it for lost). Its output goes where Zemta's goes and its input is empty, so no
-// pipe to Zemta remains to break when Zemta ends.
+// it for lost). Its output goes to a file (or where Zemta's goes) and its input
+// is empty, so no pipe to Zemta remains to break when Zemta ends.
 namespace platform {
 
 namespace {
@@ -65,6 +66,24 @@ StartFailure WhyNotStarted(const QString& program) {
   return StartFailure::Other;
 }
 
+// The header goes in before the child's first byte; the child's own handles
+// append, so its two streams keep their order in the one file.
+bool PrepareOutputFile(const ProcessRequest& request, QProcess& process) {
+  if (request.outputFile.empty()) {
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    return true;
+  }
+  const QString path = ToNativePath(request.outputFile);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const auto size = static_cast<qint64>(request.outputHeader.size());
+  if (file.write(request.outputHeader.data(), size) != size) return false;
+  file.close();
+  process.setStandardOutputFile(path, QIODevice::Append);
+  process.setStandardErrorFile(path, QIODevice::Append);
+  return true;
+}
+
 QProcess* MakeProcess(const ProcessRequest& request) {
   auto* process = new QProcess();
   process->setProgram(ToNativePath(request.program));
@@ -72,7 +91,6 @@ QProcess* MakeProcess(const ProcessRequest& request) {
   for (const CString& argument : request.arguments) arguments.append(ToNativeArgument(argument));
   process->setArguments(arguments);
   if (!request.workingFolder.empty()) process->setWorkingDirectory(ToNativePath(request.workingFolder));
-  process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->setStandardInputFile(QProcess::nullDevice());
   return process;
 }
@@ -86,6 +104,11 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
     return -1;
   }
   QProcess* process = MakeProcess(request);
+  if (!PrepareOutputFile(request, *process)) {
+    delete process;
+    Deliver(receiver, Failure(id, StartFailure::OutputNotWritable));
+    return -1;
+  }
   QObject::connect(process, &QProcess::finished, process,
                    [process, id, receiver](int exitCode, QProcess::ExitStatus status) {
                      ProcessEvent event;
@@ -126,6 +149,18 @@ bool StopProcess(long long id) {
   // A coarse timer could kill up to 5% early.
   QTimer::singleShot(kStopGraceMs, Qt::PreciseTimer, process, [process] { process->kill(); });
   return true;
+}
+
+ProgramFault CheckProgram(const CString& program) {
+  QString native = ToNativePath(program);
+  if (!native.contains(QLatin1Char('/')) && !QFileInfo(native).exists()) {
+    native = QStandardPaths::findExecutable(native);
+    if (native.isEmpty()) return ProgramFault::NotFound;
+  }
+  const QFileInfo file(native);
+  if (file.isDir()) return ProgramFault::IsFolder;
+  if (!file.exists()) return ProgramFault::NotFound;
+  return file.isExecutable() ? ProgramFault::None : ProgramFault::NotExecutable;
 }
 
 }  // namespace platform

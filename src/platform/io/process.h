@@ -3,6 +3,7 @@
 #include "platform/text/cstring.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -11,10 +12,20 @@ struct ProcessRequest {
   CString program;
   std::vector<CString> arguments;  // each one word, passed as it stands
   CString workingFolder;           // "" keeps the current folder
+  // "" leaves the child's output where Zemta's goes; else standard output and
+  // standard error are both appended to this file, in the order they come.
+  CString outputFile = {};
+  // Bytes written to the output file before the child starts.
+  std::string outputHeader = {};
 };
 
 // Why a program could not be started; the caller words it for the user.
-enum class StartFailure { None, NoProgram, ProgramNotFound, NotExecutable, Other };
+enum class StartFailure { None, NoProgram, ProgramNotFound, NotExecutable, OutputNotWritable, Other };
+
+// What stands at a program's path, before anything is started: a name without a
+// folder is looked for on the search path.
+enum class ProgramFault { None, NotFound, IsFolder, NotExecutable };
+ProgramFault CheckProgram(const CString& program);
 
 struct ProcessEvent {
   enum Kind { Started, FailedToStart, Finished } kind = Started;

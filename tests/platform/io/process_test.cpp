@@ -157,6 +157,43 @@ TEST_F(ProcessTest, StopEndsARunAtOnceOrKillsOneThatIgnoresTheRequest) {
   EXPECT_FALSE(WaitFinished(unstopped).stopped);
 }
 
+TEST_F(ProcessTest, BothStreamsGoToTheOutputFileAfterItsHeaderInTheOrderTheyCame) {
+  ProcessRequest request = Shell("echo out 1; echo err 1 >&2; echo out 2; printf 'err 2' >&2; exit 1");
+  request.outputFile = m_folder.File("run.log");
+  request.outputHeader = "header\n";
+  const long long id = Start(request);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(WaitFinished(id).exitCode, 1);
+  EXPECT_EQ(m_folder.Read("run.log"), "header\nout 1\nerr 1\nout 2\nerr 2");
+}
+
+TEST_F(ProcessTest, AnOutputFileThatCannotBeWrittenStartsNothing) {
+  ProcessRequest request = Shell("touch \"$1\"", {m_folder.File("ran")});
+  request.outputFile = m_folder.File("no folder/run.log");
+  EXPECT_EQ(Start(request), -1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 5000));
+  EXPECT_EQ(m_events[0].kind, ProcessEvent::FailedToStart);
+  EXPECT_EQ(m_events[0].failure, StartFailure::OutputNotWritable);
+  QTest::qWait(100);
+  EXPECT_FALSE(m_folder.Exists("ran"));
+}
+
+TEST_F(ProcessTest, CheckProgramTellsWhatStandsAtThePath) {
+  m_folder.Write("plain.txt", "not a program\n");
+  m_folder.Write("tool", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(m_folder.File("tool")),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const std::vector<std::pair<CString, platform::ProgramFault>> cases = {
+      {m_folder.File("tool"), platform::ProgramFault::None},
+      {"sh", platform::ProgramFault::None},  // found on the search path
+      {"no-such-program-on-the-path", platform::ProgramFault::NotFound},
+      {m_folder.File("missing"), platform::ProgramFault::NotFound},
+      {m_folder.Path(), platform::ProgramFault::IsFolder},
+      {m_folder.File("plain.txt"), platform::ProgramFault::NotExecutable},
+  };
+  for (const auto& [program, fault] : cases) EXPECT_EQ(platform::CheckProgram(program), fault) << program;
+}
+
 // Run only by the next test, in a program of its own that quits at once.
 TEST(ProcessHelper, DISABLED_StartAndQuit) {
   const char* marker = std::getenv("ZEMTA_TEST_MARKER");

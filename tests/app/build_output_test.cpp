@@ -1,0 +1,251 @@
+#include "app/build_output_pane.h"
+#include "app/main_frame.h"
+#include "res/command_ids.h"
+#include "tests/support/stand_in_generator.h"
+#include "tests/support/zemta_program.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::StandInGenerator;
+using testsupport::ZemtaProgram;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+class BuildOutputTest : public testing::Test {
+ protected:
+  void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File("ruby.sh")); }
+
+  CBuildOutputPane& Pane() const { return *m_program.Frame().findChild<CBuildOutputPane*>(); }
+  QStringList PaneLines() const { return Pane().Text().toPlainText().split(QLatin1Char('\n')); }
+  // Builds and waits for the message pane's word on the run's end.
+  void BuildUntil(const QString& status) {
+    ASSERT_TRUE(m_program.Run(ID_BUILD));
+    ASSERT_TRUE(m_program.WaitForStatus(status)) << m_program.StatusText().toStdString();
+  }
+  void SetDataIni(const std::string& ruby, const std::string& script, const std::string& conf) const {
+    m_program.Workspace().Folder().Write(
+        "data.ini", "[Main]\r\nConfPath=" + conf + "\r\nVelkinPath=" + script + "\r\nRubyPath=" + ruby + "\r\n");
+  }
+
+  ZemtaProgram m_program;
+};
+
+TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
+  UseGenerator(StandInGenerator()
+                   .Out("out 1\n")
+                   .Err("err 1\n")
+                   .Out("out 2\n")
+                   .Err("LASTEST_FILENAME is not set\n")
+                   .Out("\n")
+                   .Exit(1));
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_TRUE(Pane().isHidden());
+  // The generator's own last word, not just its code.
+  BuildUntil(U("ビルドが失敗しました (終了コード 1): LASTEST_FILENAME is not set"));
+  EXPECT_FALSE(Pane().isHidden());  // opened by itself on the failure
+  EXPECT_TRUE(m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->isChecked());
+
+  const QStringList lines = PaneLines();
+  ASSERT_EQ(lines.size(), 7) << Pane().Text().toPlainText().toStdString();
+  const QString header = U("] ビルド開始: ") + Q(m_program.File("ruby.sh")) + " " +
+                         Q(m_program.File("generator/gen.rb")) + " " + Q(m_program.File("velkin.conf")) +
+                         U(" (作業フォルダ: ") + QDir(Q(m_program.File("generator"))).absolutePath() + ")";
+  EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch())
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(header)) << lines[0].toStdString() << "\n" << header.toStdString();
+  EXPECT_EQ(lines.mid(1, 5), (QStringList{"out 1", "err 1", "out 2", "LASTEST_FILENAME is not set", ""}));
+  EXPECT_TRUE(QRegularExpression(U("^ビルド終了: 終了コード 1 \\(\\d+\\.\\d 秒\\)$")).match(lines[6]).hasMatch())
+      << lines[6].toStdString();
+
+  // The log holds the same header and the output as the generator wrote it.
+  const std::vector<std::string> logs = testsupport::BuildLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  QFile log(Q(logs.front()));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(log.readAll()), lines[0] + "\nout 1\nerr 1\nout 2\nLASTEST_FILENAME is not set\n\n");
+}
+
+TEST_F(BuildOutputTest, ASucceedingRunLeavesTheHiddenPaneHiddenAndCP932AndUtf8ReadRight) {
+  UseGenerator(StandInGenerator()
+                   .Out("\x93\xFA\x8B\x4C cp932\r\n")
+                   .Err("\xE6\x97\xA5\xE8\xA8\x98 utf-8\n")
+                   .Out("lone \x82\n")
+                   .Out("no line end \xFF"));
+  ASSERT_TRUE(m_program.Start());
+  BuildUntil(U("ビルドが終わりました (終了コード 0)"));
+  EXPECT_TRUE(Pane().isHidden());
+  EXPECT_FALSE(m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->isChecked());
+  m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->trigger();
+  EXPECT_FALSE(Pane().isHidden());
+  EXPECT_EQ(PaneLines().mid(1, 4),
+            (QStringList{U("日記 cp932"), U("日記 utf-8"), U("lone \\x82"), U("no line end \\xFF")}));
+}
+
+TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
+  const testsupport::TempFolder& folder = m_program.Workspace().Folder();
+  QDir().mkpath(Q(folder.File("a folder")));
+  const std::string ruby = folder.File("ruby.sh");
+  const std::string script = folder.File("generator/gen.rb");
+  const std::string conf = folder.File("velkin.conf");
+  const struct {
+    std::string ruby, script, conf;
+    const char* sentence;
+    std::string named;
+  } cases[] = {
+      {folder.File("no-ruby"), script, conf, "Ruby が見つからないため、ビルドできません: ", folder.File("no-ruby")},
+      {folder.File("a folder"), script, conf,
+       "Ruby のパスがフォルダを指しているため、ビルドできません: ", folder.File("a folder")},
+      {ruby, folder.File("a folder"), conf,
+       "Velkin のスクリプトのパスがフォルダを指しているため、ビルドできません: ", folder.File("a folder")},
+      {ruby, folder.File("generator/none.rb"), conf,
+       "Velkin のスクリプトが見つからないため、ビルドできません: ", folder.File("generator/none.rb")},
+      {ruby, script, folder.File("no.conf"),
+       "velkin.conf が見つからないため、ビルドできません: ", folder.File("no.conf")},
+      {"", script, conf, "Ruby のパスが設定されていないため、ビルドできません", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    SetDataIni(c.ruby, c.script, c.conf);
+    ASSERT_TRUE(m_program.Start());
+    const QString sentence = U(c.sentence) + Q(c.named);
+    EXPECT_TRUE(m_program.Run(ID_BUILD));
+    EXPECT_EQ(m_program.StatusText(), sentence);
+    EXPECT_FALSE(Pane().isHidden());
+    EXPECT_EQ(PaneLines().last(), sentence);
+    QTest::qWait(100);
+    EXPECT_TRUE(m_program.Runs().empty());
+    EXPECT_TRUE(testsupport::BuildLogs().empty());
+  }
+}
+
+TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
+  m_program.Workspace().Folder().Write("ruby.sh", "#!/no/such/interpreter\n");
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_TRUE(m_program.Run(ID_BUILD));
+  const QString said = U("ビルドを開始できませんでした: プログラムを起動できませんでした");
+  ASSERT_TRUE(m_program.WaitForStatus(said)) << m_program.StatusText().toStdString();
+  EXPECT_FALSE(Pane().isHidden());
+  EXPECT_EQ(PaneLines().last(), said);
+}
+
+TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheLog) {
+  UseGenerator(StandInGenerator().Shell("i=1; while [ $i -le 12345 ]; do echo \"line $i\"; i=$((i+1)); done").Exit(2));
+  ASSERT_TRUE(m_program.Start());
+  BuildUntil(U("ビルドが失敗しました (終了コード 2): line 12345"));
+  const QStringList lines = PaneLines();
+  ASSERT_EQ(lines.size(), 1 + 1 + 10000 + 1)
+      << lines.mid(0, 4).join("|").toStdString() << " ... " << lines.mid(lines.size() - 3).join("|").toStdString();
+  const std::vector<std::string> logs = testsupport::BuildLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(lines[1],
+            U("(この前の 2345 行は省略しました。すべての出力はこのファイルにあります: ") + Q(logs.front()) + ")");
+  EXPECT_EQ(lines[2], "line 2346");
+  EXPECT_EQ(lines[10001], "line 12345");
+  EXPECT_TRUE(lines[10002].startsWith(U("ビルド終了: 終了コード 2")));
+  // The view follows the end of the output.
+  const QScrollBar& bar = *Pane().Text().verticalScrollBar();
+  EXPECT_GT(bar.maximum(), 0);
+  EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+// Drags the handle above the pane by dy pixels, as the user does with the mouse.
+void DragHandle(QSplitter& splitter, int dy) {
+  QSplitterHandle* handle = splitter.handle(1);
+  const QPoint from = handle->rect().center();
+  const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(handle, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, from + QPoint(0, dy), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, from + QPoint(0, dy), Qt::NoButton);
+}
+
+TEST_F(BuildOutputTest, TheViewMenuShowsAndHidesThePaneWhichKeepsItsStateAndHeightAcrossStarts) {
+  ASSERT_TRUE(m_program.Start());
+  QAction* item = m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), U("ビルド結果(&B)"));
+  EXPECT_TRUE(item->isCheckable());
+  item->trigger();
+  ASSERT_FALSE(Pane().isHidden());
+  EXPECT_TRUE(Pane().Text().isReadOnly());
+  auto* splitter = qobject_cast<QSplitter*>(Pane().parentWidget());
+  ASSERT_NE(splitter, nullptr);
+  QApplication::processEvents();
+  const int before = splitter->sizes().last();
+  DragHandle(*splitter, -40);
+  const int height = splitter->sizes().last();
+  EXPECT_EQ(height, before + 40);
+
+  ASSERT_TRUE(m_program.Restart());
+  EXPECT_FALSE(Pane().isHidden());
+  EXPECT_TRUE(m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->isChecked());
+  QApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QSplitter*>(Pane().parentWidget())->sizes().last(), height);
+
+  m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->trigger();
+  EXPECT_TRUE(Pane().isHidden());
+  ASSERT_TRUE(m_program.Restart());
+  EXPECT_TRUE(Pane().isHidden());
+  EXPECT_FALSE(m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT)->isChecked());
+}
+
+// Run only by the next test, in a program of its own that quits while its build goes on.
+TEST(BuildChild, DISABLED_BuildsAndQuits) {
+  ZemtaProgram program({.workspaceFolder = qEnvironmentVariable("ZEMTA_TEST_WORKSPACE").toStdString()});
+  StandInGenerator()
+      .Out("first\n")
+      .Sleep(1.5)
+      .Err("second\n")
+      .Shell("i=1; while [ $i -le 1000 ]; do echo \"line $i\"; i=$((i+1)); done")
+      .Out("last\n")
+      .WriteTo(program.File("ruby.sh"));
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(program.Run(ID_BUILD));
+  const auto& pane = *program.Frame().findChild<CBuildOutputPane*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pane.Text().toPlainText().contains("first"); }, 10000));
+}
+
+TEST(BuildOutputAfterQuit, TheRunGoesOnAfterZemtaQuitsAndItsLogHoldsAllItsOutput) {
+  testsupport::TempFolder workspace;
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(U("ZEMTA_TEST_HOME"), QDir::homePath());
+  environment.insert(U("ZEMTA_TEST_WORKSPACE"), Q(workspace.Path()));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {U("--gtest_also_run_disabled_tests"), U("--gtest_filter=BuildChild.DISABLED_BuildsAndQuits")});
+  ASSERT_TRUE(child.waitForFinished(20000));
+  ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+
+  const std::vector<std::string> logs = testsupport::BuildLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  const auto logText = [&] {
+    QFile log(Q(logs.front()));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+  };
+  EXPECT_FALSE(logText().contains("last"));  // Zemta quit while the run went on
+  ASSERT_TRUE(QTest::qWaitFor([&] { return logText().endsWith("line 1000\nlast\n"); }, 20000))
+      << logText().toStdString();
+  const QStringList lines = logText().split('\n');
+  EXPECT_TRUE(lines[0].contains(U("ビルド開始")));
+  EXPECT_EQ(lines.mid(1, 3), (QStringList{"first", "second", "line 1"}));
+  EXPECT_EQ(lines.size(), 1 + 2 + 1000 + 1 + 1);
+}
+
+}  // namespace

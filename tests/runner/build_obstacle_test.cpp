@@ -1,0 +1,45 @@
+#include "runner/build_obstacle.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FindBuildObstacle, RubyThenTheScriptThenTheConfigurationEachNamedAsTheRunWouldReachIt) {
+  testsupport::TempFolder temp;
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(temp.File("gen"))));
+  temp.Write("ruby", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(temp.File("ruby")),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  temp.Write("gen/gen.rb", "");
+  temp.Write("gen/velkin.conf", "");
+  const CString ruby = temp.File("ruby");
+  const CString folder = temp.File("gen");
+  const struct {
+    CString ruby, script, conf;
+    BuildObstacle::Kind kind;
+    CString path;
+  } cases[] = {
+      {ruby, temp.File("gen/gen.rb"), temp.File("gen/velkin.conf"), BuildObstacle::None, ""},
+      // Relative paths are the generator's, from the folder it runs in.
+      {ruby, "gen.rb", "velkin.conf", BuildObstacle::None, ""},
+      {"", "gen.rb", "velkin.conf", BuildObstacle::NoRuby, ""},
+      {temp.File("none"), "gen.rb", "velkin.conf", BuildObstacle::RubyNotFound, temp.File("none")},
+      {temp.File("gen"), "gen.rb", "velkin.conf", BuildObstacle::RubyIsFolder, temp.File("gen")},
+      {temp.File("gen/gen.rb"), "gen.rb", "velkin.conf", BuildObstacle::RubyNotExecutable, temp.File("gen/gen.rb")},
+      {ruby, "none.rb", "velkin.conf", BuildObstacle::ScriptNotFound, folder + "\\none.rb"},
+      {ruby, temp.Path(), "velkin.conf", BuildObstacle::ScriptIsFolder, temp.Path()},
+      {ruby, "gen.rb", "other.conf", BuildObstacle::ConfNotFound, folder + "\\other.conf"},
+      {temp.File("none"), "none.rb", "none.conf", BuildObstacle::RubyNotFound, temp.File("none")},
+  };
+  for (const auto& c : cases) {
+    const BuildObstacle found = FindBuildObstacle(c.ruby, c.script, c.conf, folder);
+    EXPECT_EQ(found.kind, c.kind) << c.ruby << " " << c.script << " " << c.conf;
+    EXPECT_EQ(found.path, c.path);
+  }
+}
+
+}  // namespace
