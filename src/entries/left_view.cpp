@@ -122,6 +122,10 @@ QTreeWidgetItem* CLeftView::YearOf(const std::tm* local, QTreeWidgetItem* root, 
 void CLeftView::ShowYears(bool shown) {
   if (shown == m_yearsShown) return;
   m_yearsShown = shown;
+  // The days, one level deeper, start where they do without years: the pane
+  // keeps its width, and their labels are not shortened.
+  resetIndentation();
+  if (shown) setIndentation(indentation() * 3 / 4);
   if (topLevelItemCount() == 0) return;
   const CDiaryEntry* selected = SelectedEntry();
   const CString selectedPath = selected ? selected->GetPath() : CString();

@@ -10,6 +10,7 @@
 #include "tests/support/zemta_program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +149,24 @@ TEST_F(TreeYearsTest, EntriesAddedOutsideKeepTheYearsAndMonthsAsTheUserLeftThem)
   EXPECT_EQ(Outline(), expected);
   EXPECT_EQ(Selected(), QStringLiteral("2002年/12月/01日"));
   EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+// The pane keeps its width: the days, a level deeper, start no further right.
+TEST_F(TreeYearsTest, TheDaysLabelsFitThePaneAsWithoutYears) {
+  Start();
+  const auto dayLeft = [this] {
+    Tree().expandAll();
+    QApplication::processEvents();
+    return Tree().visualItemRect(Item("02月", "15日")).left();
+  };
+  const int withoutYears = dayLeft();
+  ChooseYears();
+  EXPECT_LE(dayLeft(), withoutYears);
+  for (QTreeWidgetItemIterator it(&Tree()); *it; ++it) {
+    const QRect label = Tree().visualItemRect(*it);
+    EXPECT_LE(label.left() + Tree().fontMetrics().horizontalAdvance((*it)->text(0)), Tree().viewport()->width())
+        << (*it)->text(0).toStdString();
+  }
 }
 
 }  // namespace
