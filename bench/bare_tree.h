@@ -13,7 +13,8 @@ namespace bench {
 std::vector<std::string> ListEntryNames(const std::string& folder);
 
 // Replaces the tree's items: root "原稿", a month item per run of one month,
-// a day item (its data the index of the name) per name.
-void FillBareTree(QTreeWidget& tree, const std::vector<std::string>& names);
+// a day item (its data the index of the name) per name; byYear: a year item
+// per run of one year between the root and its months.
+void FillBareTree(QTreeWidget& tree, const std::vector<std::string>& names, bool byYear = false);
 
 }  // namespace bench

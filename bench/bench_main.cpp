@@ -67,6 +67,7 @@ std::string Size(size_t bytes) {
 
 void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
   for (const int count : plan.entries) bench::CheckSameTrees(fixtures, count);
+  bench::CheckSameTrees(fixtures, plan.entries[1], 0, true);
   bench::CheckSameTrees(fixtures, plan.crowded.entries, plan.crowded.otherFiles);
   for (const size_t bytes : plan.texts) bench::CheckSameTexts(fixtures, bytes);
   bench::CheckOneLineKept(fixtures, plan.texts[1]);
@@ -83,6 +84,8 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
     table.Add({"open " + Count(count) + " entries: RefreshEntries + FillTree + first paint", ms("open/zemta/" + n),
                ms("open/baseline/" + n), "ms", 1.5});
   }
+  table.Add({"open " + Count(plan.entries[1]) + " entries by year: RefreshEntries + FillTree + first paint",
+             ms("open-years/zemta/" + mid), ms("open-years/baseline/" + mid), "ms", 1.5});
   table.Add({"open " + Count(plan.entries[2]) + " entries, against Zemta's own " + Count(plan.entries[1]),
              ms("open/zemta/" + big), ms("open/zemta/" + mid), "ms", 5.0});
   const std::string crowded = std::to_string(plan.crowded.entries);
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
     bench::FixtureFolder fixtures;
     std::cerr << "making fixtures and checking that both sides show the same\n";
     Check(plan, fixtures);
-    bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.crowded, plan.repetitions);
+    bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.entries[1], plan.crowded, plan.repetitions);
     bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.texts[1], plan.repetitions);
     bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.

@@ -25,10 +25,11 @@ constexpr int kHeight = 600;
 class ZemtaTree {
  public:
   static constexpr char kSide[] = "zemta";
-  explicit ZemtaTree(const Manuscript& manuscript) {
+  ZemtaTree(const Manuscript& manuscript, bool byYear) {
     platform::SetExecutablePathForTesting(manuscript.executable);
     m_document = std::make_unique<CZemtaDoc>();
     m_document->AttachView(&m_tree);
+    m_tree.ShowYears(byYear);
     ShowExposed(m_tree, kWidth, kHeight);
   }
   ~ZemtaTree() { platform::SetExecutablePathForTesting(""); }
@@ -53,7 +54,7 @@ class ZemtaTree {
 class BaselineTree {
  public:
   static constexpr char kSide[] = "baseline";
-  explicit BaselineTree(const Manuscript& manuscript) : m_folder(manuscript.log) {
+  BaselineTree(const Manuscript& manuscript, bool byYear) : m_folder(manuscript.log), m_byYear(byYear) {
     m_tree.setHeaderHidden(true);
     m_tree.setSelectionMode(QAbstractItemView::SingleSelection);
     ShowExposed(m_tree, kWidth, kHeight);
@@ -66,13 +67,14 @@ class BaselineTree {
   }
   void FillAndPaint() {
     m_names = ListEntryNames(m_folder);
-    FillBareTree(m_tree, m_names);
+    FillBareTree(m_tree, m_names, m_byYear);
     m_tree.repaint();
   }
   const QTreeWidget& Tree() const { return m_tree; }
 
  private:
   std::string m_folder;
+  bool m_byYear;
   std::vector<std::string> m_names;
   QTreeWidget m_tree;
 };
@@ -90,22 +92,25 @@ QString Outline(const QTreeWidget& tree) {
 
 // Each iteration starts from an empty document and tree.
 template <class Side>
-void RegisterOpen(FixtureFolder& fixtures, const std::string& kind, int count, int otherFiles, int repetitions) {
-  RegisterCase(CaseName(kind, Side::kSide, count), repetitions, [&fixtures, count, otherFiles](benchmark::State& state) {
-    Side side(fixtures.Entries(count, otherFiles));
+void RegisterOpen(FixtureFolder& fixtures, const std::string& kind, int count, int otherFiles, int repetitions,
+                  bool byYear = false) {
+  const auto run = [&fixtures, count, otherFiles, byYear](benchmark::State& state) {
+    Side side(fixtures.Entries(count, otherFiles), byYear);
     side.FillAndPaint();
     TimeIterations(state, [&] { side.Empty(); }, [&] { side.FillAndPaint(); });
-  });
+  };
+  RegisterCase(CaseName(kind, Side::kSide, count), repetitions, run);
 }
 
 template <class Side>
-void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize,
+void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, int yearsSize, int rescanSize,
                   const CrowdedFolder& crowded, int repetitions) {
   for (const int count : openSizes) RegisterOpen<Side>(fixtures, "open", count, 0, repetitions);
+  RegisterOpen<Side>(fixtures, "open-years", yearsSize, 0, repetitions, true);
   RegisterOpen<Side>(fixtures, "crowded", crowded.entries, crowded.otherFiles, repetitions);
   // Rescan: each iteration rebuilds a full tree, the old items deleted.
   RegisterCase(CaseName("rescan", Side::kSide, rescanSize), repetitions, [&fixtures, rescanSize](benchmark::State& state) {
-    Side side(fixtures.Entries(rescanSize));
+    Side side(fixtures.Entries(rescanSize), false);
     side.FillAndPaint();
     TimeIterations(state, Settle, [&] { side.FillAndPaint(); });
   });
@@ -113,22 +118,22 @@ void RegisterSide(FixtureFolder& fixtures, const std::vector<int>& openSizes, in
 
 }  // namespace
 
-void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int rescanSize,
+void RegisterTreeCases(FixtureFolder& fixtures, const std::vector<int>& openSizes, int yearsSize, int rescanSize,
                        const CrowdedFolder& crowded, int repetitions) {
-  RegisterSide<ZemtaTree>(fixtures, openSizes, rescanSize, crowded, repetitions);
-  RegisterSide<BaselineTree>(fixtures, openSizes, rescanSize, crowded, repetitions);
+  RegisterSide<ZemtaTree>(fixtures, openSizes, yearsSize, rescanSize, crowded, repetitions);
+  RegisterSide<BaselineTree>(fixtures, openSizes, yearsSize, rescanSize, crowded, repetitions);
 }
 
-void CheckSameTrees(FixtureFolder& fixtures, int count, int otherFiles) {
+void CheckSameTrees(FixtureFolder& fixtures, int count, int otherFiles, bool byYear) {
   const Manuscript& manuscript = fixtures.Entries(count, otherFiles);
-  ZemtaTree zemta(manuscript);
-  BaselineTree baseline(manuscript);
+  ZemtaTree zemta(manuscript, byYear);
+  BaselineTree baseline(manuscript, byYear);
   zemta.FillAndPaint();
   baseline.FillAndPaint();
   const QString outline = Outline(zemta.Tree());
   if (outline != Outline(baseline.Tree()) || zemta.Tree().topLevelItemCount() != 1)
     throw std::runtime_error("the trees differ at " + std::to_string(count) + " entries beside " +
-                             std::to_string(otherFiles) + " other files");
+                             std::to_string(otherFiles) + " other files" + (byYear ? " by year" : ""));
 }
 
 }  // namespace bench

@@ -64,7 +64,8 @@ std::vector<MenuItem> MainMenu() {
              Item("フォント...", ID_VIEW_FONT),
              Separator(),
              Item("次の日記(&N)\tCtrl+PgDown", ID_VIEW_NEXT_ENTRY),
-             Item("前の日記(&P)\tCtrl+PgUp", ID_VIEW_PREVIOUS_ENTRY)}),
+             Item("前の日記(&P)\tCtrl+PgUp", ID_VIEW_PREVIOUS_ENTRY),
+             Item("年ごとに表示(&Y)", ID_VIEW_BY_YEAR)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item("zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", ui::kCommandAbout)}),
   };
 }

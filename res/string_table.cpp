@@ -33,6 +33,7 @@ std::map<int, const char*> MakeTable() {
       {ID_VIEW_BUILD_OUTPUT, "ビルド結果の 表示/非表示\nビルド結果の表示切り替え"},
       {ID_VIEW_NEXT_ENTRY, "日付の次の日記を開く\n次の日記"},
       {ID_VIEW_PREVIOUS_ENTRY, "日付の前の日記を開く\n前の日記"},
+      {ID_VIEW_BY_YEAR, "日記の一覧で月を年ごとにまとめる\n年ごとに表示"},
       {ID_EDIT_FIND, "エディタの文字列を検索\n検索"},
       {ID_EDIT_FIND_NEXT, "次の一致を検索\n次を検索"},
       {ID_EDIT_FIND_PREVIOUS, "前の一致を検索\n前を検索"},

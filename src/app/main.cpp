@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 #include "app/zemta_app.h"
+#include "platform/io/large_blocks.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  platform::KeepLargeBlocksForReuse();
   const CCommandLine commandLine(argc, argv);
   // Help, version and mistakes need no display: they are answered before any window exists.
   if (!commandLine.OpensWindow()) {

@@ -3,6 +3,7 @@
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
 #include "app/find_bar.h"
+#include "app/tree_year_option.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -119,6 +120,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
     m_recovery = std::make_unique<CRecoveryKeeper>(*zemtaDoc, *editor, *this);
   setCentralWidget(&m_wndSplitter);
   m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
+  AddTreeYearOption(*tree, *this);
   m_entryCounts = std::make_unique<CEntryCounts>(
       *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
   return true;

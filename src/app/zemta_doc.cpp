@@ -105,6 +105,7 @@ int CZemtaDoc::RefreshEntries() {
   const int found = FindEntryFiles(paths);
   // Entry dates come day after day: neighbours share their zone look-ups.
   const ZoneOffsetMemo zoneOffsets;
+  m_entries.reserve(paths.size());
   for (CString& path : paths) {
     auto entry = std::make_unique<CDiaryEntry>();
     entry->SetPath(std::move(path));
@@ -176,6 +177,7 @@ int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited, std
   if (!canonical.isEmpty() && !visited.insert(canonical).second) return 0;
   std::vector<platform::FoundItem> found;
   if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
+  paths.reserve(paths.size() + found.size());
   for (platform::FoundItem& item : found) {
     if (item.isFolder)
       ScanFolder(item.fullPath, visited, paths);

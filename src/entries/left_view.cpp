@@ -27,6 +27,11 @@ const CString& MonthPattern() {
   return pattern;
 }
 
+const CString& YearPattern() {
+  static const CString pattern = platform::EncodeCp932(QStringLiteral("%Y年")).bytes;
+  return pattern;
+}
+
 const CString& DayPattern() {
   static const CString pattern = platform::EncodeCp932(QStringLiteral("%d日")).bytes;
   return pattern;
@@ -76,25 +81,60 @@ void CLeftView::FillTree() {
   QTreeWidgetItem* root = InsertTreeItem(platform::EncodeCp932(QStringLiteral("原稿")).bytes, 1, &topLevel, -1);
   CString previousMonth;
   QTreeWidgetItem* month = nullptr;
+  YearItem year;
   FieldTexts monthTexts;
   FieldTexts dayTexts;
   const int count = document->GetEntryCount();
   for (int i = 0; i < count; ++i) {
-    // Both labels from one local-time conversion; an invalid time labels "".
+    // All labels from one local-time conversion; an invalid time labels "".
     std::tm local{};
     const bool valid = document->GetEntry(i)->GetTime().GetLocalTm(local);
+    QTreeWidgetItem* monthParent = m_yearsShown ? YearOf(valid ? &local : nullptr, root, year) : root;
     const CString monthText = valid ? FieldText(monthTexts, local.tm_mon, local, MonthPattern()) : CString();
-    if (platform::MbsCompare(monthText, previousMonth) != 0) {
+    // A new year starts a new month too, even of the same month number.
+    if (platform::MbsCompare(monthText, previousMonth) != 0 || (month && month->parent() != monthParent)) {
       previousMonth = monthText;
-      month = InsertTreeItem(monthText, 1, root, -1);
+      month = InsertTreeItem(monthText, 1, monthParent, -1);
     }
     const CString dayText = valid ? FieldText(dayTexts, local.tm_mday, local, DayPattern()) : CString();
     InsertTreeItem(dayText, 0, month ? month : &topLevel, i);
   }
   addTopLevelItems(topLevel.takeChildren());
   root->setExpanded(true);
+  if (year.item) year.item->setExpanded(true);
   if (month) month->setExpanded(true);
 }
+
+QTreeWidgetItem* CLeftView::YearOf(const std::tm* local, QTreeWidgetItem* root, YearItem& year) {
+  // An entry without a date keeps the place it has without years, under the
+  // root; a dated one after it starts a year item again.
+  if (!local) {
+    year.tmYear = YearItem::kClosed;
+    return root;
+  }
+  if (year.tmYear != local->tm_year) {
+    year.tmYear = local->tm_year;
+    year.item = InsertTreeItem(CTime::Format(*local, YearPattern().c_str()), 1, root, -1);
+  }
+  return year.item;
+}
+
+void CLeftView::ShowYears(bool shown) {
+  if (shown == m_yearsShown) return;
+  m_yearsShown = shown;
+  // The days, one level deeper, start where they do without years: the pane
+  // keeps its width, and their labels are not shortened.
+  resetIndentation();
+  if (shown) setIndentation(indentation() * 3 / 4);
+  if (topLevelItemCount() == 0) return;
+  const CDiaryEntry* selected = SelectedEntry();
+  const CString selectedPath = selected ? selected->GetPath() : CString();
+  FillTree();
+  SelectEntryQuietly(selectedPath);
+  if (QTreeWidgetItem* current = currentItem()) scrollToItem(current);
+}
+
+bool CLeftView::YearsShown() const { return m_yearsShown; }
 
 QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
   auto* item = new QTreeWidgetItem;
@@ -165,8 +205,9 @@ void CLeftView::OpenAdjacentEntry(int step) {
   }
   const int next = current == -1 ? (step > 0 ? 0 : static_cast<int>(days.size()) - 1) : current + step;
   if (next < 0 || next >= static_cast<int>(days.size())) return;
-  if (QTreeWidgetItem* month = days[static_cast<size_t>(next)]->parent()) month->setExpanded(true);
-  setCurrentItem(days[static_cast<size_t>(next)]);
+  QTreeWidgetItem* day = days[static_cast<size_t>(next)];
+  for (QTreeWidgetItem* group = day->parent(); group; group = group->parent()) group->setExpanded(true);
+  setCurrentItem(day);
 }
 
 void CLeftView::OnSelchanged() {
@@ -216,28 +257,36 @@ void CLeftView::SelectEntryQuietly(const CString& path) {
 void CLeftView::RefillKeepingView() {
   const CDiaryEntry* selected = SelectedEntry();
   const CString selectedPath = selected ? selected->GetPath() : CString();
-  std::map<int, bool> expanded;
-  for (const QTreeWidgetItem* month : MonthItems()) expanded[MonthKey(month)] = month->isExpanded();
+  std::map<GroupKey, bool> expanded;
+  for (const QTreeWidgetItem* group : GroupItems()) expanded[KeyOf(group)] = group->isExpanded();
   FillTree();
-  // A month that is new keeps the state FillTree gave it.
-  for (QTreeWidgetItem* month : MonthItems())
-    if (const auto found = expanded.find(MonthKey(month)); found != expanded.end()) month->setExpanded(found->second);
+  // A year or month that is new keeps the state FillTree gave it.
+  for (QTreeWidgetItem* group : GroupItems())
+    if (const auto found = expanded.find(KeyOf(group)); found != expanded.end()) group->setExpanded(found->second);
   SelectEntryQuietly(selectedPath);
 }
 
-std::vector<QTreeWidgetItem*> CLeftView::MonthItems() const {
-  std::vector<QTreeWidgetItem*> months;
+std::vector<QTreeWidgetItem*> CLeftView::GroupItems() const {
+  std::vector<QTreeWidgetItem*> groups;
   for (int top = 0; top < topLevelItemCount(); ++top) {
     const QTreeWidgetItem* root = topLevelItem(top);
-    for (int i = 0; i < root->childCount(); ++i)
-      if (root->child(i)->childCount() > 0) months.push_back(root->child(i));
+    for (int i = 0; i < root->childCount(); ++i) {
+      QTreeWidgetItem* group = root->child(i);
+      if (group->childCount() == 0) continue;
+      groups.push_back(group);
+      // A year item: its months.
+      if (ItemData(group->child(0)) == -1)
+        for (int j = 0; j < group->childCount(); ++j) groups.push_back(group->child(j));
+    }
   }
-  return months;
+  return groups;
 }
 
-int CLeftView::MonthKey(const QTreeWidgetItem* month) const {
-  const CDiaryEntry* first = GetZemtaDoc()->GetEntry(ItemData(month->child(0)));
+CLeftView::GroupKey CLeftView::KeyOf(const QTreeWidgetItem* group) const {
+  const bool isYear = ItemData(group->child(0)) == -1;
+  const QTreeWidgetItem* firstDay = isYear ? group->child(0)->child(0) : group->child(0);
+  const CDiaryEntry* first = GetZemtaDoc()->GetEntry(ItemData(firstDay));
   std::tm local{};
-  if (!first || !first->GetTime().GetLocalTm(local)) return -1;
-  return local.tm_year * 12 + local.tm_mon;
+  if (!first || !first->GetTime().GetLocalTm(local)) return {isYear, -1};
+  return {isYear, isYear ? local.tm_year : local.tm_year * 12 + local.tm_mon};
 }

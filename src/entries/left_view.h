@@ -5,14 +5,18 @@
 
 #include <QTreeWidget>
 
+#include <ctime>
+#include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDiaryEntry;
 class CZemtaDoc;
 
 // The entry tree: "原稿", under it one item per month, under each month one
-// item per day. A day item holds the index of its entry in the document's list.
+// item per day; with years shown, one item per year between the root and its
+// months. A day item holds the index of its entry in the document's list.
 class CLeftView : public QTreeWidget, public platform::ui::View {
   Q_OBJECT
 
@@ -37,6 +41,11 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // current entry, the first or the last.
   void OpenAdjacentEntry(int step);
 
+  // Groups the months by year (off: months directly under the root). A change
+  // rebuilds the items, keeping the selected entry selected and in sight.
+  void ShowYears(bool shown);
+  bool YearsShown() const;
+
  protected:
   void updateGeometries() override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -57,12 +66,24 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void ReselectCurrentEntry();
   // Selects the item of the entry file without opening it; none when there is no such item.
   void SelectEntryQuietly(const CString& path);
+  // The last year item of a fill, and its year while it takes more months.
+  struct YearItem {
+    static constexpr int kClosed = std::numeric_limits<int>::min();
+    int tmYear = kClosed;
+    QTreeWidgetItem* item = nullptr;
+  };
+  // The parent of the entry's month: the year's item, a new one when the year
+  // changes; the root for an entry without a date (local null).
+  QTreeWidgetItem* YearOf(const std::tm* local, QTreeWidgetItem* root, YearItem& year);
   void RefillKeepingView();
-  // A month item by the year and month of its first day (-1 for entries without a date):
-  // labels name the month only.
-  int MonthKey(const QTreeWidgetItem* month) const;
-  std::vector<QTreeWidgetItem*> MonthItems() const;
+  // A year or month item: whether it is a year, and its year or year and month
+  // by its first day (-1 for entries without a date): month labels name the month only.
+  using GroupKey = std::pair<bool, int>;
+  GroupKey KeyOf(const QTreeWidgetItem* group) const;
+  // The year and month items.
+  std::vector<QTreeWidgetItem*> GroupItems() const;
 
   bool m_reselecting = false;
+  bool m_yearsShown = false;
   std::unordered_map<CString, QString> m_labels;
 };

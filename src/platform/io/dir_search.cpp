@@ -82,6 +82,13 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
+// A matching item as the folder lists it: the name and the kind, not yet the
+// full path, so that the list that grows while the folder is read stays small.
+struct ListedItem {
+  CString name;
+  bool isFolder = false;
+};
+
 struct SortKey {
   std::string_view name;
   uint64_t bytePrefix;  // the first eight bytes, missing ones as 0
@@ -124,13 +131,13 @@ CString FolderPrefix(const CString& folder) {
 // without their full paths; false when the folder cannot be read.
 #ifdef Q_OS_WIN
 
-bool ListMatching(const CString& folder, const CString& pattern, std::vector<FoundItem>& items) {
+bool ListMatching(const CString& folder, const CString& pattern, std::vector<ListedItem>& items) {
   const QDir dir(ToNativePath(folder.empty() ? CString(".") : folder));
   if (!dir.exists()) return false;
   const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   for (const QFileInfo& entry : entries) {
     CString name = FromNativePath(entry.fileName());
-    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), {}, entry.isDir()});
+    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), entry.isDir()});
   }
   return true;
 }
@@ -146,7 +153,7 @@ bool IsFolderEntry(const dirent& entry, const std::string& nativeFolder) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool ListMatching(const CString& folder, const CString& pattern, std::vector<FoundItem>& items) {
+bool ListMatching(const CString& folder, const CString& pattern, std::vector<ListedItem>& items) {
   const std::string nativeFolder = ToNativeBytes(folder.empty() ? CString(".") : folder);
   DIR* dir = ::opendir(nativeFolder.c_str());
   if (dir == nullptr) return false;
@@ -154,7 +161,7 @@ bool ListMatching(const CString& folder, const CString& pattern, std::vector<Fou
     const std::string_view native = entry->d_name;
     if (native == "." || native == "..") continue;
     CString name = FromNativeBytes(native);
-    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), {}, IsFolderEntry(*entry, nativeFolder)});
+    if (MatchesPattern(name, pattern)) items.push_back({std::move(name), IsFolderEntry(*entry, nativeFolder)});
   }
   ::closedir(dir);
   return true;
@@ -166,7 +173,7 @@ bool ListMatching(const CString& folder, const CString& pattern, std::vector<Fou
 
 bool SearchFolder(const CString& folder, const CString& pattern, std::vector<FoundItem>& found) {
   found.clear();
-  std::vector<FoundItem> items;
+  std::vector<ListedItem> items;
   if (!ListMatching(folder, pattern, items)) return false;
   // Sorted by key, which moves far less than the items themselves.
   std::vector<SortKey> keys;
@@ -176,9 +183,9 @@ bool SearchFolder(const CString& folder, const CString& pattern, std::vector<Fou
   const CString prefix = FolderPrefix(MakeAbsolute(folder));
   found.reserve(items.size());
   for (const SortKey& key : keys) {
-    FoundItem& item = items[key.index];
-    item.fullPath = prefix + item.name;
-    found.push_back(std::move(item));
+    ListedItem& item = items[key.index];
+    CString fullPath = prefix + item.name;
+    found.push_back({std::move(item.name), std::move(fullPath), item.isFolder});
   }
   return !found.empty();
 }
