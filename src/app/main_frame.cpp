@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/date_dlg.h"
+#include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
@@ -85,7 +86,9 @@ void CMainFrame::ReportUnreadSettings() {
 bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
   CZemtaView* editor = nullptr;
-  m_wndSplitter.addWidget(tree);
+  auto* treePane = new CEntrySearchPane(*tree, [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
+  treePane->AddCommands(*this);
+  m_wndSplitter.addWidget(treePane);
   m_wndSplitter.addWidget(CreateEditorPane(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);

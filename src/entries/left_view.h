@@ -36,6 +36,9 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // order, as a click on its item does; nothing past either end. Without a
   // current entry, the first or the last.
   void OpenAdjacentEntry(int step);
+  // Opens the entry file as a click on its item does, the save question first:
+  // true when it is the current entry afterwards.
+  bool OpenEntry(const CString& path);
 
  protected:
   void updateGeometries() override;
@@ -57,6 +60,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void ReselectCurrentEntry();
   // Selects the item of the entry file without opening it; none when there is no such item.
   void SelectEntryQuietly(const CString& path);
+  // The day item of the entry file, or null.
+  QTreeWidgetItem* ItemOf(const CString& path) const;
   void RefillKeepingView();
   // A month item by the year and month of its first day (-1 for entries without a date):
   // labels name the month only.
