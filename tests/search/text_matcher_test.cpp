@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -12,6 +13,8 @@ struct MatchCase {
   const char16_t* text;
   std::vector<qsizetype> starts;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
 
 class TextMatcherCases : public testing::TestWithParam<MatchCase> {};
 
