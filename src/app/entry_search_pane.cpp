@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -23,6 +24,9 @@ using res::MessageId;
 
 // Long enough for a word typed at a normal pace, short enough to feel at once.
 constexpr int kTypingPause = 300;
+// The tree's narrow pane shows no more than the dates: the list takes this
+// much of the window, at most half of it.
+constexpr int kResultsWidth = 420;
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
@@ -43,6 +47,8 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, std::function<void(const QSt
   m_results->setItemDelegate(new CSearchResultDelegate(m_results));
   m_results->setUniformItemSizes(true);
   m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Rows are cut at the pane's edge (the delegate elides), never scrolled sideways.
+  m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_results->installEventFilter(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -84,8 +90,28 @@ void CEntrySearchPane::Close() {
   m_search.Cancel();
   m_field->hide();
   m_close->setEnabled(false);
-  m_stack->setCurrentWidget(&m_tree);
+  ShowTree();
   m_tree.setFocus(Qt::OtherFocusReason);
+}
+
+void CEntrySearchPane::ShowTree() {
+  if (m_stack->currentWidget() == &m_tree) return;
+  m_stack->setCurrentWidget(&m_tree);
+  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  if (splitter && !m_treeSizes.isEmpty()) splitter->setSizes(m_treeSizes);
+  m_treeSizes.clear();
+}
+
+void CEntrySearchPane::ShowResults() {
+  if (m_stack->currentWidget() == m_results) return;
+  m_stack->setCurrentWidget(m_results);
+  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  if (!splitter || splitter->count() != 2) return;
+  const QList<int> sizes = splitter->sizes();
+  const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
+  if (sizes[0] >= wanted) return;
+  m_treeSizes = sizes;
+  splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
 }
 
 void CEntrySearchPane::SearchNow() {
@@ -94,11 +120,11 @@ void CEntrySearchPane::SearchNow() {
   m_model.Reset(query);
   if (query.isEmpty()) {
     m_search.Cancel();
-    m_stack->setCurrentWidget(&m_tree);
+    ShowTree();
     m_showStatus(QString());
     return;
   }
-  m_stack->setCurrentWidget(m_results);
+  ShowResults();
   TakeEntries();
   m_showStatus(res::Message(MessageId::SearchRunning));
   m_search.Start(m_paths, query, kMostResults);

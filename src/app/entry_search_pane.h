@@ -6,6 +6,7 @@
 #include "search/entry_search.h"
 #include "search/entry_text_cache.h"
 
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,6 +46,10 @@ class CEntrySearchPane : public QWidget {
   void Open();
   void Close();
   void SearchNow();
+  // The list widens the pane, when it stands in a splitter, as far as it needs;
+  // the tree gets its width back.
+  void ShowTree();
+  void ShowResults();
   void OnFound(const std::vector<SearchHit>& hits);
   void OnFinished(const EntrySearch::Summary& summary);
   void OpenResult(int row);
@@ -64,4 +69,6 @@ class CEntrySearchPane : public QWidget {
   EntrySearch m_search{m_cache};
   std::vector<CString> m_paths;
   std::vector<CTime> m_times;
+  // The splitter's sizes before the list widened the pane; empty when it did not.
+  QList<int> m_treeSizes;
 };

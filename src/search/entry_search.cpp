@@ -6,6 +6,9 @@
 
 #include <QMetaObject>
 
+#include <atomic>
+
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -18,6 +21,12 @@ constexpr auto kBatchInterval = std::chrono::milliseconds(40);
 // Room for the match and its surroundings in a row of the list.
 constexpr qsizetype kExcerptBefore = 40;
 constexpr qsizetype kExcerptLength = 200;
+// Enough threads to keep the system busy opening files, few enough to leave the
+// machine to the user.
+constexpr unsigned kMostReaders = 4;
+constexpr auto kAwaitPause = std::chrono::milliseconds(1);
+
+unsigned ReaderCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostReaders); }
 
 QString Excerpt(const QString& text, qsizetype lineStart, qsizetype lineEnd, qsizetype match) {
   if (lineEnd - lineStart <= kExcerptLength) return text.mid(lineStart, lineEnd - lineStart);
@@ -45,6 +54,21 @@ void FindLines(const TextMatcher& matcher, const QString& text, const QString& f
 
 }  // namespace
 
+// The lines of each file, filled by the reader that took it.
+struct EntrySearch::FileLines {
+  // Set after the hits: once it is not Pending, the hits are the reader's no more.
+  std::atomic<FileState> state{FileState::Pending};
+  std::vector<SearchHit> hits;
+};
+
+struct EntrySearch::Progress {
+  explicit Progress(size_t count) : files(count) {}
+  std::vector<FileLines> files;
+  std::atomic<size_t> next{0};
+  // Set when no more lines are wanted.
+  std::atomic<bool> enough{false};
+};
+
 EntrySearch::EntrySearch(EntryTextCache& cache, QObject* parent) : QObject(parent), m_cache(cache) {}
 
 EntrySearch::~EntrySearch() { Cancel(); }
@@ -62,43 +86,83 @@ void EntrySearch::Cancel() {
   if (m_worker.joinable()) m_worker.join();
 }
 
+// The files are read by several threads at once, each taking the next file
+// not taken yet: most of a search is waiting for the system to open files.
+// This thread hands the lines on in the order of the paths.
 void EntrySearch::Run(std::stop_token stop, const Job& job) {
-  const TextMatcher matcher(job.query);
+  Progress progress(job.paths.size());
+  std::vector<std::jthread> readers;
+  for (unsigned i = 0; i < ReaderCount(); ++i) readers.emplace_back([&] { ReadInTurn(stop, job, progress); });
   Summary summary;
   std::vector<SearchHit> batch;
-  QString text;
-  QString folded;
   Clock::time_point delivered = Clock::now();
-  for (size_t i = 0; i < job.paths.size() && !stop.stop_requested() && summary.hits < job.limit; ++i) {
-    if (!TextOf(job.paths[i], text)) {
-      ++summary.skipped;
-      continue;
+  for (size_t i = 0; i < job.paths.size() && summary.hits < job.limit; ++i) {
+    FileLines& file = progress.files[i];
+    const FileState state = AwaitFile(stop, file);
+    if (state == FileState::Pending) break;
+    if (state == FileState::Unreadable) ++summary.skipped;
+    for (SearchHit& hit : file.hits) {
+      if (summary.hits == job.limit) break;
+      batch.push_back(std::move(hit));
+      ++summary.hits;
     }
-    TextMatcher::Fold(text, folded);
-    FindLines(matcher, text, folded, static_cast<int>(i), job.limit, batch, summary.hits);
     if (!batch.empty() && Clock::now() - delivered >= kBatchInterval) {
       Deliver(job.generation, std::move(batch));
       batch.clear();
       delivered = Clock::now();
     }
   }
+  progress.enough = true;
   if (stop.stop_requested()) return;
   summary.limited = summary.hits >= job.limit;
   if (!batch.empty()) Deliver(job.generation, std::move(batch));
   DeliverEnd(job.generation, summary);
 }
 
-bool EntrySearch::TextOf(const CString& path, QString& text) const {
-  const std::optional<platform::FileVersion> version = platform::VersionOf(path);
-  if (!version) return false;
-  if (std::optional<QString> cached = m_cache.Find(path, *version)) {
-    text = std::move(*cached);
-    return true;
+void EntrySearch::ReadInTurn(std::stop_token stop, const Job& job, Progress& progress) const {
+  const TextMatcher matcher(job.query);
+  QString text;
+  QString folded;
+  for (size_t i = progress.next++; i < job.paths.size() && !progress.enough && !stop.stop_requested();
+       i = progress.next++) {
+    FileLines& file = progress.files[i];
+    const bool read = TextOf(job.paths[i], text);
+    if (read) {
+      TextMatcher::Fold(text, folded);
+      int found = 0;
+      FindLines(matcher, text, folded, static_cast<int>(i), job.limit, file.hits, found);
+    }
+    file.state.store(read ? FileState::Read : FileState::Unreadable, std::memory_order_release);
   }
-  if (!entry_text::ReadEditorText(path, text).ok()) return false;
+}
+
+// A look now and then, not a wake-up per file: the readers finish files far
+// more often than the list needs news, and each wake-up costs a switch of threads.
+EntrySearch::FileState EntrySearch::AwaitFile(const std::stop_token& stop, const FileLines& file) {
+  for (;;) {
+    const FileState state = file.state.load(std::memory_order_acquire);
+    if (state != FileState::Pending || stop.stop_requested()) return state;
+    std::this_thread::sleep_for(kAwaitPause);
+  }
+}
+
+// A file's name is looked up in its folder once for a text in the cache, and
+// twice for a read (the reader checks that it is a plain file before opening it):
+// in a folder of thousands of entries those look-ups are most of a search's time.
+bool EntrySearch::TextOf(const CString& path, QString& text) const {
+  if (m_cache.Holds(path)) {
+    const std::optional<platform::FileVersion> version = platform::VersionOf(path);
+    if (!version) return false;
+    if (std::optional<QString> cached = m_cache.Find(path, *version)) {
+      text = std::move(*cached);
+      return true;
+    }
+  }
+  platform::FileVersion version;
+  if (!entry_text::ReadEditorText(path, text, &version).ok()) return false;
   // The decoder leaves room for one character per byte: twice what Japanese text needs.
   text.squeeze();
-  m_cache.Store(path, *version, text);
+  m_cache.Store(path, version, text);
   return true;
 }
 

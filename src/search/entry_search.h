@@ -26,6 +26,7 @@ struct SearchHit {
 // of the lines, the first ones long before the last file is read. Files are
 // read as the editor reads them, and only read; one that cannot be read is
 // skipped and counted. A new search ends the one before, whose news stop.
+// Several threads read at once; the lines still come in the order of the paths.
 class EntrySearch : public QObject {
   Q_OBJECT
 
@@ -55,7 +56,15 @@ class EntrySearch : public QObject {
     uint64_t generation = 0;
   };
 
+  enum class FileState { Pending, Read, Unreadable };
+  struct FileLines;
+  struct Progress;
+
   void Run(std::stop_token stop, const Job& job);
+  // Reads and searches the next file not taken yet until none is left.
+  void ReadInTurn(std::stop_token stop, const Job& job, Progress& progress) const;
+  // Waits until a reader is done with the file; Pending when the search stops first.
+  static FileState AwaitFile(const std::stop_token& stop, const FileLines& file);
   // The text from the cache, else from the file; false when it cannot be read.
   bool TextOf(const CString& path, QString& text) const;
   // Hands hits to the user-interface thread, where they come out as Found unless

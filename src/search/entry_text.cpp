@@ -14,9 +14,9 @@ std::string EditorBytes(const std::string& fileBytes) {
   return text;
 }
 
-platform::FileResult ReadEditorText(const CString& path, QString& text) {
+platform::FileResult ReadEditorText(const CString& path, QString& text, platform::FileVersion* version) {
   std::string bytes;
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kLargestEntry);
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kLargestEntry, version);
   if (read.ok()) text = platform::DecodeCp932(EditorBytes(bytes));
   return read;
 }

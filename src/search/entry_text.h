@@ -22,7 +22,8 @@ inline constexpr int64_t kLargestEntry = 16 << 20;
 std::string EditorBytes(const std::string& fileBytes);
 
 // Reads the plain file, never larger than kLargestEntry, and decodes it as the
-// editor does (bytes that are not CP932 become their escapes, never an error).
-platform::FileResult ReadEditorText(const CString& path, QString& text);
+// editor does (bytes that are not CP932 become their escapes, never an error);
+// version, when given, receives the file's as it was read.
+platform::FileResult ReadEditorText(const CString& path, QString& text, platform::FileVersion* version = nullptr);
 
 }  // namespace entry_text

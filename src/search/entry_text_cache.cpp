@@ -1,10 +1,17 @@
 #include "search/entry_text_cache.h"
 
+#include <mutex>
+
 std::optional<QString> EntryTextCache::Find(const CString& path, const platform::FileVersion& version) const {
-  const std::lock_guard lock(m_mutex);
+  const std::shared_lock lock(m_mutex);
   const auto found = m_texts.find(path);
   if (found == m_texts.end() || found->second.version != version) return std::nullopt;
   return found->second.text;
+}
+
+bool EntryTextCache::Holds(const CString& path) const {
+  const std::shared_lock lock(m_mutex);
+  return m_texts.contains(path);
 }
 
 void EntryTextCache::Store(const CString& path, const platform::FileVersion& version, const QString& text) {
@@ -18,7 +25,7 @@ void EntryTextCache::Clear() {
 }
 
 size_t EntryTextCache::MemoryBytes() const {
-  const std::lock_guard lock(m_mutex);
+  const std::shared_lock lock(m_mutex);
   // Per entry: the map's node and bucket, the path's heap block, the text's
   // block with its header.
   constexpr size_t kNode = sizeof(std::pair<const CString, Text>) + 2 * sizeof(void*);

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include <cstddef>
-#include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -19,6 +19,8 @@ class EntryTextCache {
   // The text read of the file when it was at this version; nothing when the
   // file was not read at this version.
   std::optional<QString> Find(const CString& path, const platform::FileVersion& version) const;
+  // Some text of the file is here, of whichever version.
+  bool Holds(const CString& path) const;
   void Store(const CString& path, const platform::FileVersion& version, const QString& text);
   void Clear();
   // The memory the texts and their keys take, in bytes.
@@ -30,6 +32,7 @@ class EntryTextCache {
     QString text;
   };
 
-  mutable std::mutex m_mutex;
+  // Readers of a search look up texts side by side.
+  mutable std::shared_mutex m_mutex;
   std::unordered_map<CString, Text> m_texts;
 };

@@ -30,6 +30,10 @@ std::optional<FileVersion> VersionOf(const CString& path) {
 std::optional<FileVersion> VersionOf(const CString& path) {
   struct stat info {};
   if (::stat(ToNativeBytes(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return VersionOfStat(info);
+}
+
+FileVersion VersionOfStat(const struct stat& info) {
   const int64_t nanoseconds = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
   return FileVersion{static_cast<int64_t>(info.st_size), nanoseconds};
 }

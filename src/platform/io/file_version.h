@@ -2,8 +2,14 @@
 
 #include "platform/text/cstring.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <optional>
+
+#ifndef Q_OS_WIN
+struct stat;
+#endif
 
 namespace platform {
 
@@ -17,5 +23,10 @@ struct FileVersion {
 
 // Nothing for a name that is no regular file (none, a folder, a pipe).
 std::optional<FileVersion> VersionOf(const CString& path);
+
+#ifndef Q_OS_WIN
+// The version in a stat of the file, as VersionOf takes it.
+FileVersion VersionOfStat(const struct stat& info);
+#endif
 
 }  // namespace platform
