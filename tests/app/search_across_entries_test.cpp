@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPoint>
+#include <QSplitter>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -138,7 +139,11 @@ TEST_F(SearchAcrossEntries, EnterOpensTheEntryWithTheLineSelectedAfterTheSaveQue
 
 TEST_F(SearchAcrossEntries, EscBringsBackTheTreeWithTheSelectionOfTheEntryOpenedFromTheList) {
   m_program.OpenDay("12月", "31日");
+  const auto* splitter = qobject_cast<QSplitter*>(m_program.Frame().centralWidget());
+  const int treeWidth = splitter->sizes().front();
   Search(QStringLiteral("zemta"), kFound);
+  // The narrow pane of the tree widens for the lines, and narrows again after.
+  EXPECT_GT(splitter->sizes().front(), 2 * treeWidth);
   // A double click on the last row: an entry of another year, its month closed so far.
   const QModelIndex last = Results().model()->index(3, 0);
   const QPoint where = Results().visualRect(last).center();
@@ -155,6 +160,7 @@ TEST_F(SearchAcrossEntries, EscBringsBackTheTreeWithTheSelectionOfTheEntryOpened
   EXPECT_FALSE(Field().isVisible());
   EXPECT_TRUE(m_program.Tree().hasFocus());
   EXPECT_EQ(SelectedDay(), QStringLiteral("02月29日"));
+  EXPECT_EQ(splitter->sizes().front(), treeWidth);
 
   // Esc in the field too; the tree's selection is the one it had.
   Search(QStringLiteral("紅白"), QStringLiteral("1 行見つかりました (読めないファイル 1 件を飛ばしました)"));
