@@ -203,12 +203,12 @@ void CLeftView::ReselectCurrentEntry() { SelectEntryQuietly(GetZemtaDoc()->Path(
 bool CLeftView::OpenEntry(const CString& path) {
   QTreeWidgetItem* item = ItemOf(path);
   if (!item) return false;
+  for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
   // The entry being edited is not loaded again: its unsaved text stays.
   if (GetZemtaDoc()->Path() == path) {
     SelectEntryQuietly(path);
     return true;
   }
-  for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
   setCurrentItem(item);
   return GetZemtaDoc()->Path() == path;
 }
