@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,8 @@ void CEntrySearchPane::Open() {
 void CEntrySearchPane::Close() {
   m_pause.stop();
   m_search.Cancel();
+  // "Searching" would stay for good.
+  if (std::exchange(m_searching, false)) m_showStatus(QString());
   m_field->hide();
   m_close->setEnabled(false);
   ShowTree();
@@ -120,6 +123,7 @@ void CEntrySearchPane::SearchNow() {
   m_model.Reset(query);
   if (query.isEmpty()) {
     m_search.Cancel();
+    m_searching = false;
     ShowTree();
     m_showStatus(QString());
     return;
@@ -127,6 +131,7 @@ void CEntrySearchPane::SearchNow() {
   ShowResults();
   TakeEntries();
   m_showStatus(res::Message(MessageId::SearchRunning));
+  m_searching = true;
   m_search.Start(m_paths, query, kMostResults);
 }
 
@@ -170,6 +175,7 @@ void CEntrySearchPane::OnFound(const std::vector<SearchHit>& hits) {
 }
 
 void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
+  m_searching = false;
   QString text = summary.hits == 0 ? res::Message(MessageId::TextNotFound)
                                    : res::Message(MessageId::SearchFound).arg(summary.hits);
   if (summary.limited) text = res::Message(MessageId::SearchLimited).arg(summary.hits);

@@ -71,4 +71,5 @@ class CEntrySearchPane : public QWidget {
   std::vector<CTime> m_times;
   // The splitter's sizes before the list widened the pane; empty when it did not.
   QList<int> m_treeSizes;
+  bool m_searching = false;
 };

@@ -79,7 +79,7 @@ void EntrySearch::Start(std::vector<CString> paths, const QString& query, int li
   m_worker = std::jthread([this, job = std::move(job)](std::stop_token stop) { Run(stop, job); });
 }
 
-// Waits for the thread at most one file's read: it looks for the stop between files.
+// Waits at most one file's read: the readers look for the stop between files.
 void EntrySearch::Cancel() {
   ++m_generation;
   m_worker.request_stop();
