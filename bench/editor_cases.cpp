@@ -8,10 +8,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <stdexcept>
 
 namespace bench {
