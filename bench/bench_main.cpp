@@ -8,6 +8,7 @@
 #include "bench/keystroke_case.h"
 #include "bench/median_reporter.h"
 #include "bench/result_table.h"
+#include "bench/search_cases.h"
 #include "bench/startup_case.h"
 #include "bench/stream_case.h"
 #include "bench/tree_cases.h"
@@ -65,12 +66,30 @@ std::string Size(size_t bytes) {
   return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes >> 10) + " KB";
 }
 
+// Twenty years of written entries, and every day of 1970 to 2037.
+std::vector<int> SearchSizes(const Plan& plan) { return {plan.entries[0], plan.entries[1]}; }
+
 void Check(const Plan& plan, bench::FixtureFolder& fixtures) {
   for (const int count : plan.entries) bench::CheckSameTrees(fixtures, count);
   bench::CheckSameTrees(fixtures, plan.entries[1], 0, true);
   bench::CheckSameTrees(fixtures, plan.crowded.entries, plan.crowded.otherFiles);
   for (const size_t bytes : plan.texts) bench::CheckSameTexts(fixtures, bytes);
   bench::CheckOneLineKept(fixtures, plan.texts[1]);
+  for (const int count : SearchSizes(plan)) bench::CheckSameSearch(fixtures, count);
+}
+
+void AddSearchRows(const Plan& plan, const bench::MedianReporter& runs, const bench::SearchMemory& memory,
+                   bench::ResultTable& table) {
+  const auto ms = [&runs](const std::string& name) { return runs.Median(name) * 1000; };
+  for (const int count : SearchSizes(plan)) {
+    const std::string n = std::to_string(count);
+    table.Add({"search " + Count(count) + " entries: read, decode, find every line", ms("search/zemta/" + n),
+               ms("search/baseline/" + n), "ms", 1.5});
+    table.Add({"search " + Count(count) + " entries again, nothing changed, against Zemta's first",
+               ms("search-again/zemta/" + n), ms("search/zemta/" + n), "ms", 0.3});
+  }
+  table.Add({"search cache of " + Count(SearchSizes(plan).back()) + " entries, against their decoded texts and paths",
+             memory.cacheMegabytes, memory.textMegabytes, "MB", 1.3});
 }
 
 void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::StartupResult& startup,
@@ -139,6 +158,7 @@ int main(int argc, char** argv) {
     bench::RegisterTreeCases(fixtures, plan.entries, plan.entries[1], plan.entries[1], plan.crowded, plan.repetitions);
     bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.texts[1], plan.repetitions);
     bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
+    bench::RegisterSearchCases(fixtures, SearchSizes(plan), plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -159,6 +179,7 @@ int main(int argc, char** argv) {
     const bench::StreamResult stream = bench::MeasureStreaming(fixtures, plan.buildOutput);
     bench::ResultTable table;
     AddRows(plan, runs, startup, stream, table);
+    AddSearchRows(plan, runs, bench::MeasureSearchMemory(fixtures, SearchSizes(plan).back()), table);
     table.Print(std::cout, !smoke);
     for (const std::string& error : runs.Errors()) std::cerr << "failed: " << error << "\n";
     if (!startup.error.empty()) std::cerr << "start-up not measured: " << startup.error << "\n";

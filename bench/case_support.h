@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start);
 
+// The file's bytes, with one read; raises std::runtime_error when it cannot.
+std::string ReadAll(const std::string& path);
+
 // Shows the widget as a window of its own and waits until it can paint.
 void ShowExposed(QWidget& widget, int width, int height);
 

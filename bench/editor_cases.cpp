@@ -8,10 +8,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <stdexcept>
 
 namespace bench {
@@ -20,17 +16,6 @@ namespace {
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
-
-std::string ReadAll(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("cannot read " + path);
-  std::string bytes(static_cast<size_t>(info.st_size), '\0');
-  const ssize_t n = ::read(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  if (n != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("cannot read " + path);
-  return bytes;
-}
 
 class ZemtaEditor {
  public:

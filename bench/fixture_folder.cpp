@@ -83,6 +83,18 @@ std::string JapaneseText(size_t bytes) {
   return text;
 }
 
+// Five of the sentences, a different five each day, then the day's memo.
+void WriteDiaryFiles(const std::string& folder, int count) {
+  IconvCp932 converter;
+  std::vector<std::string> lines;
+  for (const QString& sentence : Sentences()) lines.push_back(converter.Encode(sentence) + "\r\r\n");
+  for (int day = 0; day < count; ++day) {
+    std::string text;
+    for (size_t i = 0; i < 5; ++i) text += lines[(static_cast<size_t>(day) + i) % lines.size()];
+    WriteFile(folder + "/" + EntryName(day), text + "Memo: day " + std::to_string(day) + "\r\r\n");
+  }
+}
+
 }  // namespace
 
 FixtureFolder::FixtureFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zemta-bench-XXXXXX")) {
@@ -90,21 +102,35 @@ FixtureFolder::FixtureFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zemta
   MakeFolder(Home());
 }
 
-const Manuscript& FixtureFolder::Entries(int count, int otherFiles) {
-  const auto found = m_manuscripts.find({count, otherFiles});
-  if (found != m_manuscripts.end()) return found->second;
+Manuscript FixtureFolder::NewManuscript(const std::string& name, int count, int otherFiles) const {
   Manuscript manuscript;
   manuscript.count = count;
   manuscript.otherFiles = otherFiles;
-  manuscript.workspace = File("entries-" + std::to_string(count) + "-" + std::to_string(otherFiles) + "/");
+  manuscript.workspace = File(name + "/");
   manuscript.executable = manuscript.workspace + "zemta";
   manuscript.log = manuscript.workspace + "log";
   MakeFolder(manuscript.log);
-  WriteEntryFiles(manuscript.log, count);
-  WriteOtherFiles(manuscript.log, otherFiles);
   WriteFile(manuscript.workspace + "velkin.conf", "LOG_DIRECTORY = '" + manuscript.log + "'\r\n");
   WriteFile(manuscript.workspace + "data.ini", "[Main]\r\nConfPath=" + manuscript.workspace + "velkin.conf\r\n");
+  return manuscript;
+}
+
+const Manuscript& FixtureFolder::Entries(int count, int otherFiles) {
+  const auto found = m_manuscripts.find({count, otherFiles});
+  if (found != m_manuscripts.end()) return found->second;
+  const Manuscript manuscript =
+      NewManuscript("entries-" + std::to_string(count) + "-" + std::to_string(otherFiles), count, otherFiles);
+  WriteEntryFiles(manuscript.log, count);
+  WriteOtherFiles(manuscript.log, otherFiles);
   return m_manuscripts.emplace(std::make_pair(count, otherFiles), manuscript).first->second;
+}
+
+const Manuscript& FixtureFolder::WrittenEntries(int count) {
+  const auto found = m_writtenManuscripts.find(count);
+  if (found != m_writtenManuscripts.end()) return found->second;
+  const Manuscript manuscript = NewManuscript("written-" + std::to_string(count), count, 0);
+  WriteDiaryFiles(manuscript.log, count);
+  return m_writtenManuscripts.emplace(count, manuscript).first->second;
 }
 
 const std::string& FixtureFolder::Text(size_t bytes) {

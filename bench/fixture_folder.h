@@ -27,6 +27,9 @@ class FixtureFolder {
 
   // Made on first use.
   const Manuscript& Entries(int count, int otherFiles = 0);
+  // count entries of diary prose in CP932, a few lines each, the last line
+  // "Memo: day <n>" with the entry's number; made on first use.
+  const Manuscript& WrittenEntries(int count);
   // A CP932 Japanese entry of about bytes bytes, CR LF line breaks; made on first use.
   const std::string& Text(size_t bytes);
   // An entry of one line of about bytes bytes (base64 as a mail holds it), in
@@ -39,7 +42,11 @@ class FixtureFolder {
 
  private:
   QTemporaryDir m_dir;
+  // Makes the workspace and its empty manuscript folder.
+  Manuscript NewManuscript(const std::string& name, int count, int otherFiles) const;
+
   std::map<std::pair<int, int>, Manuscript> m_manuscripts;
+  std::map<int, Manuscript> m_writtenManuscripts;
   std::map<size_t, std::string> m_texts;
   std::map<size_t, std::string> m_oneLines;
 };

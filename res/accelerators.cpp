@@ -28,6 +28,7 @@ std::vector<ui::Accelerator> MainAccelerators() {
       {ctrl | Qt::Key_F, ID_EDIT_FIND},             {ctrl | Qt::Key_H, ID_EDIT_REPLACE},
       {QKeyCombination(Qt::Key_F3), ID_EDIT_FIND_NEXT},
       {shift | Qt::Key_F3, ID_EDIT_FIND_PREVIOUS},
+      {ctrl | shift | Qt::Key_F, ID_EDIT_SEARCH_ENTRIES},
       {ctrl | Qt::Key_X, ui::kCommandCut},          {shift | Qt::Key_Delete, ui::kCommandCut},
       {ctrl | Qt::Key_C, ui::kCommandCopy},         {ctrl | Qt::Key_Insert, ui::kCommandCopy},
       {ctrl | Qt::Key_V, ui::kCommandPaste},        {shift | Qt::Key_Insert, ui::kCommandPaste},

@@ -41,6 +41,7 @@ std::vector<MenuItem> MainMenu() {
              Item("次を検索(&N)\tF3", ID_EDIT_FIND_NEXT),
              Item("前を検索(&V)\tShift+F3", ID_EDIT_FIND_PREVIOUS),
              Item("置換(&R)...\tCtrl+H", ID_EDIT_REPLACE),
+             Item("日記を検索(&E)...\tCtrl+Shift+F", ID_EDIT_SEARCH_ENTRIES),
              Separator(),
              Item("削除", ID_ENTRY_DELETE),
              Separator(),

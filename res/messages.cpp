@@ -99,6 +99,13 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::TextReplaced: return "%1 件置換しました";
     case MessageId::EntryCounts: return "%1 文字  %2 行";
 
+    case MessageId::SearchPlaceholder: return "日記を検索";
+    case MessageId::SearchRunning: return "検索中…";
+    case MessageId::SearchFound: return "%1 行見つかりました";
+    case MessageId::SearchLimited: return "最初の %1 行だけを表示しています";
+    case MessageId::SearchSkipped: return " (読めないファイル %1 件を飛ばしました)";
+    case MessageId::SearchResultDate: return "%1年%2月%3日";
+
     case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
     case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";
     case MessageId::SettingsPathNotSet: return "ファイルのパスが設定されていません。";

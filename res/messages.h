@@ -112,6 +112,14 @@ enum class MessageId {
   TextReplaced,         // %1 how many
   EntryCounts,          // %1 characters, %2 lines
 
+  // The search across entries.
+  SearchPlaceholder,
+  SearchRunning,
+  SearchFound,          // %1 how many lines
+  SearchLimited,        // %1 the most lines shown
+  SearchSkipped,        // %1 how many files
+  SearchResultDate,     // %1 year, %2 month, %3 day, both two digits
+
   // The settings dialog.
   SettingsNotSaved,
   SettingsFileNotWritten,  // %1 path, %2 reason

@@ -38,6 +38,7 @@ std::map<int, const char*> MakeTable() {
       {ID_EDIT_FIND_NEXT, "次の一致を検索\n次を検索"},
       {ID_EDIT_FIND_PREVIOUS, "前の一致を検索\n前を検索"},
       {ID_EDIT_REPLACE, "エディタの文字列を置換\n置換"},
+      {ID_EDIT_SEARCH_ENTRIES, "すべての日記から文字列を検索\n日記を検索"},
       {ui::kStringApplicationTitle, "zemta"},
       {ui::kStringIdleMessage, "ﾚﾃﾞｨ"},
       {ui::kCommandFileNew, "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},

@@ -68,6 +68,15 @@ QString LongLineFolds::Unfold(const QString& shown) const {
   return text;
 }
 
+qsizetype LongLineFolds::ShownPosition(qsizetype position) const {
+  qsizetype shown = position;
+  for (const qsizetype fold : m_breaks) {
+    if (fold > shown) break;
+    ++shown;
+  }
+  return shown;
+}
+
 void LongLineFolds::Clear() {
   if (m_document) disconnect(m_document, nullptr, this, nullptr);
   m_document = nullptr;

@@ -26,6 +26,8 @@ class LongLineFolds : public QObject {
   void Follow(QTextDocument* document);
   // The document's text without the fold breaks.
   QString Unfold(const QString& shown) const;
+  // Where the place in the text without the fold breaks is in the document.
+  qsizetype ShownPosition(qsizetype position) const;
   void Clear();
 
  private:

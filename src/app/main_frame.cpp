@@ -2,6 +2,7 @@
 
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
+#include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
 #include "app/zemta_doc.h"
@@ -108,7 +109,9 @@ void CMainFrame::ReportUnreadSettings() {
 bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* tree = new CLeftView(&m_wndSplitter);
   CZemtaView* editor = nullptr;
-  m_wndSplitter.addWidget(tree);
+  auto* treePane = new CEntrySearchPane(*tree, [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
+  treePane->AddCommands(*this);
+  m_wndSplitter.addWidget(treePane);
   m_wndSplitter.addWidget(CreateEditorSide(editor));
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);

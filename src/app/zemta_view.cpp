@@ -5,6 +5,7 @@
 #include "platform/io/text_mode.h"
 #include "platform/ui/document.h"
 #include "res/messages.h"
+#include "search/entry_text.h"
 
 #include <QStringList>
 #include <QTextBlock>
@@ -15,18 +16,6 @@
 
 namespace {
 
-// The entry's text in the editor's form: every line with its CR and LF bytes
-// removed, each followed by one editor line break (the last line too, when the
-// file does not end with one).
-std::string EditorBytes(const std::string& fileBytes) {
-  std::string text = platform::TextModeDecode(fileBytes);
-  const bool lastLineOpen = !text.empty() && text.back() != '\n';
-  // Most files hold no lone CR: a search by memchr spares them the byte walk.
-  if (text.find('\r') != std::string::npos) std::erase(text, '\r');
-  if (lastLineOpen) text += '\n';
-  return text;
-}
-
 std::string Unholdable(const platform::Cp932EncodeResult& result) {
   const QString line = QString::number(result.badLine);
   const QString character = res::CharacterName(result.badCharacter);
@@ -35,10 +24,6 @@ std::string Unholdable(const platform::Cp932EncodeResult& result) {
       .arg(line, character, QString::number(result.leadByteBefore, 16).toUpper())
       .toStdString();
 }
-
-// A day's entry is a few pages: a file this large is something else, and the
-// editor would stall on it and hold gigabytes.
-constexpr int64_t kLargestEntry = 16 << 20;
 
 // The bytes from the first end-of-file mark on: the editor shows the text before it only.
 std::string AfterEndMark(const std::string& fileBytes) {
@@ -57,7 +42,7 @@ QString LoadWarnings(const CString& path, bool dataAfterEndMark) {
 
 QString WhyNotLoaded(platform::FileErrorKind kind) {
   if (kind == platform::FileErrorKind::TooLarge) {
-    return res::Message(res::MessageId::EntryTooLarge).arg(kLargestEntry >> 20);
+    return res::Message(res::MessageId::EntryTooLarge).arg(entry_text::kLargestEntry >> 20);
   }
   return res::FileErrorReason(kind);
 }
@@ -85,6 +70,18 @@ QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
 void CZemtaView::SetTextAsEdit(const QString& text) {
   setPlainText(m_folds.Fold(text));
   m_folds.Follow(QPlainTextEdit::document());
+}
+
+void CZemtaView::SelectEntryText(qsizetype position, qsizetype length) {
+  // The file may have changed since it was searched: the place stays within the text.
+  const int last = document()->characterCount() - 1;
+  const int start = std::min(static_cast<int>(m_folds.ShownPosition(position)), last);
+  const int end = std::min(static_cast<int>(m_folds.ShownPosition(position + length)), last);
+  QTextCursor cursor(document());
+  cursor.setPosition(end);
+  cursor.setPosition(start, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  centerCursor();
 }
 
 void CZemtaView::ClearEntryText() {
@@ -118,13 +115,13 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;
   std::string bytes;
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, kLargestEntry);
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, entry_text::kLargestEntry);
   if (!read.ok()) {
     ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
   platform::Cp932Forms forms;
-  const QString text = platform::DecodeCp932(EditorBytes(bytes), &forms);
+  const QString text = platform::DecodeCp932(entry_text::EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
   SetTextQuietly(m_folds.Fold(text));

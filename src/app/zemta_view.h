@@ -25,6 +25,9 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   QString EntryText() const;
   // The text as the user's own edit: the document becomes modified; long lines fold.
   void SetTextAsEdit(const QString& text);
+  // Selects that many characters from the position of the entry's text (as
+  // EntryText gives it) and scrolls them into the middle of the view.
+  void SelectEntryText(qsizetype position, qsizetype length);
   void ClearEntryText() override;
   void ShowEntryStatus(const QString& text) override;
 

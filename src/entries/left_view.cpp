@@ -241,13 +241,31 @@ void CLeftView::OnDeleteEntry() {
 
 void CLeftView::ReselectCurrentEntry() { SelectEntryQuietly(GetZemtaDoc()->Path()); }
 
-void CLeftView::SelectEntryQuietly(const CString& path) {
-  const CZemtaDoc* document = GetZemtaDoc();
-  QTreeWidgetItem* current = nullptr;
-  for (QTreeWidgetItemIterator it(this); *it && !current; ++it) {
-    const CDiaryEntry* entry = ItemData(*it) == -1 ? nullptr : document->GetEntry(ItemData(*it));
-    if (entry && !path.empty() && entry->GetPath() == path) current = *it;
+bool CLeftView::OpenEntry(const CString& path) {
+  QTreeWidgetItem* item = ItemOf(path);
+  if (!item) return false;
+  for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
+  // The entry being edited is not loaded again: its unsaved text stays.
+  if (GetZemtaDoc()->Path() == path) {
+    SelectEntryQuietly(path);
+    return true;
   }
+  setCurrentItem(item);
+  return GetZemtaDoc()->Path() == path;
+}
+
+QTreeWidgetItem* CLeftView::ItemOf(const CString& path) const {
+  const CZemtaDoc* document = GetZemtaDoc();
+  if (!document || path.empty()) return nullptr;
+  for (QTreeWidgetItemIterator it(const_cast<CLeftView*>(this)); *it; ++it) {
+    const CDiaryEntry* entry = ItemData(*it) == -1 ? nullptr : document->GetEntry(ItemData(*it));
+    if (entry && entry->GetPath() == path) return *it;
+  }
+  return nullptr;
+}
+
+void CLeftView::SelectEntryQuietly(const CString& path) {
+  QTreeWidgetItem* current = ItemOf(path);
   m_reselecting = true;
   setCurrentItem(current);
   if (!current) clearSelection();

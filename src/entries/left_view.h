@@ -40,6 +40,9 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // order, as a click on its item does; nothing past either end. Without a
   // current entry, the first or the last.
   void OpenAdjacentEntry(int step);
+  // Opens the entry file as a click on its item does, the save question first:
+  // true when it is the current entry afterwards.
+  bool OpenEntry(const CString& path);
 
   // Groups the months by year (off: months directly under the root). A change
   // rebuilds the items, keeping the selected entry selected and in sight.
@@ -75,6 +78,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // The parent of the entry's month: the year's item, a new one when the year
   // changes; the root for an entry without a date (local null).
   QTreeWidgetItem* YearOf(const std::tm* local, QTreeWidgetItem* root, YearItem& year);
+  // The day item of the entry file, or null.
+  QTreeWidgetItem* ItemOf(const CString& path) const;
   void RefillKeepingView();
   // A year or month item: whether it is a year, and its year or year and month
   // by its first day (-1 for entries without a date): month labels name the month only.

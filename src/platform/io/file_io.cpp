@@ -270,7 +270,8 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
 
 #ifdef Q_OS_WIN
 
-FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit) {
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit, FileVersion* version) {
+  const std::optional<FileVersion> opened = version ? VersionOf(path) : std::nullopt;
   const QString native = ToNativePath(path);
   const QFileInfo info(native);
   if (info.exists() && !info.isFile()) return Failed(info.isDir() ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile);
@@ -285,6 +286,7 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit)
   }
   if (data.size() > limit) return Failed(FileErrorKind::TooLarge);
   bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+  if (version && opened) *version = *opened;
   return Ok();
 }
 
@@ -365,19 +367,21 @@ FileErrorKind ReadToEnd(int fd, std::string& data, int64_t limit) {
 
 }  // namespace
 
-FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit) {
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit, FileVersion* version) {
   FileErrorKind failure = FileErrorKind::None;
   const int fd = OpenPlainFile(ToNativeBytes(path), failure);
   if (fd < 0) return Failed(failure);
   std::string data;
   // The size is a hint: the file may still grow or shrink while it is read.
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > limit) failure = FileErrorKind::TooLarge;
+  if (::fstat(fd, &info) != 0) info = {};
+  if (info.st_size > limit) failure = FileErrorKind::TooLarge;
   if (failure == FileErrorKind::None && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
   if (failure == FileErrorKind::None) failure = ReadToEnd(fd, data, limit);
   ::close(fd);
   if (failure != FileErrorKind::None) return Failed(failure);
   bytes = std::move(data);
+  if (version) *version = VersionOfStat(info);
   return Ok();
 }
 

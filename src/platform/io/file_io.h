@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io/file_version.h"
 #include "platform/text/cstring.h"
 
 #include <cstdint>
@@ -58,8 +59,11 @@ struct FileResult {
 inline constexpr int64_t kWholeFileLimit = 16 << 20;
 
 // Reads the whole file as bytes. Only a plain file is opened (a pipe would block,
-// a device never end); one over the limit is TooLarge.
-FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit = kWholeFileLimit);
+// a device never end); one over the limit is TooLarge. version, when given,
+// receives the file's version as it was opened (a change during the read makes
+// a later VersionOf differ).
+FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit = kWholeFileLimit,
+                         FileVersion* version = nullptr);
 
 // Replaces the file atomically: the bytes go to a temporary file in the
 // target's folder, which then replaces the target. On any failure the old file

@@ -1,0 +1,213 @@
+#include "app/entry_search_pane.h"
+
+#include "app/search_result_delegate.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/ui/command_target.h"
+#include "res/command_ids.h"
+#include "res/messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using res::MessageId;
+
+// Long enough for a word typed at a normal pace, short enough to feel at once.
+constexpr int kTypingPause = 300;
+// The tree's narrow pane shows no more than the dates: the list takes this
+// much of the window, at most half of it.
+constexpr int kResultsWidth = 420;
+
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+}  // namespace
+
+CEntrySearchPane::CEntrySearchPane(CLeftView& tree, std::function<void(const QString&)> showStatus, QWidget* parent)
+    : QWidget(parent), m_tree(tree), m_showStatus(std::move(showStatus)) {
+  m_field = new QLineEdit(this);
+  m_field->setObjectName(QStringLiteral("entrySearchField"));
+  m_field->setPlaceholderText(res::Message(MessageId::SearchPlaceholder));
+  m_field->setClearButtonEnabled(true);
+  m_field->installEventFilter(this);
+  m_field->hide();
+
+  m_results = new QListView(this);
+  m_results->setObjectName(QStringLiteral("entrySearchResults"));
+  m_results->setModel(&m_model);
+  m_results->setItemDelegate(new CSearchResultDelegate(m_results));
+  m_results->setUniformItemSizes(true);
+  m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Rows are cut at the pane's edge (the delegate elides), never scrolled sideways.
+  m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_results->installEventFilter(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_field);
+  m_stack = new QStackedLayout;
+  m_stack->addWidget(&m_tree);
+  m_stack->addWidget(m_results);
+  layout->addLayout(m_stack, 1);
+
+  m_pause.setSingleShot(true);
+  m_pause.setInterval(kTypingPause);
+  connect(&m_pause, &QTimer::timeout, this, [this] { SearchNow(); });
+  connect(m_field, &QLineEdit::textChanged, this, [this] { m_pause.start(); });
+  connect(m_results, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OpenResult(index.row()); });
+  connect(&m_search, &EntrySearch::Found, this, &CEntrySearchPane::OnFound);
+  connect(&m_search, &EntrySearch::Finished, this, &CEntrySearchPane::OnFinished);
+
+  m_close = new QShortcut(
+      QKeySequence(Qt::Key_Escape), this, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
+  m_close->setEnabled(false);
+}
+
+void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
+  commands.AddHandler(ID_EDIT_SEARCH_ENTRIES, [this] { Open(); });
+}
+
+void CEntrySearchPane::Open() {
+  m_field->show();
+  m_close->setEnabled(true);
+  m_field->setFocus(Qt::ShortcutFocusReason);
+  m_field->selectAll();
+}
+
+// The tree as it was, its selection following any entry opened from the list.
+void CEntrySearchPane::Close() {
+  m_pause.stop();
+  m_search.Cancel();
+  // "Searching" would stay for good.
+  if (std::exchange(m_searching, false)) m_showStatus(QString());
+  m_field->hide();
+  m_close->setEnabled(false);
+  ShowTree();
+  m_tree.setFocus(Qt::OtherFocusReason);
+}
+
+void CEntrySearchPane::ShowTree() {
+  if (m_stack->currentWidget() == &m_tree) return;
+  m_stack->setCurrentWidget(&m_tree);
+  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  if (splitter && !m_treeSizes.isEmpty()) splitter->setSizes(m_treeSizes);
+  m_treeSizes.clear();
+}
+
+void CEntrySearchPane::ShowResults() {
+  if (m_stack->currentWidget() == m_results) return;
+  m_stack->setCurrentWidget(m_results);
+  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  if (!splitter || splitter->count() != 2) return;
+  const QList<int> sizes = splitter->sizes();
+  const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
+  if (sizes[0] >= wanted) return;
+  m_treeSizes = sizes;
+  splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
+}
+
+void CEntrySearchPane::SearchNow() {
+  m_pause.stop();
+  const QString query = m_field->text();
+  m_model.Reset(query);
+  if (query.isEmpty()) {
+    m_search.Cancel();
+    m_searching = false;
+    ShowTree();
+    m_showStatus(QString());
+    return;
+  }
+  ShowResults();
+  TakeEntries();
+  m_showStatus(res::Message(MessageId::SearchRunning));
+  m_searching = true;
+  m_search.Start(m_paths, query, kMostResults);
+}
+
+void CEntrySearchPane::TakeEntries() {
+  m_paths.clear();
+  m_times.clear();
+  const auto* document = dynamic_cast<const CZemtaDoc*>(m_tree.AttachedDocument());
+  const int count = document ? document->GetEntryCount() : 0;
+  std::vector<const CDiaryEntry*> entries;
+  for (int i = 0; i < count; ++i)
+    if (const CDiaryEntry* entry = document->GetEntry(i)) entries.push_back(entry);
+  // The folder's order is by name; subfolders can put a day out of its place.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const CDiaryEntry* a, const CDiaryEntry* b) { return a->GetTime().GetTime() < b->GetTime().GetTime(); });
+  for (const CDiaryEntry* entry : entries) {
+    m_paths.push_back(entry->GetPath());
+    m_times.push_back(entry->GetTime());
+  }
+}
+
+QString CEntrySearchPane::DateOf(int entry) const {
+  std::tm local{};
+  if (!m_times[static_cast<size_t>(entry)].GetLocalTm(local)) return QString();
+  const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+  return res::Message(MessageId::SearchResultDate)
+      .arg(QString::number(local.tm_year + 1900), twoDigits(local.tm_mon + 1), twoDigits(local.tm_mday));
+}
+
+void CEntrySearchPane::OnFound(const std::vector<SearchHit>& hits) {
+  std::vector<CSearchResultsModel::Row> rows;
+  rows.reserve(hits.size());
+  int lastEntry = -1;
+  QString date;
+  for (const SearchHit& hit : hits) {
+    if (hit.entry != lastEntry) date = DateOf(lastEntry = hit.entry);
+    rows.push_back({date, hit.excerpt, m_paths[static_cast<size_t>(hit.entry)], hit.position, hit.length});
+  }
+  const bool first = m_model.rowCount() == 0;
+  m_model.Append(std::move(rows));
+  if (first) m_results->setCurrentIndex(m_model.index(0));
+}
+
+void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
+  m_searching = false;
+  QString text = summary.hits == 0 ? res::Message(MessageId::TextNotFound)
+                                   : res::Message(MessageId::SearchFound).arg(summary.hits);
+  if (summary.limited) text = res::Message(MessageId::SearchLimited).arg(summary.hits);
+  if (summary.skipped > 0) text += res::Message(MessageId::SearchSkipped).arg(summary.skipped);
+  m_showStatus(text);
+}
+
+// Through the tree, so that the save question comes as for a click there; a
+// cancelled question leaves the list and the editor as they were.
+void CEntrySearchPane::OpenResult(int row) {
+  if (row < 0 || row >= m_model.rowCount()) return;
+  const CSearchResultsModel::Row& result = m_model.RowAt(row);
+  if (!m_tree.OpenEntry(result.path)) return;
+  if (auto* editor = m_tree.AttachedDocument()->FindView<CZemtaView>())
+    editor->SelectEntryText(result.position, result.length);
+}
+
+bool CEntrySearchPane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (watched == m_results && IsEnter(key)) {
+    OpenResult(m_results->currentIndex().row());
+    return true;
+  }
+  if (watched == m_field && IsEnter(key)) {
+    SearchNow();
+    return true;
+  }
+  // From the field down into the list, as in a browser's address bar.
+  if (watched == m_field && key.key() == Qt::Key_Down && m_stack->currentWidget() == m_results) {
+    m_results->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}

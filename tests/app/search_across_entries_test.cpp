@@ -1,0 +1,174 @@
+#include "app/main_frame.h"
+#include "app/search_results_model.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/left_view.h"
+#include "platform/text/cp932_codec.h"
+#include "res/command_ids.h"
+#include "tests/support/scripted_prompts.h"
+#include "tests/support/window_input.h"
+#include "tests/support/zemta_program.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListView>
+#include <QPoint>
+#include <QSplitter>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::SaveAnswer;
+using testsupport::ScriptedPrompts;
+
+std::string Cp932(const char* utf8) { return platform::EncodeCp932(QString::fromUtf8(utf8)).bytes; }
+
+// Four years of entries in CP932, Japanese and ASCII, full-width letters, bytes
+// that are no CP932, and one entry no program can read (a pipe, which stops
+// root too).
+class SearchAcrossEntries : public testing::Test {
+ protected:
+  void SetUp() override {
+    Workspace().WriteEntry("20221231.diary", Cp932("大晦日。Zemta の準備\r\r\n紅白を見た\r\r\n"));
+    Workspace().WriteEntry("20230105.diary", Cp932("ＺＥＭＴＡで書き初め\r\r\n柿を食べた\r\r\n二度目の zemta\r\r\n"));
+    Workspace().WriteEntry("20240229.diary", "\x81\xFF" + Cp932("閏日 ZEMTA\r\r\n"));
+    ASSERT_EQ(::mkfifo(Workspace().Entry("20240301.diary").c_str(), 0600), 0);
+    Workspace().WriteEntry("20251124.diary", Cp932("カキの話\r\r\n"));
+    ASSERT_TRUE(m_program.Start());
+  }
+
+  const testsupport::TestWorkspace& Workspace() const { return m_program.Workspace(); }
+  QLineEdit& Field() const { return *m_program.Frame().findChild<QLineEdit*>(QStringLiteral("entrySearchField")); }
+  QListView& Results() const { return *m_program.Frame().findChild<QListView*>(QStringLiteral("entrySearchResults")); }
+
+  // Ctrl+Shift+F, the query typed, and the wait for the search's word in the status bar.
+  void Search(const QString& query, const QString& status) const {
+    m_program.Press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Field().hasFocus());
+    testsupport::ReplaceText(&Field(), query);
+    ASSERT_TRUE(m_program.WaitForStatus(status)) << m_program.StatusText().toStdString();
+  }
+
+  // Each row as shown, the marked parts of its line in brackets.
+  QStringList Rows() const {
+    QStringList rows;
+    const QAbstractItemModel& model = *Results().model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QModelIndex index = model.index(row, 0);
+      QString line = index.data(CSearchResultsModel::kLineRole).toString();
+      const QVariantList matches = index.data(CSearchResultsModel::kMatchesRole).toList();
+      for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+        const QPoint range = match->toPoint();
+        line.insert(range.x() + range.y(), u']').insert(range.x(), u'[');
+      }
+      rows << index.data(CSearchResultsModel::kDateRole).toString() + u' ' + line;
+    }
+    return rows;
+  }
+
+  QString SelectedDay() const {
+    const auto items = m_program.Tree().selectedItems();
+    return items.isEmpty() ? QString() : items.first()->parent()->text(0) + items.first()->text(0);
+  }
+
+  ScriptedPrompts m_prompts;
+  testsupport::ZemtaProgram m_program;
+};
+
+const QString kFound = QStringLiteral("4 行見つかりました (読めないファイル 1 件を飛ばしました)");
+
+TEST_F(SearchAcrossEntries, TheLinesFoundReplaceTheTreeInDateOrderWithTheMatchesMarked) {
+  EXPECT_EQ(m_program.OpenMenuOf(ID_EDIT_SEARCH_ENTRIES)->text(), QStringLiteral("日記を検索(&E)...\tCtrl+Shift+F"));
+  EXPECT_FALSE(Field().isVisible());
+  Search(QStringLiteral("zemta"), kFound);
+  EXPECT_FALSE(m_program.Tree().isVisible());
+  EXPECT_TRUE(Results().isVisible());
+  const QStringList expected = {
+      QStringLiteral("2022年12月31日 大晦日。[Zemta] の準備"),
+      QStringLiteral("2023年01月05日 [ＺＥＭＴＡ]で書き初め"),
+      QStringLiteral("2023年01月05日 二度目の [zemta]"),
+      // The bytes that are no CP932 show as the editor shows them.
+      QString::fromUcs4(U"2024年02月29日 \U000F0081\U000F00FF閏日 [ZEMTA]"),
+  };
+  EXPECT_EQ(Rows(), expected);
+  // The same lines for the query in full width, or in other cases; Japanese only as it is.
+  Search(QStringLiteral("ｚＥｍＴａ"), kFound);
+  EXPECT_EQ(Rows(), expected);
+  Search(QStringLiteral("カキ"), QStringLiteral("1 行見つかりました (読めないファイル 1 件を飛ばしました)"));
+  EXPECT_EQ(Rows(), QStringList{QStringLiteral("2025年11月24日 [カキ]の話")});
+  // No line holds it: the list says so and stays, for the query to be changed.
+  Search(QStringLiteral("柿の木"), QStringLiteral("見つかりません (読めないファイル 1 件を飛ばしました)"));
+  EXPECT_EQ(Rows(), QStringList());
+  EXPECT_TRUE(Results().isVisible());
+}
+
+TEST_F(SearchAcrossEntries, EnterOpensTheEntryWithTheLineSelectedAfterTheSaveQuestion) {
+  m_program.OpenDay("12月", "31日");
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("x"));
+  Search(QStringLiteral("zemta"), kFound);
+  m_program.Press(Qt::Key_Down);  // from the field into the list, on its first row
+  m_program.Press(Qt::Key_Down);
+  m_program.Press(Qt::Key_Down);
+  ASSERT_EQ(Results().currentIndex().row(), 2);
+
+  // Cancelled: the entry, its unsaved text and the list stay as they were.
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  m_program.Press(Qt::Key_Return);
+  EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 1u);
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20221231.diary"));
+  EXPECT_TRUE(m_program.Editor().toPlainText().endsWith(u'x'));
+  EXPECT_TRUE(m_program.Doc().Modified());
+  EXPECT_TRUE(Results().isVisible());
+  EXPECT_EQ(Results().currentIndex().row(), 2);
+
+  m_prompts.QueueSaveAnswer(SaveAnswer::Yes);
+  m_program.Press(Qt::Key_Return);
+  EXPECT_EQ(Workspace().ReadEntry("20221231.diary"), Cp932("大晦日。Zemta の準備\r\r\n紅白を見た\r\r\nx"));
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20230105.diary"));
+  const QTextCursor cursor = m_program.Editor().textCursor();
+  EXPECT_EQ(cursor.blockNumber(), 2);
+  EXPECT_EQ(cursor.selectedText(), QStringLiteral("zemta"));
+  EXPECT_FALSE(m_program.Doc().Modified());
+  // The focus stays in the list, for the next row to be opened.
+  EXPECT_TRUE(Results().hasFocus());
+}
+
+TEST_F(SearchAcrossEntries, EscBringsBackTheTreeWithTheSelectionOfTheEntryOpenedFromTheList) {
+  m_program.OpenDay("12月", "31日");
+  const auto* splitter = qobject_cast<QSplitter*>(m_program.Frame().centralWidget());
+  const int treeWidth = splitter->sizes().front();
+  Search(QStringLiteral("zemta"), kFound);
+  // The narrow pane of the tree widens for the lines, and narrows again after.
+  EXPECT_GT(splitter->sizes().front(), 2 * treeWidth);
+  // A double click on the last row: an entry of another year, its month closed so far.
+  const QModelIndex last = Results().model()->index(3, 0);
+  const QPoint where = Results().visualRect(last).center();
+  QTest::mouseClick(Results().viewport(), Qt::LeftButton, {}, where);
+  QTest::mouseDClick(Results().viewport(), Qt::LeftButton, {}, where);
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20240229.diary"));
+  EXPECT_EQ(m_program.Editor().textCursor().selectedText(), QStringLiteral("ZEMTA"));
+  EXPECT_TRUE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).empty());
+
+  testsupport::FocusPane(&Results());
+  m_program.Press(Qt::Key_Escape);
+  EXPECT_TRUE(m_program.Tree().isVisible());
+  EXPECT_FALSE(Results().isVisible());
+  EXPECT_FALSE(Field().isVisible());
+  EXPECT_TRUE(m_program.Tree().hasFocus());
+  EXPECT_EQ(SelectedDay(), QStringLiteral("02月29日"));
+  EXPECT_EQ(splitter->sizes().front(), treeWidth);
+
+  // Esc in the field too; the tree's selection is the one it had.
+  Search(QStringLiteral("紅白"), QStringLiteral("1 行見つかりました (読めないファイル 1 件を飛ばしました)"));
+  m_program.Press(Qt::Key_Escape);
+  EXPECT_TRUE(m_program.Tree().isVisible());
+  EXPECT_FALSE(Field().isVisible());
+  EXPECT_EQ(SelectedDay(), QStringLiteral("02月29日"));
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20240229.diary"));
+}
+
+}  // namespace
