@@ -222,7 +222,7 @@ void CMainFrame::OnSettings() {
   FollowNewConfPath();
   m_pBuilder->Init();
   if (document && document->GetManuscriptFolder() != manuscriptFolder)
-    document->UpdateAllViews(nullptr, CZemtaDoc::kHintEntriesChanged);
+    document->UpdateAllViews(nullptr, CZemtaDoc::kHintManuscriptFolderChanged);
 }
 
 // Another velkin.conf chosen: the shared model is that file from now on, and

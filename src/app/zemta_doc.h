@@ -33,6 +33,8 @@ class CZemtaDoc : public platform::ui::Document {
   static constexpr int kHintEntriesChanged = 1;
   // The hint after another program added or removed entry files.
   static constexpr int kHintEntriesChangedOutside = 2;
+  // The hint after the manuscript folder became another one: nothing of the old list holds.
+  static constexpr int kHintManuscriptFolderChanged = 3;
 
   CZemtaDoc();
 

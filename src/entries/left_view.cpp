@@ -69,6 +69,11 @@ void CLeftView::Prepare() { FillTree(); }
 void CLeftView::OnUpdate(platform::ui::View*, int hint) {
   if (hint == CZemtaDoc::kHintEntriesChanged) FillTree();
   if (hint == CZemtaDoc::kHintEntriesChangedOutside) RefillKeepingView();
+  // The old items would name entries of the old folder, also when the new one holds none.
+  if (hint == CZemtaDoc::kHintManuscriptFolderChanged) {
+    clear();
+    FillTree();
+  }
 }
 
 void CLeftView::FillTree() {

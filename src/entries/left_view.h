@@ -27,6 +27,7 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void Prepare() override;
   // An entry created by the document: FillTree. Entries added or removed by
   // another program: FillTree, keeping the selection and the months' expansion.
+  // Another manuscript folder: every item goes, then FillTree.
   void OnUpdate(platform::ui::View* sender, int hint) override;
 
   // Asks the document to rescan and rebuilds every item; keeps the items when

@@ -252,6 +252,12 @@ TEST_F(BuildCommands, TheTreeShowsANewManuscriptFolderRightAfterOkAndIsNotRebuil
   AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kGeneralPage, res::kLogDirectoryEdit, m_program.File("log2")); },
                  ui::kIdOk);
   EXPECT_EQ(m_program.TreeOutline(), U("原稿 +\n  05月 +\n    05日\n"));
+
+  // A folder without entries leaves nothing of the last one in the tree.
+  QDir().mkpath(QString::fromStdString(m_program.File("empty")));
+  AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kGeneralPage, res::kLogDirectoryEdit, m_program.File("empty")); },
+                 ui::kIdOk);
+  EXPECT_EQ(m_program.TreeOutline(), QString());
 }
 
 TEST_F(BuildCommands, AnotherVelkinConfChosenInTheSettingsHoldsForTheTreeAndTheBuildRightAfterOk) {
