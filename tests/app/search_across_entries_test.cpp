@@ -171,4 +171,24 @@ TEST_F(SearchAcrossEntries, EscBringsBackTheTreeWithTheSelectionOfTheEntryOpened
   EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20240229.diary"));
 }
 
+// With the tree in years, an entry opened from the list is selected under its
+// year and month, both opened, and stays so after Esc.
+TEST_F(SearchAcrossEntries, WithYearsInTheTreeTheEntryOpenedFromTheListIsSelectedUnderItsYear) {
+  m_program.OpenMenuOf(ID_VIEW_BY_YEAR)->trigger();
+  ASSERT_TRUE(m_program.TreeOutline().startsWith(QStringLiteral("原稿 +\n  2022年\n")))
+      << m_program.TreeOutline().toStdString();
+  Search(QStringLiteral("zemta"), kFound);
+  m_program.Press(Qt::Key_Down);
+  m_program.Press(Qt::Key_Down);  // 2023年01月05日, a year that is closed
+  m_program.Press(Qt::Key_Return);
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20230105.diary"));
+  m_program.Press(Qt::Key_Escape);
+  const auto items = m_program.Tree().selectedItems();
+  ASSERT_EQ(items.size(), 1);
+  const QTreeWidgetItem* day = items.first();
+  EXPECT_EQ(day->parent()->parent()->text(0) + day->parent()->text(0) + day->text(0), QStringLiteral("2023年01月05日"));
+  EXPECT_TRUE(day->parent()->isExpanded());
+  EXPECT_TRUE(day->parent()->parent()->isExpanded());
+}
+
 }  // namespace
