@@ -24,6 +24,11 @@ std::string GoalOf(const ResultTable::Row& row) {
   return row.limit > 0 ? "≤ " + Fixed(row.limit, 0) + ' ' + row.unit : Goal(row.goal);
 }
 
+// A row judged by its own value has a baseline near nothing (an idle loop): its ratio says nothing.
+std::string RatioOf(const ResultTable::Row& row) {
+  return row.limit > 0 ? "–" : Fixed(row.zemta / row.baseline, 2);
+}
+
 }  // namespace
 
 void ResultTable::Add(const Row& row) { m_rows.push_back(row); }
@@ -38,13 +43,14 @@ void ResultTable::Print(std::ostream& out, bool judge) const {
     }
     const std::string met = !judge ? "(smoke)" : Met(row) ? "yes" : "NO";
     out << Fixed(row.zemta, 1) << ' ' << row.unit << " | " << Fixed(row.baseline, 1) << ' ' << row.unit << " | "
-        << Fixed(row.zemta / row.baseline, 2) << " | " << GoalOf(row) << " | " << met << " |\n";
+        << RatioOf(row) << " | " << GoalOf(row) << " | " << met << " |\n";
   }
 }
 
 bool ResultTable::AllMet() const { return std::all_of(m_rows.begin(), m_rows.end(), Met); }
 
-bool ResultTable::Ran(const Row& row) { return row.zemta > 0 && row.baseline > 0; }
+// A baseline judged by no ratio may well measure nothing.
+bool ResultTable::Ran(const Row& row) { return row.zemta > 0 && (row.baseline > 0 || row.limit > 0); }
 
 bool ResultTable::Met(const Row& row) {
   if (!Ran(row)) return false;

@@ -16,7 +16,7 @@ class ResultTable {
     double baseline = 0;  // 0: the case did not run
     std::string unit;     // "ms" or "MB"
     double goal = 0;      // the largest ratio allowed
-    // When set, the largest value of Zemta's allowed instead: the ratio is shown, not judged.
+    // When set, the largest value of Zemta's allowed instead: no ratio is shown or judged.
     double limit = 0;
   };
 
