@@ -41,6 +41,7 @@ std::vector<MenuItem> MainMenu() {
              Item("次を検索(&N)\tF3", ID_EDIT_FIND_NEXT),
              Item("前を検索(&V)\tShift+F3", ID_EDIT_FIND_PREVIOUS),
              Item("置換(&R)...\tCtrl+H", ID_EDIT_REPLACE),
+             Separator(),
              Item("日記を検索(&E)...\tCtrl+Shift+F", ID_EDIT_SEARCH_ENTRIES),
              Separator(),
              Item("削除", ID_ENTRY_DELETE),
@@ -66,6 +67,7 @@ std::vector<MenuItem> MainMenu() {
              Separator(),
              Item("次の日記(&N)\tCtrl+PgDown", ID_VIEW_NEXT_ENTRY),
              Item("前の日記(&P)\tCtrl+PgUp", ID_VIEW_PREVIOUS_ENTRY),
+             Separator(),
              Item("年ごとに表示(&Y)", ID_VIEW_BY_YEAR)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item("zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", ui::kCommandAbout)}),
   };

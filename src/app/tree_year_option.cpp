@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <memory>
+
 namespace {
 
 constexpr char kByYearKey[] = "Tree/ByYear";
@@ -16,16 +18,19 @@ constexpr char kByYearKey[] = "Tree/ByYear";
 }  // namespace
 
 void AddTreeYearOption(CLeftView& tree, platform::ui::FrameWindow& frame) {
-  tree.ShowYears(QSettings(UserSettingsOrganisation(), UserSettingsApplication()).value(kByYearKey, false).toBool());
-  // The frame's table outlives the tree while the window closes.
+  // The check mark reads the choice, never the tree: the frame refreshes its
+  // commands on focus changes while the window's children are being destroyed.
+  auto shown = std::make_shared<bool>(
+      QSettings(UserSettingsOrganisation(), UserSettingsApplication()).value(kByYearKey, false).toBool());
+  tree.ShowYears(*shown);
   QPointer<CLeftView> guarded(&tree);
-  frame.AddHandler(ID_VIEW_BY_YEAR, [guarded] {
+  frame.AddHandler(ID_VIEW_BY_YEAR, [guarded, shown] {
     if (!guarded) return;
-    guarded->ShowYears(!guarded->YearsShown());
-    QSettings(UserSettingsOrganisation(), UserSettingsApplication()).setValue(kByYearKey, guarded->YearsShown());
+    *shown = !*shown;
+    guarded->ShowYears(*shown);
+    QSettings(UserSettingsOrganisation(), UserSettingsApplication()).setValue(kByYearKey, *shown);
   });
-  frame.AddUpdateHandler(ID_VIEW_BY_YEAR,
-                         [guarded](platform::ui::CommandState& state) { state.checked = guarded && guarded->YearsShown(); });
+  frame.AddUpdateHandler(ID_VIEW_BY_YEAR, [shown](platform::ui::CommandState& state) { state.checked = *shown; });
   if (QAction* item = frame.FindMenuAction(ID_VIEW_BY_YEAR)) item->setCheckable(true);
   frame.Router().Refresh();
 }
