@@ -20,6 +20,8 @@ void RunVelkinConf(std::string_view input);
 void RunPathSplitter(std::string_view input);
 void RunDiaryEntryPath(std::string_view input);
 void RunEntryText(std::string_view input);
+void RunOutputLine(std::string_view input);
+void RunTextMatcher(std::string_view input);
 
 const std::vector<Target>& AllTargets();
 

@@ -27,6 +27,7 @@ const std::vector<Target>& AllTargets() {
       {"cp932_codec", RunCp932Codec},       {"ini_file", RunIniFile},
       {"velkin_conf", RunVelkinConf},       {"path_splitter", RunPathSplitter},
       {"diary_entry_path", RunDiaryEntryPath}, {"entry_text", RunEntryText},
+      {"output_line", RunOutputLine},       {"text_matcher", RunTextMatcher},
   };
   return targets;
 }
