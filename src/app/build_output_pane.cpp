@@ -28,7 +28,7 @@ QString ShownWord(const CString& word) {
 
 QString Seconds(qint64 milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
 
-// Where a stopped run gets its own word.
+// How the run ended, and how long it took.
 QString EndLine(const platform::ProcessEvent& event, qint64 milliseconds) {
   if (event.stopped) return res::Message(res::MessageId::BuildRunStopped).arg(Seconds(milliseconds));
   if (event.crashed) return res::Message(res::MessageId::BuildRunCrashed).arg(Seconds(milliseconds));
