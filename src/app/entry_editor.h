@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/io/file_stamp.h"
 #include "platform/text/cstring.h"
 
 class QString;
@@ -21,6 +22,9 @@ class CEntryEditor {
   // The file's text again, without the save question, the cursor staying on
   // its line; 0 or -1 as LoadEntryText.
   virtual int ReloadEntryText(const CString& path) = 0;
+  // What the file was when the editor last read or wrote it, taken from the
+  // bytes it had in hand rather than read again.
+  virtual const platform::FileStamp& EntryFileStamp() const = 0;
   // Empties the editor without marking the document modified.
   virtual void ClearEntryText() = 0;
   // Tells the user in the status bar.

@@ -22,9 +22,11 @@ EntryWatch::EntryWatch() {
   connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_quiet, qOverload<>(&QTimer::start));
 }
 
-void EntryWatch::Track(const CString& path) {
+void EntryWatch::Track(const CString& path) { Track(path, platform::FileStamp::Take(path)); }
+
+void EntryWatch::Track(const CString& path, const platform::FileStamp& stamp) {
   m_path = path;
-  m_stamp = platform::FileStamp::Take(path);
+  m_stamp = stamp;
   m_noticed.reset();
   ArmFileWatch();
 }

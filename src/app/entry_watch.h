@@ -24,6 +24,8 @@ class EntryWatch : public QObject {
   // The file as it is now stands for the editor's text (just loaded or saved);
   // it is watched from now on.
   void Track(const CString& path);
+  // The same, with the file as the editor just read or wrote it.
+  void Track(const CString& path, const platform::FileStamp& stamp);
   // No file stands for the editor's text.
   void Forget();
   const CString& TrackedPath() const;

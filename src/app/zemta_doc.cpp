@@ -58,7 +58,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   CEntryEditor* editor = FindView<CEntryEditor>();
   if (!editor || editor->LoadEntryText(path) != 0) return false;
   AssignPath(path);
-  m_watch.Track(path);
+  m_watch.Track(path, editor->EntryFileStamp());
   // Text set by the program is no edit of the user's.
   SetModified(false);
   return true;
@@ -71,7 +71,7 @@ bool CZemtaDoc::OnSaveDocument(const CString& path) {
   if (path == m_watch.TrackedPath() && m_watch.Difference() == Difference::Changed && !ResolveOutsideChange())
     return !Modified();
   editor->SaveEntryText(path);
-  m_watch.Track(path);
+  m_watch.Track(path, editor->EntryFileStamp());
   SetModified(false);
   return true;
 }
@@ -250,7 +250,7 @@ void CZemtaDoc::ReloadEntry() {
     m_watch.MarkNoticed();
     return;
   }
-  m_watch.Track(Path());
+  m_watch.Track(Path(), editor->EntryFileStamp());
   ShowEntryStatus(res::MessageId::OutsideChangeReloaded);
 }
 

@@ -1,6 +1,7 @@
 #include "app/zemta_view.h"
 
 #include "platform/io/file_io.h"
+#include "platform/io/file_version.h"
 #include "platform/io/native_path.h"
 #include "platform/io/text_mode.h"
 #include "platform/ui/document.h"
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -63,7 +65,11 @@ void CZemtaView::SaveEntryText(const CString& path) {
   const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
   const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
   if (!written.ok()) throw platform::FileError(path, written.error);
+  const std::optional<platform::FileVersion> version = platform::VersionOf(path);
+  m_fileStamp = version ? platform::FileStamp::Of(*version, fileBytes) : platform::FileStamp();
 }
+
+const platform::FileStamp& CZemtaView::EntryFileStamp() const { return m_fileStamp; }
 
 QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
 
@@ -115,7 +121,8 @@ int CZemtaView::LoadEntryText(const CString& path) {
   platform::ui::Document* document = AttachedDocument();
   if (document && !document->AskToSave()) return -1;
   std::string bytes;
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, entry_text::kLargestEntry);
+  platform::FileVersion version;
+  const platform::FileResult read = platform::ReadWholeFile(path, bytes, entry_text::kLargestEntry, &version);
   if (!read.ok()) {
     ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
@@ -124,6 +131,7 @@ int CZemtaView::LoadEntryText(const CString& path) {
   const QString text = platform::DecodeCp932(entry_text::EditorBytes(bytes), &forms);
   m_forms = std::move(forms);
   m_afterEndMark = AfterEndMark(bytes);
+  m_fileStamp = platform::FileStamp::Of(version, bytes);
   SetTextQuietly(m_folds.Fold(text));
   m_folds.Follow(QPlainTextEdit::document());
   ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));

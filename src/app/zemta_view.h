@@ -21,6 +21,7 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void SaveEntryText(const CString& path) override;
   int LoadEntryText(const CString& path) override;
   int ReloadEntryText(const CString& path) override;
+  const platform::FileStamp& EntryFileStamp() const override;
   // The entry's text as it would be saved: the fold breaks of long lines taken out.
   QString EntryText() const;
   // The text as the user's own edit: the document becomes modified; long lines fold.
@@ -38,6 +39,7 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   platform::Cp932Forms m_forms;
   // The file's bytes from its end-of-file mark on, written back after the text.
   std::string m_afterEndMark;
+  platform::FileStamp m_fileStamp;
   bool m_statusFromLoad = false;
   LongLineFolds m_folds;
 };

@@ -20,16 +20,19 @@ std::string HashOfFile(const CString& path) {
 
 }  // namespace
 
+// A file that is there but cannot be read is stamped without a hash.
 FileStamp FileStamp::Take(const CString& path) {
+  std::string bytes;
+  FileVersion read;
+  if (ReadWholeFile(path, bytes, kWholeFileLimit, &read).ok()) return Of(read, bytes);
   const std::optional<FileVersion> version = VersionOf(path);
-  FileStamp stamp;
-  if (!version) return stamp;
-  stamp.m_exists = true;
-  stamp.m_size = version->size;
-  stamp.m_modified = version->modified;
-  stamp.m_hash = HashOfFile(path);
-  return stamp;
+  return version ? FileStamp(*version, std::string()) : FileStamp();
 }
+
+FileStamp FileStamp::Of(const FileVersion& version, std::string_view bytes) { return FileStamp(version, HashOf(bytes)); }
+
+FileStamp::FileStamp(const FileVersion& version, std::string hash)
+    : m_exists(true), m_size(version.size), m_modified(version.modified), m_hash(std::move(hash)) {}
 
 FileStamp::Difference FileStamp::Against(const CString& path) const {
   const std::optional<FileVersion> now = VersionOf(path);

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct FileVersion;
+
 // What a file was when a program last read or wrote it (its size, its
 // modification time and a hash of its bytes; or that there was none), to tell
 // later whether someone else has changed it since.
@@ -15,8 +17,14 @@ class FileStamp {
  public:
   enum class Difference { None, Changed, Removed };
 
+  // No file.
+  FileStamp() = default;
+
   // The file as it is now; a name that is no regular file stamps its absence.
   static FileStamp Take(const CString& path);
+  // The file of that version with those bytes, as the caller just read or wrote
+  // it: no second read.
+  static FileStamp Of(const FileVersion& version, std::string_view bytes);
 
   // How the file now differs from this stamp. The bytes are read only when the
   // size is the same and the modification time is not.
@@ -29,6 +37,9 @@ class FileStamp {
   static std::string HashOf(std::string_view bytes);
 
  private:
+  // A file of that version; an empty hash for one that could not be read.
+  FileStamp(const FileVersion& version, std::string hash);
+
   bool m_exists = false;
   int64_t m_size = 0;
   int64_t m_modified = 0;
