@@ -29,7 +29,6 @@ class CRecoveryStore {
  public:
   // The per-user data folder's "recovery".
   static QString DefaultFolder();
-  // The hash a copy keeps of the bytes its entry was loaded from.
 
   explicit CRecoveryStore(QString folder = DefaultFolder());
 

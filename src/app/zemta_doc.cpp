@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -89,10 +90,11 @@ CDiaryEntry* CZemtaDoc::FindEntryByTime(CTime time) const {
 
 std::set<QDate> CZemtaDoc::GetEntryDays() const {
   std::set<QDate> days;
-  for (const auto& entry : m_entries) {
-    const CTime time = entry->GetTime();
-    if (time.IsValid()) days.insert(QDate(time.GetYear(), time.GetMonth(), time.GetDay()));
-  }
+  // One local-time conversion an entry, not one for each of its fields.
+  std::tm local{};
+  for (const auto& entry : m_entries)
+    if (entry->GetTime().GetLocalTm(local))
+      days.insert(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
   return days;
 }
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <map>
@@ -201,13 +202,10 @@ void CLeftView::OpenAdjacentEntry(int step) {
   const CZemtaDoc* document = GetZemtaDoc();
   if (!document) return;
   std::vector<QTreeWidgetItem*> days;
-  int current = -1;
-  for (QTreeWidgetItemIterator it(this); *it; ++it) {
-    if (ItemData(*it) == -1) continue;
-    const CDiaryEntry* entry = document->GetEntry(ItemData(*it));
-    if (entry && !document->Path().empty() && entry->GetPath() == document->Path()) current = static_cast<int>(days.size());
-    days.push_back(*it);
-  }
+  for (QTreeWidgetItemIterator it(this); *it; ++it)
+    if (ItemData(*it) != -1) days.push_back(*it);
+  const auto found = std::find(days.begin(), days.end(), ItemOf(document->Path()));
+  const int current = found == days.end() ? -1 : static_cast<int>(found - days.begin());
   const int next = current == -1 ? (step > 0 ? 0 : static_cast<int>(days.size()) - 1) : current + step;
   if (next < 0 || next >= static_cast<int>(days.size())) return;
   QTreeWidgetItem* day = days[static_cast<size_t>(next)];

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -35,18 +36,18 @@ QString Excerpt(const QString& text, qsizetype lineStart, qsizetype lineEnd, qsi
   return text.mid(start, std::min(kExcerptLength, lineEnd - start));
 }
 
-// Each line holding the query once, with its first match; stops at limit hits.
+// Each line holding the query once, with its first match, added to the file's
+// hits; stops when they reach limit.
 void FindLines(const TextMatcher& matcher, const QString& text, const QString& folded, int entry, int limit,
-               std::vector<SearchHit>& hits, int& found) {
+               std::vector<SearchHit>& hits) {
   int line = 0;
   qsizetype counted = 0;
-  for (qsizetype at = matcher.IndexIn(folded); at >= 0 && found < limit;) {
+  for (qsizetype at = matcher.IndexIn(folded); at >= 0 && std::cmp_less(hits.size(), limit);) {
     line += static_cast<int>(QStringView(folded).sliced(counted, at - counted).count(u'\n'));
     const qsizetype lineStart = folded.lastIndexOf(u'\n', at) + 1;
     qsizetype lineEnd = folded.indexOf(u'\n', at);
     if (lineEnd < 0) lineEnd = folded.size();
     hits.push_back({entry, line, at, matcher.QueryLength(), Excerpt(text, lineStart, lineEnd, at)});
-    ++found;
     counted = at;
     at = lineEnd < folded.size() ? matcher.IndexIn(folded, lineEnd) : -1;
   }
@@ -129,8 +130,7 @@ void EntrySearch::ReadInTurn(std::stop_token stop, const Job& job, Progress& pro
     const bool read = TextOf(job.paths[i], text);
     if (read) {
       TextMatcher::Fold(text, folded);
-      int found = 0;
-      FindLines(matcher, text, folded, static_cast<int>(i), job.limit, file.hits, found);
+      FindLines(matcher, text, folded, static_cast<int>(i), job.limit, file.hits);
     }
     file.state.store(read ? FileState::Read : FileState::Unreadable, std::memory_order_release);
   }

@@ -15,8 +15,6 @@ char16_t FoldedChar(char16_t c) {
 
 TextMatcher::TextMatcher(const QString& query) { Fold(query, m_folded); }
 
-bool TextMatcher::IsEmpty() const { return m_folded.isEmpty(); }
-
 qsizetype TextMatcher::QueryLength() const { return m_folded.size(); }
 
 void TextMatcher::Fold(QStringView text, QString& folded) {

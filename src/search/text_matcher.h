@@ -18,7 +18,6 @@ class TextMatcher {
 
   explicit TextMatcher(const QString& query);
 
-  bool IsEmpty() const;
   qsizetype QueryLength() const;
   // The text with each character in the form matching compares.
   static void Fold(QStringView text, QString& folded);
