@@ -71,19 +71,23 @@ class BaselineEditor {
   QPlainTextEdit m_edit;
 };
 
+// Each iteration starts from an empty editor; entry makes the fixture of that size.
+template <class Side>
+void RegisterLoad(FixtureFolder& fixtures, const char* kind, const std::string& (FixtureFolder::*entry)(size_t),
+                  size_t bytes, int repetitions) {
+  RegisterCase(CaseName(kind, Side::kSide, static_cast<long long>(bytes)), repetitions,
+               [&fixtures, entry, bytes](benchmark::State& state) {
+                 const std::string& path = (fixtures.*entry)(bytes);
+                 Side side;
+                 side.LoadAndPaint(path);
+                 TimeIterations(state, [&] { side.Empty(); }, [&] { side.LoadAndPaint(path); });
+               });
+}
+
 template <class Side>
 void RegisterSide(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes, const std::vector<size_t>& saveSizes,
                   int repetitions) {
-  // Load: each iteration starts from an empty editor.
-  for (const size_t bytes : loadSizes) {
-    RegisterCase(CaseName("load", Side::kSide, static_cast<long long>(bytes)), repetitions,
-                 [&fixtures, bytes](benchmark::State& state) {
-                   const std::string& path = fixtures.Text(bytes);
-                   Side side;
-                   side.LoadAndPaint(path);
-                   TimeIterations(state, [&] { side.Empty(); }, [&] { side.LoadAndPaint(path); });
-                 });
-  }
+  for (const size_t bytes : loadSizes) RegisterLoad<Side>(fixtures, "load", &FixtureFolder::Text, bytes, repetitions);
   // Save: each iteration replaces the file written before.
   for (const size_t bytes : saveSizes) {
     RegisterCase(CaseName("save", Side::kSide, static_cast<long long>(bytes)), repetitions,
@@ -104,13 +108,7 @@ void RegisterEditorCases(FixtureFolder& fixtures, const std::vector<size_t>& loa
   RegisterSide<ZemtaEditor>(fixtures, loadSizes, saveSizes, repetitions);
   RegisterSide<BaselineEditor>(fixtures, loadSizes, saveSizes, repetitions);
   // The plain editor takes a minute on such a line: Zemta is measured against its own short lines.
-  RegisterCase(CaseName("oneline", ZemtaEditor::kSide, static_cast<long long>(oneLineBytes)), repetitions,
-               [&fixtures, oneLineBytes](benchmark::State& state) {
-                 const std::string& path = fixtures.OneLine(oneLineBytes);
-                 ZemtaEditor side;
-                 side.LoadAndPaint(path);
-                 TimeIterations(state, [&] { side.Empty(); }, [&] { side.LoadAndPaint(path); });
-               });
+  RegisterLoad<ZemtaEditor>(fixtures, "oneline", &FixtureFolder::OneLine, oneLineBytes, repetitions);
 }
 
 void CheckSameTexts(FixtureFolder& fixtures, size_t bytes) {

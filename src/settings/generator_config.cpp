@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,16 +15,9 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 constexpr char kEndOfFile = '\x1A';
-// No real configuration comes near this; a larger file is refused unread.
-constexpr int64_t kMaxConfBytes = 16 * 1024 * 1024;
 
 bool IsMissing(platform::FileErrorKind error) {
   return error == platform::FileErrorKind::NotFound || error == platform::FileErrorKind::FolderNotFound;
-}
-
-platform::FileErrorKind ReadConfBytes(const CString& path, std::string& bytes) {
-  if (platform::FileSize(path) > kMaxConfBytes) return platform::FileErrorKind::TooLarge;
-  return platform::ReadWholeFile(path, bytes).error;
 }
 
 // Each line then ending, the last one lastEnding.
@@ -60,7 +52,7 @@ CGeneratorConfig::CGeneratorConfig() {
 void CGeneratorConfig::Load() {
   if (m_strConfPath.empty()) return;
   std::string raw;
-  const platform::FileErrorKind error = ReadConfBytes(m_strConfPath, raw);
+  const platform::FileErrorKind error = platform::ReadWholeFile(m_strConfPath, raw).error;
   m_stamp = StampOf(error, raw);
   if (error == platform::FileErrorKind::None) {
     ReadLines(raw);
@@ -91,7 +83,7 @@ platform::FileErrorKind CGeneratorConfig::GetLoadError() const { return m_loadEr
 bool CGeneratorConfig::ChangedOnDisk() const {
   if (m_strConfPath.empty()) return false;
   std::string raw;
-  const platform::FileErrorKind error = ReadConfBytes(m_strConfPath, raw);
+  const platform::FileErrorKind error = platform::ReadWholeFile(m_strConfPath, raw).error;
   return !(StampOf(error, raw) == m_stamp);
 }
 

@@ -198,7 +198,10 @@ bool CSettingsDlg::MayOverwriteConf() {
 void CSettingsDlg::ReportFailedWrites(const QString& confFailure, bool bPathsFailed) {
   QString message = res::Message(res::MessageId::SettingsNotSaved);
   if (!confFailure.isEmpty()) message += FailedWrite(m_config->GetConfPath(), confFailure);
-  if (bPathsFailed) message += FailedWrite(CIniFile().GetIniPath(), WriteFailureReason(CIniFile().GetIniPath()));
+  if (bPathsFailed) {
+    const CString iniPath = CIniFile().GetIniPath();
+    message += FailedWrite(iniPath, WriteFailureReason(iniPath));
+  }
   if (confFailure.isEmpty()) message += res::Message(res::MessageId::ConfSaved);
   if (!bPathsFailed) message += res::Message(res::MessageId::PathsSaved);
   message += res::Message(res::MessageId::EditsKept);
