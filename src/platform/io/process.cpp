@@ -57,12 +57,15 @@ ProcessEvent Failure(long long id, StartFailure failure) {
   return event;
 }
 
-// QProcess says only that the start failed: the program file tells why.
-StartFailure WhyNotStarted(const QString& program) {
-  const QFileInfo file(program);
-  if (file.isFile()) return file.isExecutable() ? StartFailure::Other : StartFailure::NotExecutable;
-  if (program.contains(QLatin1Char('/')) || QStandardPaths::findExecutable(program).isEmpty())
-    return StartFailure::ProgramNotFound;
+// QProcess says only that the start failed: what stands at the program's path
+// tells why, and a program that is there failed for another reason.
+StartFailure WhyNotStarted(const CString& program) {
+  switch (CheckProgram(program)) {
+    case ProgramFault::None: return StartFailure::Other;
+    case ProgramFault::NotFound:
+    case ProgramFault::IsFolder: return StartFailure::ProgramNotFound;
+    case ProgramFault::NotExecutable: return StartFailure::NotExecutable;
+  }
   return StartFailure::Other;
 }
 
@@ -124,7 +127,7 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
   process->start();
   // This waits for the program to be loaded, never for it to end.
   if (!process->waitForStarted()) {
-    const StartFailure failure = WhyNotStarted(process->program());
+    const StartFailure failure = WhyNotStarted(request.program);
     delete process;
     Deliver(receiver, Failure(id, failure));
     return -1;
