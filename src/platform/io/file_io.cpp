@@ -333,10 +333,9 @@ FileErrorKind KindOfNonFile(const struct stat& info) {
   return S_ISDIR(info.st_mode) ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile;
 }
 
-// Opens a plain file for reading; a pipe put in its place after the check
-// cannot block the open, and is refused after it.
-int OpenPlainFile(const std::string& native, FileErrorKind& failure) {
-  struct stat info {};
+// Opens a plain file for reading, info receiving the opened file's stat; a
+// pipe put in its place after the check cannot block the open, and is refused after it.
+int OpenPlainFile(const std::string& native, FileErrorKind& failure, struct stat& info) {
   if (::stat(native.c_str(), &info) == 0 && (failure = KindOfNonFile(info)) != FileErrorKind::None) return -1;
   const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -369,12 +368,11 @@ FileErrorKind ReadToEnd(int fd, std::string& data, int64_t limit) {
 
 FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit, FileVersion* version) {
   FileErrorKind failure = FileErrorKind::None;
-  const int fd = OpenPlainFile(ToNativeBytes(path), failure);
+  struct stat info {};
+  const int fd = OpenPlainFile(ToNativeBytes(path), failure, info);
   if (fd < 0) return Failed(failure);
   std::string data;
   // The size is a hint: the file may still grow or shrink while it is read.
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) info = {};
   if (info.st_size > limit) failure = FileErrorKind::TooLarge;
   if (failure == FileErrorKind::None && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
   if (failure == FileErrorKind::None) failure = ReadToEnd(fd, data, limit);

@@ -20,8 +20,7 @@ CString KeptFiles::Folder() const {
 
 CString KeptFiles::NewPath() const {
   const QString folder = ToNativePath(Folder());
-  if (QDir().mkpath(folder)) RemoveOldest(m_keep - 1);
-  const QStringList names = Names();
+  const QStringList names = QDir().mkpath(folder) ? KeepNewest(m_keep - 1) : QStringList();
   const QString newest = names.isEmpty() ? QString() : names.last();
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
   // Within one millisecond, "_001" and on sort after the name without one,
@@ -36,9 +35,13 @@ QStringList KeptFiles::Names() const {
   return QDir(ToNativePath(Folder())).entryList({QLatin1Char('*') + ToNativePath(m_suffix)}, QDir::Files, QDir::Name);
 }
 
-void KeptFiles::RemoveOldest(int leave) const {
+QStringList KeptFiles::KeepNewest(int leave) const {
   QDir folder(ToNativePath(Folder()));
   const QStringList names = Names();
-  for (qsizetype i = 0; i + leave < names.size(); ++i) folder.remove(names[i]);
+  QStringList left;
+  for (qsizetype i = 0; i < names.size(); ++i)
+    if (i + leave >= names.size() || !folder.remove(names[i])) left.append(names[i]);
+  return left;
 }
+
 }  // namespace platform

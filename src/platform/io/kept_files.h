@@ -23,7 +23,8 @@ class KeptFiles {
  private:
   // The kept files' names, in the order they were made.
   QStringList Names() const;
-  void RemoveOldest(int leave) const;
+  // Removes all but the newest leave of them; the names of those still there.
+  QStringList KeepNewest(int leave) const;
 
   CString m_folderName;
   CString m_suffix;

@@ -75,7 +75,7 @@ bool DecodeUtf8(std::string_view text, size_t pos, char32_t& c, size_t& length) 
 // A character of a name that has a plain CP932 form: one that is not a
 // separator of ours and not one of the codec's escapes.
 bool EncodeNameChar(char32_t c, std::string& out) {
-  if (c == '\\' || (c >= 0xF0000 && c <= 0xF00FF)) return false;
+  if (c == '\\' || EscapedByte(c)) return false;
   return EncodeCp932Char(c, out);
 }
 
@@ -112,8 +112,8 @@ std::string Cp932ToUtf8Name(std::string_view path, char separator) {
     const char32_t c = DecodeCp932Char(path, pos, length);
     if ((c == '\\' || c == '/') && separator != '\0') {
       out.push_back(separator);
-    } else if (c >= 0xF0000 && c <= 0xF00FF) {
-      out.push_back(static_cast<char>(c - 0xF0000));
+    } else if (const std::optional<unsigned char> escaped = EscapedByte(c)) {
+      out.push_back(static_cast<char>(*escaped));
     } else {
       AppendUtf8(c, out);
     }

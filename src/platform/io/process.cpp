@@ -10,8 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 // A QProcess kills its child when it is destroyed, and the generator must run
 // on after Zemta quits. So a started QProcess has no parent and is deleted only
@@ -25,15 +24,15 @@ namespace {
 
 long long g_lastId = 0;
 
-// What a running QProcess carries of its start: the id, and whether it was stopped.
-constexpr char kIdProperty[] = "zemtaStartId";
+// Whether StopProcess asked the run to end, carried by its QProcess.
 constexpr char kStoppedProperty[] = "zemtaStopped";
 // A run asked to end that has not ended after this long is killed.
 constexpr int kStopGraceMs = 3000;
 
-// Never destroyed itself: at exit it still holds the runs that outlive Zemta.
-std::unordered_set<QProcess*>& RunningProcesses() {
-  static auto* running = new std::unordered_set<QProcess*>;
+// The running ones by the id of their start. Never destroyed itself: at exit it
+// still holds the runs that outlive Zemta.
+std::unordered_map<long long, QProcess*>& RunningProcesses() {
+  static auto* running = new std::unordered_map<long long, QProcess*>;
   return *running;
 }
 
@@ -57,12 +56,15 @@ ProcessEvent Failure(long long id, StartFailure failure) {
   return event;
 }
 
-// QProcess says only that the start failed: the program file tells why.
-StartFailure WhyNotStarted(const QString& program) {
-  const QFileInfo file(program);
-  if (file.isFile()) return file.isExecutable() ? StartFailure::Other : StartFailure::NotExecutable;
-  if (program.contains(QLatin1Char('/')) || QStandardPaths::findExecutable(program).isEmpty())
-    return StartFailure::ProgramNotFound;
+// QProcess says only that the start failed: what stands at the program's path
+// tells why, and a program that is there failed for another reason.
+StartFailure WhyNotStarted(const CString& program) {
+  switch (CheckProgram(program)) {
+    case ProgramFault::None: return StartFailure::Other;
+    case ProgramFault::NotFound:
+    case ProgramFault::IsFolder: return StartFailure::ProgramNotFound;
+    case ProgramFault::NotExecutable: return StartFailure::NotExecutable;
+  }
   return StartFailure::Other;
 }
 
@@ -118,19 +120,18 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
                      event.crashed = status == QProcess::CrashExit;
                      event.stopped = process->property(kStoppedProperty).toBool();
                      Deliver(receiver, event);
-                     RunningProcesses().erase(process);
+                     RunningProcesses().erase(id);
                      process->deleteLater();
                    });
   process->start();
   // This waits for the program to be loaded, never for it to end.
   if (!process->waitForStarted()) {
-    const StartFailure failure = WhyNotStarted(process->program());
+    const StartFailure failure = WhyNotStarted(request.program);
     delete process;
     Deliver(receiver, Failure(id, failure));
     return -1;
   }
-  process->setProperty(kIdProperty, id);
-  RunningProcesses().insert(process);
+  RunningProcesses().emplace(id, process);
   ProcessEvent started;
   started.id = id;
   Deliver(receiver, started);
@@ -138,11 +139,9 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
 }
 
 bool StopProcess(long long id) {
-  const auto& running = RunningProcesses();
-  const auto found = std::find_if(running.begin(), running.end(),
-                                  [id](const QProcess* process) { return process->property(kIdProperty) == id; });
-  if (found == running.end()) return false;
-  QProcess* process = *found;
+  const auto found = RunningProcesses().find(id);
+  if (found == RunningProcesses().end()) return false;
+  QProcess* process = found->second;
   process->setProperty(kStoppedProperty, true);
   process->terminate();
   // The process is the timer's context: once it finished and went, no kill comes.

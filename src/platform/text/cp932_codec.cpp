@@ -19,7 +19,6 @@ namespace platform {
 namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-constexpr char32_t kEscapeBase = 0xF0000;
 
 bool IsTrailByte(unsigned byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
@@ -222,7 +221,7 @@ struct Tables {
       }
     }
     length = 1;
-    return single[lead] != kInvalid ? single[lead] : kEscapeBase + lead;
+    return single[lead] != kInvalid ? single[lead] : kCp932EscapeBase + lead;
   }
 };
 
@@ -230,8 +229,6 @@ const Tables& GetTables() {
   static const Tables tables;
   return tables;
 }
-
-bool IsEscape(char32_t character) { return character >= kEscapeBase && character <= kEscapeBase + 0xFF; }
 
 // The code point at i, i moved onto its last unit; a lone surrogate stays as it
 // is (CP932 cannot hold it).
@@ -258,8 +255,8 @@ void SplitCodePoints(const QString& text, std::u32string& characters, std::vecto
 // before, to find its code.
 char* EncodeOne(const Tables& tables, char32_t character, const Cp932Forms* forms,
                 std::map<char32_t, size_t>& occurrences, char* out) {
-  if (IsEscape(character)) {
-    *out++ = static_cast<char>(character - kEscapeBase);
+  if (const std::optional<unsigned char> byte = EscapedByte(character)) {
+    *out++ = static_cast<char>(*byte);
     return out;
   }
   // Only the characters with more than one code are ever remembered.
@@ -354,7 +351,7 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype start = i;
     const char32_t character = CodePointAt(text, i);
-    escaped = escaped || IsEscape(character);
+    escaped = escaped || EscapedByte(character).has_value();
     out = EncodeOne(tables, character, forms, occurrences, out);
     if (out == nullptr) return Refuse(text, character, start);
   }
@@ -369,12 +366,12 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms) {
   if (changed == std::string::npos) return result;
   // An escaped lead byte that paired with what follows is blamed on what follows,
   // which is what the user typed, and named as the cause.
-  const auto lead = static_cast<unsigned char>(characters[changed] - kEscapeBase);
-  if (!IsEscape(characters[changed]) || !IsLeadByte(lead) || changed + 1 == characters.size()) {
+  const std::optional<unsigned char> lead = EscapedByte(characters[changed]);
+  if (!lead || !IsLeadByte(*lead) || changed + 1 == characters.size()) {
     return Refuse(text, characters[changed], starts[changed]);
   }
   Cp932EncodeResult refused = Refuse(text, characters[changed + 1], starts[changed + 1]);
-  refused.leadByteBefore = lead;
+  refused.leadByteBefore = *lead;
   return refused;
 }
 

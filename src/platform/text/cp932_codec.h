@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,16 @@ Cp932EncodeResult EncodeCp932(const QString& text, const Cp932Forms* forms = nul
 // U+F0000 + byte for a byte that is not valid CP932 (a lone lead byte included);
 // length receives its size in bytes.
 char32_t DecodeCp932Char(std::string_view bytes, size_t pos, size_t& length);
+
+// The stand-in of the byte b that is not valid CP932 is kCp932EscapeBase + b.
+inline constexpr char32_t kCp932EscapeBase = 0xF0000;
+
+// The byte a decoded character stands in for; nothing for a character that
+// stands for itself.
+inline std::optional<unsigned char> EscapedByte(char32_t character) {
+  if (character < kCp932EscapeBase || character > kCp932EscapeBase + 0xFF) return std::nullopt;
+  return static_cast<unsigned char>(character - kCp932EscapeBase);
+}
 
 // Appends the CP932 code of a character; false, with nothing appended, when CP932
 // cannot hold it (the escapes U+F0000 + byte are not characters here).

@@ -9,16 +9,12 @@ namespace platform {
 
 namespace {
 
-// The CP932 decoder's stand-ins for bytes it cannot read.
-constexpr char32_t kEscapeBase = 0xF0000;
-
 QString EscapeUndecodable(const QString& decoded) {
   QString shown;
   shown.reserve(decoded.size());
   for (const char32_t character : decoded.toUcs4()) {
-    if (character >= kEscapeBase && character <= kEscapeBase + 0xFF) {
-      const auto byte = static_cast<unsigned>(character - kEscapeBase);
-      shown += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    if (const std::optional<unsigned char> byte = EscapedByte(character)) {
+      shown += QStringLiteral("\\x") + QString::number(*byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
     } else {
       shown += QString::fromUcs4(&character, 1);
     }

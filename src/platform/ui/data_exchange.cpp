@@ -2,7 +2,6 @@
 
 #include "platform/prompt/prompts.h"
 #include "platform/ui/field_text.h"
-#include "platform/prompt/prompts.h"
 #include "platform/ui/ui_texts.h"
 
 #include <QAbstractButton>
