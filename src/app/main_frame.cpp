@@ -16,9 +16,10 @@
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
 #include "res/command_ids.h"
-#include "settings/ini_file.h"
 #include "res/messages.h"
 #include "res/tool_bars.h"
+#include "settings/ini_file.h"
+#include "settings/tool_settings.h"
 
 #include <QAction>
 #include <QCloseEvent>
