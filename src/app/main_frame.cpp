@@ -21,7 +21,6 @@
 #include "settings/ini_file.h"
 #include "settings/tool_settings.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -147,8 +146,8 @@ QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
       [this](const platform::ProcessEvent& end, const QString& lastLine) { OnRunShown(end, lastLine); });
   side->addWidget(m_pBuildOutput);
   side->setChildrenCollapsible(false);
-  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput, *this);
-  if (QAction* item = FindMenuAction(ID_VIEW_BUILD_OUTPUT)) item->setCheckable(true);
+  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput);
+  AddControlBar(m_pBuildOutput, ID_VIEW_BUILD_OUTPUT);
   return side;
 }
 
