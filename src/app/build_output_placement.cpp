@@ -1,10 +1,8 @@
 #include "app/build_output_placement.h"
 
 #include "app/user_settings.h"
-#include "platform/ui/command_target.h"
-#include "res/command_ids.h"
 
-#include <QPointer>
+#include <QEvent>
 #include <QSettings>
 #include <QSplitter>
 
@@ -16,7 +14,7 @@ constexpr int kFirstHeight = 150;
 
 }  // namespace
 
-CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane, platform::ui::CommandTarget& commands)
+CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane)
     : m_splitter(splitter), m_pane(pane) {
   const QSettings settings(UserSettingsOrganisation(), UserSettingsApplication());
   const int height = std::max(1, settings.value(kHeightKey, kFirstHeight).toInt());
@@ -24,22 +22,20 @@ CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane,
   m_splitter.setStretchFactor(1, 0);
   m_splitter.setSizes({std::max(1, m_splitter.height() - height), height});
   m_pane.setVisible(settings.value(kShownKey, false).toBool());
-  QObject::connect(&m_splitter, &QSplitter::splitterMoved, [this] { StoreHeight(); });
-  // The frame's table outlives its widgets while it is taken down.
-  QPointer<QWidget> guarded(&m_pane);
-  commands.AddHandler(ID_VIEW_BUILD_OUTPUT, [this, guarded] {
-    if (guarded) SetShown(guarded->isHidden());
-  });
-  commands.AddUpdateHandler(ID_VIEW_BUILD_OUTPUT, [guarded](platform::ui::CommandState& state) {
-    state.checked = guarded && !guarded->isHidden();
-  });
+  // Watched only after the kept state is set, so that a start writes nothing.
+  m_pane.installEventFilter(this);
+  connect(&m_splitter, &QSplitter::splitterMoved, this, [this] { StoreHeight(); });
 }
 
-void CBuildOutputPlacement::Show() { SetShown(true); }
+void CBuildOutputPlacement::Show() { m_pane.show(); }
 
-void CBuildOutputPlacement::SetShown(bool shown) {
-  m_pane.setVisible(shown);
-  QSettings(UserSettingsOrganisation(), UserSettingsApplication()).setValue(kShownKey, shown);
+// The pane's own shows and hides only, not those of the window around it.
+bool CBuildOutputPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &m_pane && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    QSettings(UserSettingsOrganisation(), UserSettingsApplication())
+        .setValue(kShownKey, event->type() == QEvent::ShowToParent);
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // Only the user's moves of the handle: a hidden pane keeps the height it had.

@@ -16,11 +16,11 @@
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
 #include "res/command_ids.h"
-#include "settings/ini_file.h"
 #include "res/messages.h"
 #include "res/tool_bars.h"
+#include "settings/ini_file.h"
+#include "settings/tool_settings.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -146,8 +146,8 @@ QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
       [this](const platform::ProcessEvent& end, const QString& lastLine) { OnRunShown(end, lastLine); });
   side->addWidget(m_pBuildOutput);
   side->setChildrenCollapsible(false);
-  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput, *this);
-  if (QAction* item = FindMenuAction(ID_VIEW_BUILD_OUTPUT)) item->setCheckable(true);
+  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput);
+  AddControlBar(m_pBuildOutput, ID_VIEW_BUILD_OUTPUT);
   return side;
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "app/build_output_placement.h"
-#include "app/recovery_keeper.h"
-#include "platform/event/connection.h"
 #include "app/editor_appearance.h"
 #include "app/entry_counts.h"
+#include "app/recovery_keeper.h"
+#include "platform/event/connection.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/status_bar.h"
 #include "runner/generator_builder.h"
 #include "settings/generator_config.h"
-#include "settings/tool_settings.h"
 #include "settings_dialog/settings_dlg.h"
 
-#include <QDate>
 #include <QSplitter>
 #include <QToolBar>
 

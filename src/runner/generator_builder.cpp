@@ -77,5 +77,3 @@ void CGeneratorBuilder::SetLogHeader(std::function<std::string(const BuildRun&)>
 }
 
 const std::optional<BuildRun>& CGeneratorBuilder::GetLastRun() const { return m_pRunner->GetLastRun(); }
-
-CString CGeneratorBuilder::GetLogFolder() const { return m_pRunner->GetLogFolder(); }

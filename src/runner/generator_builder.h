@@ -46,7 +46,6 @@ class CGeneratorBuilder {
   // See CRubyRunner. After Init.
   void SetLogHeader(std::function<std::string(const BuildRun&)> compose);
   const std::optional<BuildRun>& GetLastRun() const;
-  CString GetLogFolder() const;
 
  private:
   CString GetRunFolder() const;
