@@ -47,7 +47,7 @@ const std::string& FileStamp::Hash() const { return m_hash; }
 
 std::string FileStamp::HashOf(std::string_view bytes) {
   const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                                   QCryptographicHash::Sha256);
+                                                   QCryptographicHash::Blake2b_256);
   return hash.toHex().toStdString();
 }
 

@@ -33,7 +33,8 @@ class FileStamp {
   // file or it could not be read.
   const std::string& Hash() const;
 
-  // The hash a stamp takes of a file's bytes.
+  // The hash a stamp takes of a file's bytes: BLAKE2b-256, which Qt computes
+  // several times faster than SHA-256, since every entry opened or saved is hashed.
   static std::string HashOf(std::string_view bytes);
 
  private:
