@@ -42,6 +42,11 @@ int ReadLeadingInt(std::string_view text) {
                                      static_cast<long long>(INT_MAX)));
 }
 
+// The word, then a blank and anything: Ruby's form of a block's first and last line.
+bool StartsWithWord(std::string_view line, std::string_view word) {
+  return line.size() > word.size() && line.substr(0, word.size()) == word && platform::IsBlank(line[word.size()]);
+}
+
 }  // namespace
 
 CGeneratorConfig::CGeneratorConfig() {
@@ -62,6 +67,11 @@ void CGeneratorConfig::Load() {
 }
 
 void CGeneratorConfig::Reload() {
+  ClearModel();
+  Load();
+}
+
+void CGeneratorConfig::ClearModel() {
   m_nTopicCount = 0;
   m_nFilterCount = 0;
   m_mapKeys.clear();
@@ -75,7 +85,6 @@ void CGeneratorConfig::Reload() {
   m_listTopicRead.clear();
   m_loadError = platform::FileErrorKind::None;
   m_stamp = FileStamp();
-  Load();
 }
 
 platform::FileErrorKind CGeneratorConfig::GetLoadError() const { return m_loadError; }
@@ -106,7 +115,9 @@ void CGeneratorConfig::ReadLines(const std::string& bytes) {
     FileLine line;
     line.text = text.substr(start, end - start);
     line.ending = text.substr(end, next - end);
-    line.kind = ReadLine(line.text, bInBlock, line.key);
+    // A bare CR inside a line: the reader takes the text before it, and the
+    // line keeps its bytes unless its key is edited.
+    line.kind = ReadLine(line.text.substr(0, line.text.find('\r')), bInBlock, line.key);
     m_fileLines.push_back(std::move(line));
     start = next;
   }
@@ -119,6 +130,16 @@ void CGeneratorConfig::ReadLines(const std::string& bytes) {
 CGeneratorConfig::LineKind CGeneratorConfig::ReadLine(const CString& line, bool& bInBlock, CString& key) {
   if (line == "=begin" || line == "=end") {
     bInBlock = !bInBlock;
+    return LineKind::Other;
+  }
+  // Followed by a blank and more, the two words do what Ruby does with them:
+  // "=begin old" opens a block, and only an "=end" closes it.
+  if (!bInBlock && StartsWithWord(line, "=begin")) {
+    bInBlock = true;
+    return LineKind::Other;
+  }
+  if (bInBlock && StartsWithWord(line, "=end")) {
+    bInBlock = false;
     return LineKind::Other;
   }
   if (bInBlock || line.empty() || line[0] == '#') return LineKind::Other;
@@ -158,24 +179,27 @@ int CGeneratorConfig::ParseTopicLine(const CString& line) {
 }
 
 // A configuration that could not be read is never written: the model would
-// put empty values over the user's own.
+// put empty values over the user's own. A file that is there keeps its lines;
+// the writer's own form is for a file that is not there yet.
 int CGeneratorConfig::Save() {
   if (m_strConfPath.empty() || m_loadError != platform::FileErrorKind::None) return -1;
-  const std::string bytes = HasReadLines() ? ComposeIntoLines() : platform::TextModeEncode(ComposeFile());
+  const bool bFileThere = m_stamp.error == platform::FileErrorKind::None;
+  const std::string bytes = bFileThere ? ComposeIntoLines() : platform::TextModeEncode(ComposeFile());
   if (!platform::WriteFileAtomic(m_strConfPath, bytes).ok()) return -1;
+  // The lines written are the file's lines now: the next Save changes them,
+  // not the ones first read.
+  ClearModel();
+  ReadLines(bytes);
   m_stamp = StampOf(platform::FileErrorKind::None, bytes);
   return 0;
 }
 
-bool CGeneratorConfig::HasReadLines() const {
-  return std::any_of(m_fileLines.begin(), m_fileLines.end(),
-                     [](const FileLine& line) { return line.kind != LineKind::Other; });
-}
-
 // Keys in map order, then FILTER lines, then TOPIC lines; LF ends every line.
+// A key with no value is left out: Ruby would take the next line for it.
 CString CGeneratorConfig::ComposeFile() const {
   std::vector<CString> lines;
-  for (const auto& [key, value] : m_mapKeys) lines.push_back(ComposeKeyLine(key));
+  for (const auto& [key, value] : m_mapKeys)
+    if (!value.empty()) lines.push_back(ComposeKeyLine(key));
   AppendFilterLines(lines);
   AppendTopicLines(lines);
   return JoinComposed(lines, "\n", "\n");
@@ -183,7 +207,8 @@ CString CGeneratorConfig::ComposeFile() const {
 
 // Unchanged lines stay byte for byte; a changed list goes where its first line
 // stood, and what the file lacks follows its last key line (or comes before its
-// first list line when it has no key line).
+// first list line when it has no key line, or after its last line when it has
+// neither).
 std::string CGeneratorConfig::ComposeIntoLines() const {
   const std::string separator = FirstLineEnding();
   const bool bFiltersChanged = m_listFilter != m_listFilterRead;
@@ -203,7 +228,8 @@ std::string CGeneratorConfig::ComposeIntoLines() const {
     if (i == firstTaken && lastKey == npos) out += JoinComposed(added, separator, separator);
     std::vector<CString> composed;
     if (line.kind == LineKind::Key && m_setChanged.count(line.key) != 0) {
-      composed.push_back(ComposeKeyLine(line.key));
+      const size_t cr = line.text.find('\r');
+      composed.push_back(ComposeKeyLine(line.key) + (cr == npos ? CString() : line.text.substr(cr)));
     } else if (line.kind == LineKind::Filter && bFiltersChanged) {
       if (!std::exchange(bFiltersWritten, true)) AppendFilterLines(composed);
     } else if (line.kind == LineKind::Topic && bTopicsChanged) {
@@ -216,6 +242,11 @@ std::string CGeneratorConfig::ComposeIntoLines() const {
       if (line.ending.empty()) out += separator;
       out += JoinComposed(added, separator, line.ending.empty() ? std::string() : separator);
     }
+  }
+  // Nothing the reader takes: what is new follows the file's last line.
+  if (firstTaken == npos && !added.empty()) {
+    if (!m_fileLines.empty() && m_fileLines.back().ending.empty()) out += separator;
+    out += JoinComposed(added, separator, separator);
   }
   return out + m_strTail;
 }

@@ -24,9 +24,9 @@ struct TopicEntry {
 // list and the TOPIC list. Loaded when built and by Reload; written back only by Save.
 // Every keyed accessor finds its key or inserts it with an empty value. No
 // stored value holds a line break: the setters and appends join the lines.
-// The lines as read are kept too, so that Save changes only the lines of what
-// the user changed: a setter given the value that the getter read keeps the
-// key's raw text as the file has it.
+// The lines as read (and, after a Save, as written) are kept too, so that Save
+// changes only the lines of what the user changed: a setter given the value
+// that the getter read keeps the key's raw text as the file has it.
 class CGeneratorConfig {
  public:
   CGeneratorConfig();
@@ -151,6 +151,8 @@ class CGeneratorConfig {
   // raw text the file had and counts as unchanged; else it takes stored.
   int StoreValue(const CString& key, const CString& stored, bool bAsRead);
   CString RawAsRead(const CString& key) const;
+  // Forgets every value and every line.
+  void ClearModel();
   void ReadLines(const std::string& bytes);
   LineKind ReadLine(const CString& line, bool& bInBlock, CString& key);
   // The whole model in the writer's own form, for a file that has none of the
@@ -164,7 +166,6 @@ class CGeneratorConfig {
   void AppendTopicLines(std::vector<CString>& lines) const;
   std::string FirstLineEnding() const;
   bool HasLineOf(LineKind kind) const;
-  bool HasReadLines() const;
 
   int m_nTopicCount = 0;
   int m_nFilterCount = 0;

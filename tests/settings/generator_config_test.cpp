@@ -28,6 +28,14 @@ class GeneratorConfigTest : public testing::Test {
     handle = std::make_unique<GeneratorConfigHandle>();
     return **handle;
   }
+  // A model of a velkin.conf that is not there yet: Save writes it in the writer's own form.
+  CGeneratorConfig& LoadMissing() {
+    Load("");
+    handle.reset();
+    std::filesystem::remove(workspace.ConfPath());
+    handle = std::make_unique<GeneratorConfigHandle>();
+    return **handle;
+  }
   std::string SaveAndRead() {
     EXPECT_EQ((*handle)->Save(), 0);
     return workspace.folder.Read("velkin.conf");
@@ -48,8 +56,6 @@ class GeneratorConfigTest : public testing::Test {
 struct ReadCase {
   const char* what;
   std::string file;
-  // The reader took a line: an unchanged model writes the file back as it was.
-  bool kept;
   int filters;
   int topics;
 };
@@ -63,44 +69,44 @@ TEST_P(GeneratorConfigReader, LoadsAndSavesTheLines) {
   CGeneratorConfig& config = Load(c.file);
   EXPECT_EQ(config.GetFilterCount(), c.filters);
   EXPECT_EQ(config.GetTopicCount(), c.topics);
-  EXPECT_EQ(SaveAndRead(), c.kept ? c.file : std::string());
+  // An unchanged model writes every file back as it was.
+  EXPECT_EQ(SaveAndRead(), c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, GeneratorConfigReader,
     testing::Values(
-        ReadCase{"later key replaces earlier", "K = 1\nK = 2\n", true, 0, 0},
-        ReadCase{"split at the first =", "K = a=b = c\n", true, 0, 0},
-        ReadCase{"blanks trimmed around key and value", " \tK\t=  'v w' \t\n", true, 0, 0},
-        ReadCase{"block hides every kind of line", "=begin\nFILTER = 'x'\nTOPIC = t\nK = 1\n=end\nJ = 2\n", true, 0, 0},
-        ReadCase{"=end outside a block starts one", "=end\nK = 1\n=begin\nJ = 2\n", true, 0, 0},
-        ReadCase{"=begin also ends a block", "=begin\nK = 1\n=begin\nJ = 2\n", true, 0, 0},
-        ReadCase{"=begin with more text is an empty key", "=begin with text\nK = 1\n", true, 0, 0},
-        ReadCase{"=begin with a blank is no block", "=begin \nK = 1\n", true, 0, 0},
-        ReadCase{"=begin ended by CR LF is a block", "=begin\r\nK = 1\r\n", false, 0, 0},
-        ReadCase{"comment", "# K = 1\n#\n", false, 0, 0},
-        ReadCase{"indented # is a key", "  # K = 1\n", true, 0, 0},
-        ReadCase{"blank lines and lines without =", "\n   \n\t\nno equals here\n", false, 0, 0},
-        ReadCase{"FILTER keeps its quotes", "FILTER = 'a b'\n", true, 1, 0},
-        ReadCase{"key starting with FILTER", "FILTERS='b'\n", true, 1, 0},
-        ReadCase{"blank before FILTER makes a key", " FILTER = 'c'\n", true, 0, 0},
-        ReadCase{"FILTER without = adds nothing", "FILTER this\nK = 1\n", true, 0, 0},
-        ReadCase{"TOPIC split at the first TAB", "TOPIC = a.html\tRuby|Perl\n", true, 0, 1},
-        ReadCase{"TOPIC without TAB", "TOPIC = b.html\n", true, 0, 1},
-        ReadCase{"blanks before TOPIC, none around =", "  TOPIC=c.html\n", true, 0, 1},
-        ReadCase{"blanks next to the TAB stay", "TOPIC = a \t\t c \n", true, 0, 1},
-        ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", true, 0, 1},
-        ReadCase{"TOPICS is a key", "TOPICS = x\n", true, 0, 0},
-        ReadCase{"TOPIC alone is skipped", "TOPIC\n", false, 0, 0},
-        ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n",
-                 true, 2, 2},
-        ReadCase{"last line without LF", "A = 1\r\nB = 2", true, 0, 0},
-        ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", true, 0, 0},
-        ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n", true, 0, 0},
+        ReadCase{"later key replaces earlier", "K = 1\nK = 2\n", 0, 0},
+        ReadCase{"split at the first =", "K = a=b = c\n", 0, 0},
+        ReadCase{"blanks trimmed around key and value", " \tK\t=  'v w' \t\n", 0, 0},
+        ReadCase{"block hides every kind of line", "=begin\nFILTER = 'x'\nTOPIC = t\nK = 1\n=end\nJ = 2\n", 0, 0},
+        ReadCase{"=end outside a block starts one", "=end\nK = 1\n=begin\nJ = 2\n", 0, 0},
+        ReadCase{"=begin also ends a block", "=begin\nK = 1\n=begin\nJ = 2\n", 0, 0},
+        ReadCase{"=begin with more text is an empty key", "=begin with text\nK = 1\n", 0, 0},
+        ReadCase{"=begin with a blank and more opens a block", "=begin old\nK = 1\n=end old\n", 0, 0},
+        ReadCase{"=begin ended by CR LF is a block", "=begin\r\nK = 1\r\n", 0, 0},
+        ReadCase{"comment", "# K = 1\n#\n", 0, 0},
+        ReadCase{"indented # is a key", "  # K = 1\n", 0, 0},
+        ReadCase{"blank lines and lines without =", "\n   \n\t\nno equals here\n", 0, 0},
+        ReadCase{"FILTER keeps its quotes", "FILTER = 'a b'\n", 1, 0},
+        ReadCase{"key starting with FILTER", "FILTERS='b'\n", 1, 0},
+        ReadCase{"blank before FILTER makes a key", " FILTER = 'c'\n", 0, 0},
+        ReadCase{"FILTER without = adds nothing", "FILTER this\nK = 1\n", 0, 0},
+        ReadCase{"TOPIC split at the first TAB", "TOPIC = a.html\tRuby|Perl\n", 0, 1},
+        ReadCase{"TOPIC without TAB", "TOPIC = b.html\n", 0, 1},
+        ReadCase{"blanks before TOPIC, none around =", "  TOPIC=c.html\n", 0, 1},
+        ReadCase{"blanks next to the TAB stay", "TOPIC = a \t\t c \n", 0, 1},
+        ReadCase{"TAB right after = is trimmed", "TOPIC = \tcond\n", 0, 1},
+        ReadCase{"TOPICS is a key", "TOPICS = x\n", 0, 0},
+        ReadCase{"TOPIC alone is skipped", "TOPIC\n", 0, 0},
+        ReadCase{"keys, then FILTER, then TOPIC", "TOPIC = t\nFILTER = f\nZ = 1\nTOPIC = u\nA = 2\nFILTER = g\n", 2, 2},
+        ReadCase{"last line without LF", "A = 1\r\nB = 2", 0, 0},
+        ReadCase{"0x1A ends the file", "A = 1\n\x1A" "B = 2\n", 0, 0},
+        ReadCase{"keys in order", "OUTPUT_DIRECTORY = 'o'\nLOG_DIRECTORY = 'l'\nLF2BR = true\n", 0, 0},
         // Character values, not bytes: "ｱ" (0xB1) < "ア" (0x8341) < "亜" (0x889F) < "亜" + "ア".
         ReadCase{"non-ASCII keys by character value",
-                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n", true, 0, 0},
-        ReadCase{"empty file", "", false, 0, 0}));
+                 "\x88\x9F\x83\x41 = 4\n\x83\x41 = 2\n\x88\x9F = 3\n\xB1 = 1\nZ = 0\n", 0, 0},
+        ReadCase{"empty file", "", 0, 0}));
 
 TEST_F(GeneratorConfigTest, TheFixtureLoadsAndSavesAsExpected) {
   CGeneratorConfig& config = Load(ReadFixture("velkin.conf"));
@@ -141,10 +147,44 @@ TEST_F(GeneratorConfigTest, ASavedFileLoadsBackToTheSameModel) {
   EXPECT_EQ(SaveAndRead(), saved);
 }
 
-TEST_F(GeneratorConfigTest, SaveOfAnEmptyModelWritesNoBytes) {
-  Load("# only a comment\n=begin\nK = 1\n=end\n");
+TEST_F(GeneratorConfigTest, SaveOfAnEmptyModelMakesAMissingFileOfNoBytes) {
+  LoadMissing();
   EXPECT_EQ(SaveAndRead(), "");
   EXPECT_TRUE(workspace.folder.Exists("velkin.conf"));
+}
+
+// What the reader takes from lines Ruby reads its own way.
+TEST_F(GeneratorConfigTest, BlocksAndBareCarriageReturnsReadAsRubyReadsThem) {
+  struct Case {
+    const char* what;
+    std::string file;
+    int maxDiary;
+    int lf2br;
+  };
+  const std::vector<Case> cases = {
+      {"=begin and =end with more text", "=begin old\nMAX_DIARY = 5\n=end old\nMAX_DIARY = 7\n", 7, 0},
+      {"a TAB after the words", "=begin\tx\nMAX_DIARY = 5\n=end\tx\nLF2BR = true\n", 0, 1},
+      {"=begin with more text inside a block", "=begin\n=begin old\nMAX_DIARY = 5\n=end\nMAX_DIARY = 7\n", 7, 0},
+      {"=beginx is a key line", "=beginx\nMAX_DIARY = 5\n", 5, 0},
+      {"=end with more text outside a block", "=end old\nMAX_DIARY = 5\n", 5, 0},
+      {"a value ends at a bare CR", "MAX_DIARY = 5\rLF2BR = true\r\n", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGeneratorConfig& config = Load(c.file);
+    EXPECT_EQ(config.GetMaxDiary(), c.maxDiary);
+    EXPECT_EQ(config.GetLf2br(), c.lf2br);
+  }
+}
+
+TEST_F(GeneratorConfigTest, AKeyTheLastSaveAddedIsWrittenEmptyWhenEmptied) {
+  CGeneratorConfig& config = Load("A = 1\n");
+  config.SetTopicChar("x");
+  EXPECT_EQ(SaveAndRead(), "A = 1\nTOPIC_CHAR = 'x'\n");
+  config.SetTopicChar("");
+  EXPECT_EQ(SaveAndRead(), "A = 1\nTOPIC_CHAR = ''\n");
+  config.SetTopicChar(config.GetTopicChar());
+  EXPECT_EQ(SaveAndRead(), "A = 1\nTOPIC_CHAR = ''\n");
 }
 
 TEST_F(GeneratorConfigTest, SaveReplacesTheWholeFile) {
@@ -295,7 +335,6 @@ TEST_F(GeneratorConfigTest, NumberKindsReadTheirRawValues) {
 TEST_F(GeneratorConfigTest, EveryGetterInsertsAMissingKeyEmpty) {
   CGeneratorConfig& config = Load("");
   EXPECT_EQ(config.GetLf2br(), 0);
-  EXPECT_EQ(SaveAndRead(), "LF2BR = \r\n");
 
   const std::vector<CString (CGeneratorConfig::*)()> textGetters = {
       &CGeneratorConfig::GetLogDirectory,       &CGeneratorConfig::GetOutputDirectory,
@@ -312,12 +351,13 @@ TEST_F(GeneratorConfigTest, EveryGetterInsertsAMissingKeyEmpty) {
       &CGeneratorConfig::GetMaxDiary};
   for (auto getter : textGetters) EXPECT_EQ((config.*getter)(), "");
   for (auto getter : numberGetters) EXPECT_EQ((config.*getter)(), 0);
-  EXPECT_EQ(SaveAndRead(),
-            "ANCHOR_EACH_TOPIC = \r\nDATEFORMAT_LASTEST = \r\nDATEFORMAT_PASTDAYS = \r\nHEADER_LASTEST = \r\n"
-            "HEADER_PASTDAYS = \r\nLASTEST_FILENAME = \r\nLF2BR = \r\nLOG_DIRECTORY = \r\nMAX_DIARY = \r\n"
-            "MONTH_PART_NAMES = \r\nOUTPUT_DIRECTORY = \r\nOUTPUT_KCODE = \r\nPARAGRAPH_ANCHOR = \r\n"
-            "SHOW_VERSION = \r\nSKELTON_LASTEST = \r\nSKELTON_PASTDAYS = \r\nSPLIT_LASTEST = \r\n"
-            "SPLIT_PASTDAYS = \r\nTOPIC_CHAR = \r\nTOPIC_DATE_FORMAT = \r\nTOPIC_MONTH_FORMAT = \r\n");
+  // A key that was only read gets no line, also in a new file: "KEY = " with
+  // nothing after it would make Ruby take the next line for its value.
+  EXPECT_EQ(SaveAndRead(), "");
+  CGeneratorConfig& missing = LoadMissing();
+  EXPECT_EQ(missing.GetLf2br(), 0);
+  missing.SetMaxDiary(3);
+  EXPECT_EQ(SaveAndRead(), "MAX_DIARY = 3\r\n");
 }
 
 TEST_F(GeneratorConfigTest, KeysDifferByCase) {
@@ -361,7 +401,7 @@ TEST_F(GeneratorConfigTest, TextKindsStoreTheirForm) {
   };
   for (const TextSetCase& c : cases) {
     SCOPED_TRACE(c.key + (" <- " + c.argument));
-    CGeneratorConfig& config = Load("");
+    CGeneratorConfig& config = LoadMissing();
     EXPECT_EQ((config.*c.setter)(c.argument), 0);
     EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.stored + "\r\n");
   }
@@ -389,7 +429,7 @@ TEST_F(GeneratorConfigTest, NumberKindsStoreTheirForm) {
   };
   for (const NumberSetCase& c : cases) {
     SCOPED_TRACE(c.key + (" <- " + std::to_string(c.argument)));
-    CGeneratorConfig& config = Load("");
+    CGeneratorConfig& config = LoadMissing();
     EXPECT_EQ((config.*c.setter)(c.argument), 0);
     EXPECT_EQ(SaveAndRead(), std::string(c.key) + " = " + c.stored + "\r\n");
   }
@@ -406,7 +446,8 @@ TEST_F(GeneratorConfigTest, SetOutputKcodeRefusesCodesOutsideOneToThree) {
   EXPECT_EQ(SaveAndRead(), "");
   EXPECT_EQ(empty.GetOutputKcode(), 0);
   EXPECT_EQ(empty.SetOutputKcode(empty.GetOutputKcode()), -1);
-  EXPECT_EQ(SaveAndRead(), "OUTPUT_KCODE = \r\n");
+  // Only read, never given a value: no line for it.
+  EXPECT_EQ(SaveAndRead(), "");
 }
 
 TEST_F(GeneratorConfigTest, QuoteWrapsAndUnquoteRemovesEveryQuote) {
@@ -558,8 +599,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "A = 1\nFILTER = 'f'\nTOPIC = t.html\tc\n# end\n"},
         EditCase{"a file of lists alone gets its new keys before them", "# c\nFILTER = 'a'\n",
                  [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "# c\nMAX_DIARY = 2\nFILTER = 'a'\n"},
-        EditCase{"a file of comments alone is written in the writer's form", "# only\n\n",
-                 [](CGeneratorConfig& config) { config.SetTopicChar(config.GetTopicChar()); }, "TOPIC_CHAR = ''\r\n"}));
+        EditCase{"a file of comments alone keeps them, new keys after its last line", "# only\n\n",
+                 [](CGeneratorConfig& config) {
+                   config.SetTopicChar(config.GetTopicChar());
+                   config.SetMaxDiary(2);
+                 },
+                 "# only\n\nMAX_DIARY = 2\n"},
+        EditCase{"a last comment without an ending", "# a\n# b",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "# a\n# b\nMAX_DIARY = 2\n"},
+        EditCase{"an empty file", "", [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "MAX_DIARY = 2\r\n"},
+        EditCase{"keys only inside a block", "=begin\nMAX_DIARY = 1\n=end\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "=begin\nMAX_DIARY = 1\n=end\nMAX_DIARY = 2\n"},
+        EditCase{"a file that starts with 0x1A keeps what follows it", "\x1A" "A = 1\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(2); }, "MAX_DIARY = 2\r\n\x1A" "A = 1\n"},
+        EditCase{"a bare CR inside a line given back as read", "LOG_DIRECTORY = 'a/log'\rMAX_DIARY = 5\r\nLF2BR = true\r\n",
+                 StoreWhatWasRead, "LOG_DIRECTORY = 'a/log'\rMAX_DIARY = 5\r\nLF2BR = true\r\n"},
+        EditCase{"an edited key keeps what follows a bare CR", "MAX_DIARY = 5\rX = 1\r\n",
+                 [](CGeneratorConfig& config) { config.SetMaxDiary(6); }, "MAX_DIARY = 6\rX = 1\r\n"}));
 
 TEST_F(GeneratorConfigTest, AValueLongerThanAnyEditAllowsStaysWhole) {
   const std::string file = "SPLIT_LASTEST = '" + std::string(40000, 'x') + "'\n";

@@ -33,13 +33,40 @@ std::string HandWrittenConf() {
          "TOPIC = a.html\tA\r\n";
 }
 
+// Files whose lines the reader takes few or none of, and lines Ruby reads its own way.
+std::vector<std::string> CornerConfs() {
+  return {"# one\r\n# two\r\n# three\r\n",
+          "",
+          "=begin\r\nMAX_DIARY = 5\r\nLOG_DIRECTORY = './log'\r\n=end\r\n",
+          "\x1A" "MAX_DIARY = 5\r\n",
+          "LOG_DIRECTORY = './log'\rMAX_DIARY = 5\rLF2BR = true\r\n",
+          "=begin old\r\nMAX_DIARY = 5\r\n=end old\r\nMAX_DIARY = 7\r\n"};
+}
+
 TEST_F(ConfLines, OkWithoutEditsLeavesTheExampleAndAHandWrittenFileAsTheyAre) {
-  for (const std::string& conf : {ReadExampleConf(), HandWrittenConf()}) {
+  std::vector<std::string> confs = CornerConfs();
+  confs.push_back(ReadExampleConf());
+  confs.push_back(HandWrittenConf());
+  for (const std::string& conf : confs) {
     WriteConf(conf);
     m_dlg.reset();
     EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
     EXPECT_EQ(Conf(), conf);
   }
+}
+
+TEST_F(ConfLines, TheDialogEditsTheKeyRubyReadsAfterABlockOfRubysForm) {
+  WriteConf("=begin old\r\nMAX_DIARY = 5\r\n=end old\r\nMAX_DIARY = 7\r\n");
+  m_dlg.reset();
+  QString shown;
+  Open([&] {
+    SelectPage("最新日記");
+    shown = Text(res::kLatestPage, res::kMaxDiaryEdit);
+    Type(res::kLatestPage, res::kMaxDiaryEdit, QStringLiteral("77"));
+    PressOk();
+  });
+  EXPECT_EQ(shown, QStringLiteral("7"));
+  EXPECT_EQ(Conf(), "=begin old\r\nMAX_DIARY = 5\r\n=end old\r\nMAX_DIARY = 77\r\n");
 }
 
 // One edit on one page and the one line it changes.

@@ -40,9 +40,8 @@ void RunVelkinConf(std::string_view input) {
   const std::string path = WorkFolder() + "velkin.conf";
   WriteBytes(path, input);
   const Saved first = LoadAndSave(path);
-  // Nothing was changed: a file with a line the reader takes is written back
-  // as it was, any other holds an empty model and is written as no bytes.
-  Require(first.bytes == input || (first.bytes.empty() && first.filters == 0 && first.topics == 0), kName,
+  // Nothing was changed: every file is written back as it was.
+  Require(first.bytes == input, kName,
           "an unchanged model changed the file: " + Printable(input) + " saved as " + Printable(first.bytes));
   const Saved second = LoadAndSave(path);
   Require(second.bytes == first.bytes, kName,
