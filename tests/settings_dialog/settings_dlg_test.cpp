@@ -62,7 +62,9 @@ TEST_F(Dialog, OkOnAFileWithFewKeysKeepsItAndWritesTheThreePaths) {
   EXPECT_EQ(Ini(), "[Main]\r\nConfPath=" + ConfPath() + "\r\nVelkinPath=\r\nRubyPath=\r\n");
 }
 
-TEST_F(Dialog, OkOnAMissingFileWritesAll21InTheWritersForm) {
+// Every key in the writer's form but the two the dialog leaves without a
+// value: "KEY = " with nothing after it would make Ruby take the next line.
+TEST_F(Dialog, OkOnAMissingFileWritesEveryValueInTheWritersForm) {
   std::filesystem::remove(ConfPath());
   EXPECT_EQ(Open([&] { PressOk(); }), platform::ui::kIdOk);
   EXPECT_EQ(Conf(),
@@ -75,9 +77,7 @@ TEST_F(Dialog, OkOnAMissingFileWritesAll21InTheWritersForm) {
             "LF2BR = false\r\n"
             "LOG_DIRECTORY = ''\r\n"
             "MAX_DIARY = 0\r\n"
-            "MONTH_PART_NAMES = \r\n"
             "OUTPUT_DIRECTORY = ''\r\n"
-            "OUTPUT_KCODE = \r\n"
             "PARAGRAPH_ANCHOR = false\r\n"
             "SHOW_VERSION = false\r\n"
             "SKELTON_LASTEST = ''\r\n"
