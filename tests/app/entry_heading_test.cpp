@@ -1,7 +1,7 @@
 #include "app/entry_heading.h"
 
 #include "app/main_frame.h"
-#include "app/zemta_app.h"
+#include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
@@ -70,8 +70,8 @@ TEST(EntryHeading, FollowsTheEntryOpenedInTheTreeItsEditsAndItsSave) {
 
   program.OpenDay("11月", "25日");
   EXPECT_EQ(heading->text(), U("2024年11月25日 (月)"));
-  // A new document stands for no entry.
-  ASSERT_TRUE(program.App().Documents()->NewDocument());
+  // A document that stands for no file any more (a recovered copy without its entry, say).
+  program.Doc().ClearPath();
   EXPECT_EQ(heading->text(), QString());
 }
 
