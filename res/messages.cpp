@@ -140,6 +140,10 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FileArgumentHelp: return "エディタで開く日記ファイル。";
     case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
     case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
+
+    case MessageId::EntryHeadingDate: return "yyyy年MM月dd日 (ddd)";
+    case MessageId::EntryUnsavedMark: return " *";
+    case MessageId::EntryUnsavedTip: return "保存していない変更があります";
   }
   return "";
 }

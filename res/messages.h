@@ -155,6 +155,11 @@ enum class MessageId {
   FileArgumentHelp,
   SettingsFileInUse,    // %1 path
   CommandLineMistake,   // %1 what is wrong, as Qt says it
+
+  // The line above the editor.
+  EntryHeadingDate,     // the entry's date and weekday, as a QDate format
+  EntryUnsavedMark,     // after the date while the text is unsaved
+  EntryUnsavedTip,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

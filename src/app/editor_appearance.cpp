@@ -6,23 +6,14 @@
 #include "platform/ui/plain_text_view.h"
 #include "res/command_ids.h"
 
-#include <QSettings>
-
-namespace {
-
-constexpr char kFontKey[] = "Editor/Font";
-constexpr char kZoomKey[] = "Editor/Zoom";
-
-}  // namespace
-
 CEditorAppearance::CEditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands)
     : m_editor(editor) {
-  const QSettings settings(UserSettingsOrganisation(), UserSettingsApplication());
+  const UserSettings settings;
   QFont font = m_editor.BaseFont();
   // A kept description that no longer reads as a font leaves the default.
-  if (const QString kept = settings.value(kFontKey).toString(); !kept.isEmpty()) font.fromString(kept);
+  if (const QString kept = settings.EditorFont(); !kept.isEmpty()) font.fromString(kept);
   m_editor.SetBaseFont(font);
-  m_editor.SetZoom(settings.value(kZoomKey, 0).toInt());
+  m_editor.SetZoom(settings.EditorZoom());
   QObject::connect(&m_editor, &platform::ui::PlainTextView::ZoomChanged, [this] { Store(); });
   commands.AddHandler(ID_VIEW_ZOOM_IN, [this] { ZoomTo(m_editor.Zoom() + 1); });
   commands.AddHandler(ID_VIEW_ZOOM_OUT, [this] { ZoomTo(m_editor.Zoom() - 1); });
@@ -45,7 +36,7 @@ void CEditorAppearance::ChooseFont() {
 }
 
 void CEditorAppearance::Store() const {
-  QSettings settings(UserSettingsOrganisation(), UserSettingsApplication());
-  settings.setValue(kFontKey, m_editor.BaseFont().toString());
-  settings.setValue(kZoomKey, m_editor.Zoom());
+  UserSettings settings;
+  settings.SetEditorFont(m_editor.BaseFont().toString());
+  settings.SetEditorZoom(m_editor.Zoom());
 }

@@ -2,6 +2,7 @@
 
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
+#include "app/entry_heading.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
@@ -38,8 +39,6 @@ const std::vector<int> kIndicators = {0,
                                       ID_INDICATOR_CAPS,
                                       ID_INDICATOR_NUM,
                                       ID_INDICATOR_SCRL};
-
-constexpr int kTreeWidth = 100;
 
 bool EndedCleanly(const platform::ProcessEvent& event) {
   return event.exitCode == 0 && !event.crashed && !event.stopped;
@@ -116,9 +115,10 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
-  m_wndSplitter.setSizes({kTreeWidth, width() - kTreeWidth});
+  m_windowPlacement = std::make_unique<WindowPlacement>(*this, m_wndSplitter);
   document.AttachView(tree);
   document.AttachView(editor);
+  m_entryHeading->Follow(document);
   if (auto* zemtaDoc = dynamic_cast<CZemtaDoc*>(&document))
     m_recovery = std::make_unique<CRecoveryKeeper>(*zemtaDoc, *editor, *this);
   setCentralWidget(&m_wndSplitter);
@@ -131,7 +131,9 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   FrameWindow::closeEvent(event);
-  if (event->isAccepted() && m_recovery) m_recovery->Discard();
+  if (!event->isAccepted()) return;
+  if (m_recovery) m_recovery->Discard();
+  if (m_windowPlacement) m_windowPlacement->Store();
 }
 
 void CMainFrame::OfferRecoveryCopies() {
@@ -156,9 +158,11 @@ QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
   editor = new CZemtaView(pane);
   auto* findBar = new CFindBar(*editor, pane);
   findBar->AddCommands(*this);
+  m_entryHeading = new EntryHeading(pane);
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  layout->addWidget(m_entryHeading);
   layout->addWidget(editor, 1);
   layout->addWidget(findBar);
   return pane;

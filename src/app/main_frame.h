@@ -4,6 +4,7 @@
 #include "app/editor_appearance.h"
 #include "app/entry_counts.h"
 #include "app/recovery_keeper.h"
+#include "app/window_placement.h"
 #include "platform/event/connection.h"
 #include "platform/io/process.h"
 #include "platform/text/cstring.h"
@@ -21,6 +22,7 @@
 
 class CBuildOutputPane;
 class CZemtaView;
+class EntryHeading;
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
 // of the generator builder and the settings dialog behind the Build and
@@ -45,7 +47,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool CreateToolBar();
   bool CreateStatusBar();
   void ReportUnreadSettings();
-  // The editor with the find bar under it.
+  // The editor with its heading above it and the find bar under it.
   QWidget* CreateEditorPane(CZemtaView*& editor);
   // The editor pane with the build output pane under it.
   QWidget* CreateEditorSide(CZemtaView*& editor);
@@ -89,6 +91,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   std::unique_ptr<CEntryCounts> m_entryCounts;
   CBuildOutputPane* m_pBuildOutput = nullptr;
   std::unique_ptr<CBuildOutputPlacement> m_buildOutputPlacement;
+  EntryHeading* m_entryHeading = nullptr;
+  std::unique_ptr<WindowPlacement> m_windowPlacement;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

@@ -7,28 +7,20 @@
 
 #include <QAction>
 #include <QPointer>
-#include <QSettings>
 
 #include <memory>
-
-namespace {
-
-constexpr char kByYearKey[] = "Tree/ByYear";
-
-}  // namespace
 
 void AddTreeYearOption(CLeftView& tree, platform::ui::FrameWindow& frame) {
   // The check mark reads the choice, never the tree: the frame refreshes its
   // commands on focus changes while the window's children are being destroyed.
-  auto shown = std::make_shared<bool>(
-      QSettings(UserSettingsOrganisation(), UserSettingsApplication()).value(kByYearKey, false).toBool());
+  auto shown = std::make_shared<bool>(UserSettings().TreeByYear());
   tree.ShowYears(*shown);
   QPointer<CLeftView> guarded(&tree);
   frame.AddHandler(ID_VIEW_BY_YEAR, [guarded, shown] {
     if (!guarded) return;
     *shown = !*shown;
     guarded->ShowYears(*shown);
-    QSettings(UserSettingsOrganisation(), UserSettingsApplication()).setValue(kByYearKey, *shown);
+    UserSettings().SetTreeByYear(*shown);
   });
   frame.AddUpdateHandler(ID_VIEW_BY_YEAR, [shown](platform::ui::CommandState& state) { state.checked = *shown; });
   if (QAction* item = frame.FindMenuAction(ID_VIEW_BY_YEAR)) item->setCheckable(true);

@@ -2,11 +2,11 @@
 #include "app/main_frame.h"
 #include "res/command_ids.h"
 #include "tests/support/stand_in_generator.h"
+#include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
 #include <QAction>
 #include <QDir>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -161,19 +161,6 @@ TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheL
   EXPECT_EQ(bar.value(), bar.maximum());
 }
 
-// Drags the handle above the pane by dy pixels, as the user does with the mouse.
-void DragHandle(QSplitter& splitter, int dy) {
-  QSplitterHandle* handle = splitter.handle(1);
-  const QPoint from = handle->rect().center();
-  const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(handle, &event);
-  };
-  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-  send(QEvent::MouseMove, from + QPoint(0, dy), Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, from + QPoint(0, dy), Qt::NoButton);
-}
-
 TEST_F(BuildOutputTest, TheViewMenuShowsAndHidesThePaneWhichKeepsItsStateAndHeightAcrossStarts) {
   ASSERT_TRUE(m_program.Start());
   QAction* item = m_program.OpenMenuOf(ID_VIEW_BUILD_OUTPUT);
@@ -187,7 +174,7 @@ TEST_F(BuildOutputTest, TheViewMenuShowsAndHidesThePaneWhichKeepsItsStateAndHeig
   ASSERT_NE(splitter, nullptr);
   QApplication::processEvents();
   const int before = splitter->sizes().last();
-  DragHandle(*splitter, -40);
+  testsupport::DragSplitterHandle(*splitter, QPoint(0, -40));
   const int height = splitter->sizes().last();
   EXPECT_EQ(height, before + 40);
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -68,6 +70,18 @@ void ReplaceText(QWidget* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
   TypeInto(field, text);
+}
+
+void DragSplitterHandle(QSplitter& splitter, QPoint offset) {
+  QSplitterHandle* handle = splitter.handle(1);
+  const QPoint from = handle->rect().center();
+  const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(handle, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, from + offset, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, from + offset, Qt::NoButton);
 }
 
 }  // namespace testsupport

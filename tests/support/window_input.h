@@ -4,6 +4,8 @@
 #include <Qt>
 
 class QPlainTextEdit;
+class QPoint;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -28,5 +30,8 @@ void TypeAtEnd(QPlainTextEdit& editor, const QString& text);
 void TypeInto(QWidget* field, const QString& text);
 // Replaces the field's text as the user would: Ctrl+A, Delete, then TypeInto.
 void ReplaceText(QWidget* field, const QString& text);
+// Drags the splitter's handle between its first two widgets by the offset, as
+// the user does with the mouse.
+void DragSplitterHandle(QSplitter& splitter, QPoint offset);
 
 }  // namespace testsupport

@@ -30,7 +30,10 @@ void Document::AssignPath(const CString& path) {
   emit PathAssigned(path);
 }
 
-void Document::ClearPath() { m_path.clear(); }
+void Document::ClearPath() {
+  m_path.clear();
+  emit PathCleared();
+}
 
 const QString& Document::Title() const { return m_title; }
 

@@ -68,6 +68,7 @@ class Document : public QObject, public CommandTarget {
   void ModifiedChanged(bool modified);
   void TitleChanged(const QString& title);
   void PathAssigned(const CString& path);
+  void PathCleared();
 
  protected:
   // The document's own part of the new step; false stops the flow.
