@@ -2,6 +2,7 @@
 
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
+#include "app/entry_printer.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
@@ -126,6 +127,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   AddTreeYearOption(*tree, *this);
   m_entryCounts = std::make_unique<CEntryCounts>(
       *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
+  m_entryPrinter = std::make_unique<EntryPrinter>(document, *editor, *this);
   return true;
 }
 
