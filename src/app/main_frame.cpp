@@ -176,6 +176,10 @@ bool CMainFrame::CreateToolBar() {
 
 bool CMainFrame::CreateStatusBar() {
   if (!m_wndStatusBar.SetIndicators(kIndicators, Strings())) return false;
+  m_wndStatusBar.ShowLockKeys({{ID_INDICATOR_KANA, ui::LockKey::Kana},
+                               {ID_INDICATOR_CAPS, ui::LockKey::Caps},
+                               {ID_INDICATOR_NUM, ui::LockKey::Num},
+                               {ID_INDICATOR_SCRL, ui::LockKey::Scroll}});
   setStatusBar(&m_wndStatusBar);
   AddControlBar(&m_wndStatusBar, ui::kCommandToggleStatusBar);
   return true;
