@@ -22,8 +22,8 @@
 
 namespace {
 
-// The text of an entry laid out in pages of the printer, with a band for the
-// heading above each page and one for the page number below it.
+// Where a page's parts go, in the printer's pixels: the heading's band at the
+// top, the page number's band at the foot, the entry's text between them.
 struct PageLayout {
   QRectF paper;
   qreal band = 0;
