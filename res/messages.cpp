@@ -99,6 +99,10 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::TextReplaced: return "%1 件置換しました";
     case MessageId::EntryCounts: return "%1 文字  %2 行";
 
+    case MessageId::PrintedDate: return "%1年%2月%3日 (%4)";
+    case MessageId::PrintedPageNumber: return "%1 / %2";
+    case MessageId::PrintFailed: return "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください。";
+
     case MessageId::SearchPlaceholder: return "日記を検索";
     case MessageId::SearchRunning: return "検索中…";
     case MessageId::SearchFound: return "%1 行見つかりました";

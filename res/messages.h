@@ -112,6 +112,11 @@ enum class MessageId {
   TextReplaced,         // %1 how many
   EntryCounts,          // %1 characters, %2 lines
 
+  // Printing the entry.
+  PrintedDate,          // %1 year, %2 month, %3 day, both two digits, %4 weekday
+  PrintedPageNumber,    // %1 page, %2 pages
+  PrintFailed,
+
   // The search across entries.
   SearchPlaceholder,
   SearchRunning,

@@ -3,6 +3,7 @@
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
 #include "app/entry_heading.h"
+#include "app/entry_printer.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
@@ -126,6 +127,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   AddTreeYearOption(*tree, *this);
   m_entryCounts = std::make_unique<CEntryCounts>(
       *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
+  m_entryPrinter = std::make_unique<EntryPrinter>(document, *editor, *this);
   return true;
 }
 
@@ -178,6 +180,10 @@ bool CMainFrame::CreateToolBar() {
 
 bool CMainFrame::CreateStatusBar() {
   if (!m_wndStatusBar.SetIndicators(kIndicators, Strings())) return false;
+  m_wndStatusBar.ShowLockKeys({{ID_INDICATOR_KANA, ui::LockKey::Kana},
+                               {ID_INDICATOR_CAPS, ui::LockKey::Caps},
+                               {ID_INDICATOR_NUM, ui::LockKey::Num},
+                               {ID_INDICATOR_SCRL, ui::LockKey::Scroll}});
   setStatusBar(&m_wndStatusBar);
   AddControlBar(&m_wndStatusBar, ui::kCommandToggleStatusBar);
   return true;

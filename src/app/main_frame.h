@@ -23,6 +23,7 @@
 class CBuildOutputPane;
 class CZemtaView;
 class EntryHeading;
+class EntryPrinter;
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
 // of the generator builder and the settings dialog behind the Build and
@@ -89,6 +90,7 @@ class CMainFrame : public platform::ui::FrameWindow {
   // After the editor it watches, so that it ends first.
   std::unique_ptr<CRecoveryKeeper> m_recovery;
   std::unique_ptr<CEntryCounts> m_entryCounts;
+  std::unique_ptr<EntryPrinter> m_entryPrinter;
   CBuildOutputPane* m_pBuildOutput = nullptr;
   std::unique_ptr<CBuildOutputPlacement> m_buildOutputPlacement;
   EntryHeading* m_entryHeading = nullptr;

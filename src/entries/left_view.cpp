@@ -61,8 +61,6 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelchanged);
   AddHandler(ID_ENTRY_DELETE, [this] { OnDeleteEntry(); });
-  // The tree draws nothing for printing: its pages are empty.
-  AddPrintCommands();
 }
 
 void CLeftView::Prepare() { FillTree(); }

@@ -14,6 +14,7 @@
 #include "res/dialog_ids.h"
 #include "runner/generator_builder.h"
 #include "tests/support/date_dialog_answer.h"
+#include "tests/support/fake_lock_keys.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
@@ -108,6 +109,25 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
   EXPECT_EQ(m_program.StatusText(), U("ﾚﾃﾞｨ"));
   EXPECT_EQ(m_program.StatusBar().IndicatorTexts(), (QStringList{U("0 文字  0 行"), U("ｶﾅ"), "CAP", "NUM", "SCRL"}));
+}
+
+TEST_F(MainFrameTest, TheKeyPanesFollowTheLockKeys) {
+  testsupport::FakeLockKeys keys;
+  keys.Set(ui::LockKey::Caps, true);
+  ASSERT_TRUE(m_program.Start());
+  const ui::StatusBar& bar = m_program.StatusBar();
+  const std::pair<int, ui::LockKey> panes[] = {{ID_INDICATOR_KANA, ui::LockKey::Kana},
+                                               {ID_INDICATOR_CAPS, ui::LockKey::Caps},
+                                               {ID_INDICATOR_NUM, ui::LockKey::Num},
+                                               {ID_INDICATOR_SCRL, ui::LockKey::Scroll}};
+  for (const auto& [id, key] : panes) EXPECT_EQ(bar.IsPaneLit(id), key == ui::LockKey::Caps) << id;
+  keys.Set(ui::LockKey::Caps, false);
+  for (const auto& [id, key] : panes) {
+    keys.Set(key, true);
+    for (const auto& [other, otherKey] : panes) EXPECT_EQ(bar.IsPaneLit(other), other == id) << id << " " << other;
+    keys.Set(key, false);
+  }
+  EXPECT_TRUE(bar.IsPaneLit(ID_INDICATOR_COUNTS));
 }
 
 TEST_F(MainFrameTest, ToolBarHoldsTheNineButtonsInOrderWithTheirImagesAndTips) {

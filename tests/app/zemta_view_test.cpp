@@ -4,20 +4,12 @@
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_error_report.h"
-#include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/status_frame.h"
 #include "tests/support/temp_folder.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -285,45 +277,6 @@ TEST_F(ZemtaViewTest, LongLinesWrapWithoutAHorizontalScrollBar) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
   EXPECT_FALSE(m_view.horizontalScrollBar()->isVisible());
   EXPECT_GT(m_view.document()->firstBlock().layout()->lineCount(), 1);
-}
-
-TEST_F(ZemtaViewTest, PrintPreviewShowsTheEditorsText) {
-  QStringList lines;
-  for (int i = 0; i < 300; ++i) lines << QStringLiteral("line %1").arg(i);
-  m_view.SetTextQuietly(lines.join(QLatin1Char('\n')));
-  int pages = 0;
-  testsupport::ModalAnswer answer([&](QWidget* dialog) {
-    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(preview, nullptr);
-    preview->updatePreview();
-    pages = preview->pageCount();
-    dialog->close();
-  });
-  EXPECT_TRUE(m_view.Handle(platform::ui::kCommandPrintPreview));
-  EXPECT_TRUE(answer.Answered());
-  EXPECT_GT(pages, 1);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(ZemtaViewTest, PrintingGoesThroughThePrintDialog) {
-  m_view.SetTextQuietly(QStringLiteral("日記の本文"));
-  const QString pdf = QString::fromStdString(m_folder.File("out.pdf"));
-  testsupport::ModalAnswer answer([&](QWidget* dialog) {
-    auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-    ASSERT_NE(printDialog, nullptr);
-    // The user picks printing to a PDF file and names the file.
-    auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printers, nullptr);
-    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes after the printers
-    printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-    QMetaObject::invokeMethod(printDialog, "accept");
-  });
-  EXPECT_TRUE(m_view.Handle(platform::ui::kCommandPrint));
-  EXPECT_TRUE(answer.Answered());
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace

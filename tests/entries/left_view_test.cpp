@@ -5,6 +5,7 @@
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/test_workspace.h"
 #include "tests/support/window_input.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPrintPreviewWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -189,20 +189,18 @@ TEST_F(LeftViewTest, AnEntryThatCannotBeRemovedIsReportedAndTheTreeStays) {
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月\n    30日\n  10月 +\n    01日\n"));
 }
 
-TEST_F(LeftViewTest, PrintingTheTreeGivesAnEmptyPage) {
+TEST_F(LeftViewTest, PrintPreviewFromTheTreeShowsTheOpenEntry) {
   Start({"20021001.diary"});
-  int pages = 0;
-  ModalAnswer answer([&](QWidget* dialog) {
-    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(preview, nullptr);
-    preview->updatePreview();
-    pages = preview->pageCount();
-    dialog->close();
-  });
+  Click(Item("10月", "01日"));
+  const QString pdf = QString::fromStdString(Workspace().Folder().File("entry.pdf"));
+  m_prompts.QueuePdfPrinter(pdf);
   testsupport::FocusPane(&Tree());
   EXPECT_TRUE(m_program.Run(platform::ui::kCommandPrintPreview));
-  EXPECT_TRUE(answer.Answered());
-  EXPECT_EQ(pages, 1);
+  const QStringList pages = testsupport::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  // pdftotext reads the narrow blanks of the page number "1 / 1" as none.
+  EXPECT_EQ(pages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+            (QStringList{QStringLiteral("2002年10月01日 (火)"), QStringLiteral("20021001.diary"), QStringLiteral("1/1")}));
 }
 
 TEST_F(LeftViewTest, ARebuildAfterANewDatedEntryShowsItInDateOrder) {

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_prompts.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 
 namespace testsupport {
@@ -20,6 +22,8 @@ void ScriptedPrompts::QueueFolder(std::optional<QString> folder) { m_folders.pus
 void ScriptedPrompts::QueueFont(std::optional<QString> font) { m_fonts.push_back(std::move(font)); }
 
 void ScriptedPrompts::QueueChoice(int answer) { m_choices.push_back(answer); }
+
+void ScriptedPrompts::QueuePdfPrinter(std::optional<QString> pdfPath) { m_pdfPaths.push_back(std::move(pdfPath)); }
 
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
 
@@ -79,6 +83,29 @@ int ScriptedPrompts::AskChoice(QWidget* owner, const QString& question, const QS
   const int answer = m_choices.front();
   m_choices.pop_front();
   return answer;
+}
+
+bool ScriptedPrompts::AskPrinter(QWidget* owner, QPrinter& printer) {
+  Question question{Kind::Printer, QString(), {}, owner, true, {}};
+  QString pdfPath;
+  const bool chosen = Take(m_pdfPaths, pdfPath, question);
+  m_questions.push_back(question);
+  if (!chosen) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+  return true;
+}
+
+void ScriptedPrompts::ShowPrintPreview(QWidget* owner, QPrinter& printer,
+                                       const std::function<void(QPrinter&)>& printPages) {
+  Question question{Kind::PrintPreview, QString(), {}, owner, true, {}};
+  QString pdfPath;
+  const bool shown = Take(m_pdfPaths, pdfPath, question);
+  m_questions.push_back(question);
+  if (!shown) return;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+  printPages(printer);
 }
 
 bool ScriptedPrompts::Take(std::deque<std::optional<QString>>& queue, QString& out, Question& question) {

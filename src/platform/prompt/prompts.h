@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPrinter;
 class QWidget;
 
 // Everything modal that asks the user goes through one interface: the window
@@ -43,6 +46,11 @@ class Prompts {
   // A question with answers in its own words, the first the default: the index
   // of the answer chosen. Closing the box chooses the last answer.
   virtual int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) = 0;
+  // The print dialog, which sets the printer up: true to print on it, false on cancel.
+  virtual bool AskPrinter(QWidget* owner, QPrinter& printer) = 0;
+  // The print preview of the pages printPages draws on the printer (which it may print on).
+  virtual void ShowPrintPreview(QWidget* owner, QPrinter& printer,
+                                const std::function<void(QPrinter&)>& printPages) = 0;
 };
 
 // The prompts in use: the installed ones; while none are, prompts that show

@@ -15,6 +15,8 @@ class SilentPrompts : public Prompts {
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
+  bool AskPrinter(QWidget* owner, QPrinter& printer) override;
+  void ShowPrintPreview(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& printPages) override;
 };
 
 }  // namespace platform

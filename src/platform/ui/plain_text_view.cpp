@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPrinter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -39,7 +38,6 @@ PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(thi
   AddUpdateHandler(kCommandCopy, hasSelection);
   AddHandler(kCommandPaste, [this] { paste(); });
   AddUpdateHandler(kCommandPaste, [this](CommandState& state) { state.enabled = canPaste(); });
-  AddPrintCommands();
   m_baseFont = font();
 }
 
@@ -62,9 +60,6 @@ void PlainTextView::SetZoom(int steps) {
 }
 
 int PlainTextView::Zoom() const { return m_zoom; }
-
-// The document prints in the widget's font: what is printed is what is shown.
-void PlainTextView::PrintPages(QPrinter& printer) { document()->print(&printer); }
 
 void PlainTextView::wheelEvent(QWheelEvent* event) {
   if (!(event->modifiers() & Qt::ControlModifier)) {

@@ -9,8 +9,7 @@ namespace platform::ui {
 
 // A plain-text editor view: every change the user makes marks the document
 // modified, text set by the program does not. Handles undo, redo, cut, copy and
-// paste, each enabled only when it can act,
-// and prints its text.
+// paste, each enabled only when it can act.
 class PlainTextView : public QPlainTextEdit, public View {
   Q_OBJECT
 
@@ -32,7 +31,6 @@ class PlainTextView : public QPlainTextEdit, public View {
   void ZoomChanged(int steps);
 
  protected:
-  void PrintPages(QPrinter& printer) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

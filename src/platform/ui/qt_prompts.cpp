@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -88,6 +91,18 @@ int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringL
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
   return static_cast<int>((chosen == buttons.end() ? buttons.end() - 1 : chosen) - buttons.begin());
+}
+
+bool QtPrompts::AskPrinter(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, WindowOf(owner));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::ShowPrintPreview(QWidget* owner, QPrinter& printer,
+                                 const std::function<void(QPrinter&)>& printPages) {
+  QPrintPreviewDialog dialog(&printer, WindowOf(owner));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&printPages](QPrinter* printer) { printPages(*printer); });
+  dialog.exec();
 }
 
 QStringList QtPrompts::NameFilters(const QString& filter) {

@@ -14,6 +14,8 @@ class QtPrompts : public Prompts {
   bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
+  bool AskPrinter(QWidget* owner, QPrinter& printer) override;
+  void ShowPrintPreview(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& printPages) override;
 
   // "Text (*.txt)|*.txt||" in the form of Qt's name filters, one per pair.
   static QStringList NameFilters(const QString& filter);

@@ -17,7 +17,6 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids, const StringLookup& s
     auto* pane = new QLabel(strings(*id), this);
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
-    // Qt cannot read the lock keys on every platform, so the panes stay greyed.
     pane->setEnabled(false);
     addPermanentWidget(pane);
     m_indicators.emplace_back(*id, pane);
@@ -41,13 +40,36 @@ QStringList StatusBar::IndicatorTexts() const {
 }
 
 bool StatusBar::SetPaneText(int id, const QString& text) {
-  for (const auto& [paneId, pane] : m_indicators) {
-    if (paneId != id) continue;
-    pane->setEnabled(true);
-    pane->setText(text);
-    return true;
-  }
-  return false;
+  QLabel* pane = Pane(id);
+  if (!pane) return false;
+  pane->setEnabled(true);
+  pane->setText(text);
+  return true;
+}
+
+void StatusBar::ShowLockKeys(const std::vector<std::pair<int, LockKey>>& panes) {
+  m_lockPanes.clear();
+  for (const auto& [id, key] : panes)
+    if (QLabel* pane = Pane(id)) m_lockPanes.emplace_back(pane, key);
+  m_lockKeys = LockKeys::ForWindowSystem();
+  if (!m_lockKeys) return;
+  connect(m_lockKeys.get(), &LockKeys::Changed, this, &StatusBar::OnLockKeysChanged);
+  OnLockKeysChanged();
+}
+
+bool StatusBar::IsPaneLit(int id) const {
+  const QLabel* pane = Pane(id);
+  return pane && pane->isEnabled();
+}
+
+QLabel* StatusBar::Pane(int id) const {
+  for (const auto& [paneId, pane] : m_indicators)
+    if (paneId == id) return pane;
+  return nullptr;
+}
+
+void StatusBar::OnLockKeysChanged() {
+  for (const auto& [pane, key] : m_lockPanes) pane->setEnabled(m_lockKeys->IsOn(key));
 }
 
 }  // namespace platform::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/ui/lock_keys.h"
 #include "platform/ui/resource_types.h"
 
 #include <QStatusBar>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,8 @@ inline constexpr int kStringIdleMessage = 57345;
 // others show the string-table text of their id. The message pane shows a
 // prompt while a menu item or button is hovered, and its resting text
 // otherwise: the idle text until the frame shows a status message (SetMessageText).
+// The other panes are greyed until something shows in them: a text of the
+// program's own, or the state of a lock key (lit while it is on).
 // A message too long for its pane is shortened in the middle and shown whole in
 // the pane's tool tip: no message changes the window's size.
 class StatusBar : public QStatusBar {
@@ -40,10 +44,20 @@ class StatusBar : public QStatusBar {
   // Shows a text of the program's own in the pane of the id, which is no
   // longer greyed from then on; false when there is no such pane.
   bool SetPaneText(int id, const QString& text);
+  // The panes of the ids follow their lock keys as the window system tells
+  // them (LockKeys::ForWindowSystem); where it tells nothing they stay greyed.
+  void ShowLockKeys(const std::vector<std::pair<int, LockKey>>& panes);
+  // Whether the pane of the id shows its text lit, not greyed.
+  bool IsPaneLit(int id) const;
 
  private:
   ElidedLabel* m_message = nullptr;
+  QLabel* Pane(int id) const;
+  void OnLockKeysChanged();
+
   std::vector<std::pair<int, QLabel*>> m_indicators;
+  std::unique_ptr<LockKeys> m_lockKeys;
+  std::vector<std::pair<QLabel*, LockKey>> m_lockPanes;
 };
 
 }  // namespace platform::ui

@@ -5,10 +5,6 @@
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
 
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QWidget>
 
 namespace platform::ui {
@@ -39,35 +35,12 @@ std::vector<CommandTarget*> View::OwnRoute() {
 
 bool View::RunOwnCommand(int id) { return CommandRouter::RunAlong(OwnRoute(), id); }
 
-void View::AddPrintCommands() {
-  AddHandler(kCommandPrint, [this] {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, m_widget);
-    if (dialog.exec() == QDialog::Accepted) PrintPages(printer);
-  });
-  AddHandler(kCommandPrintDirect, [this] {
-    QPrinter printer;
-    PrintPages(printer);
-  });
-  AddHandler(kCommandPrintPreview, [this] {
-    QPrintPreviewDialog dialog(m_widget);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* printer) { PrintPages(*printer); });
-    dialog.exec();
-  });
-}
-
 void View::CommandStatesChanged() {
   if (FrameWindow* frame = FrameWindow::Containing(m_widget)) frame->Router().RefreshSoon();
 }
 
 void View::ShowStatusMessage(const QString& text) {
   if (FrameWindow* frame = FrameWindow::Containing(m_widget)) frame->ShowStatusMessage(text);
-}
-
-void View::PrintPages(QPrinter& printer) {
-  QPainter painter;
-  painter.begin(&printer);
-  painter.end();
 }
 
 }  // namespace platform::ui

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-class QPrinter;
 class QString;
 class QWidget;
 
@@ -13,7 +12,6 @@ namespace platform::ui {
 class Document;
 
 // A view of the document/view framework, mixed into the widget that shows it.
-// Handles print, print directly and print preview once AddPrintCommands is called.
 class View : public CommandTarget {
  public:
   // widget is the widget this view is mixed into.
@@ -36,10 +34,6 @@ class View : public CommandTarget {
   virtual void OnUpdate(View* /*sender*/, int /*hint*/) {}
 
  protected:
-  // Print (with the print dialog), print directly and print preview.
-  void AddPrintCommands();
-  // Draws the pages; the default leaves one empty page.
-  virtual void PrintPages(QPrinter& printer);
   // The commands' states may have changed (selection, undo history,
   // clipboard): the frame that holds the view refreshes them soon.
   void CommandStatesChanged();

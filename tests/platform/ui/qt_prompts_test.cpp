@@ -4,10 +4,15 @@
 #include "tests/support/temp_folder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,6 +137,50 @@ TEST(QtPromptsTest, TheFolderBrowserReturnsTheChosenFolder) {
   ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), chosen));
   EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
   EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
+}
+
+TEST(QtPromptsTest, ThePrintDialogSetsThePrinterUp) {
+  testsupport::TempFolder folder;
+  const QString pdf = QString::fromStdString(folder.File("out.pdf"));
+  QtPrompts prompts;
+  ModalAnswer answerer([&](QWidget* dialog) {
+    auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+    ASSERT_NE(printDialog, nullptr);
+    // The user picks printing to a PDF file and names the file.
+    auto* printers = printDialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes after the printers
+    printDialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    QMetaObject::invokeMethod(printDialog, "accept");
+  });
+  QPrinter printer;
+  ASSERT_TRUE(prompts.AskPrinter(nullptr, printer));
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.outputFileName(), pdf);
+
+  ModalAnswer cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  EXPECT_FALSE(prompts.AskPrinter(nullptr, printer));
+  EXPECT_TRUE(cancel.Answered());
+}
+
+TEST(QtPromptsTest, ThePrintPreviewShowsThePagesDrawn) {
+  QtPrompts prompts;
+  int pages = 0;
+  ModalAnswer answerer([&](QWidget* dialog) {
+    auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    pages = preview->pageCount();
+    dialog->close();
+  });
+  QPrinter printer;
+  prompts.ShowPrintPreview(nullptr, printer, [](QPrinter& printer) {
+    QPainter painter(&printer);
+    printer.newPage();
+    printer.newPage();
+  });
+  EXPECT_TRUE(answerer.Answered());
+  EXPECT_EQ(pages, 3);
 }
 
 TEST(QtPromptsTest, FilterStringsBecomeNameFilters) {

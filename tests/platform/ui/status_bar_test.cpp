@@ -1,13 +1,61 @@
 #include "platform/ui/status_bar.h"
 
 #include "platform/ui/elided_label.h"
+#include "tests/support/fake_lock_keys.h"
 #include "tests/support/status_frame.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
+
+using platform::ui::LockKey;
+using platform::ui::StatusBar;
+
+// A bar of the message pane, a pane of the program's own (9) and the four lock keys' panes.
+constexpr int kOwnPane = 9;
+const std::vector<std::pair<int, LockKey>> kLockPanes = {
+    {1, LockKey::Kana}, {2, LockKey::Caps}, {3, LockKey::Num}, {4, LockKey::Scroll}};
+
+void MakePanes(StatusBar& bar) {
+  ASSERT_TRUE(bar.SetIndicators({0, kOwnPane, 1, 2, 3, 4}, [](int id) { return QString::number(id); }));
+}
+
+std::vector<int> LitPanes(const StatusBar& bar) {
+  std::vector<int> lit;
+  for (const int id : {kOwnPane, 1, 2, 3, 4})
+    if (bar.IsPaneLit(id)) lit.push_back(id);
+  return lit;
+}
+
+TEST(StatusBarTest, EachLockPaneIsLitWhileItsKeyIsOn) {
+  testsupport::FakeLockKeys keys;
+  keys.Set(LockKey::Num, true);
+  StatusBar bar;
+  MakePanes(bar);
+  bar.ShowLockKeys(kLockPanes);
+  EXPECT_EQ(LitPanes(bar), std::vector<int>{3});
+  keys.Set(LockKey::Num, false);
+  for (const auto& [id, key] : kLockPanes) {
+    keys.Set(key, true);
+    EXPECT_EQ(LitPanes(bar), std::vector<int>{id});
+    keys.Set(key, false);
+  }
+  EXPECT_TRUE(LitPanes(bar).empty());
+  EXPECT_EQ(bar.IndicatorTexts(), (QStringList{"9", "1", "2", "3", "4"}));
+}
+
+TEST(StatusBarTest, WhereTheWindowSystemTellsNothingTheLockPanesStayGreyed) {
+  StatusBar bar;
+  MakePanes(bar);
+  bar.ShowLockKeys(kLockPanes);
+  EXPECT_EQ(platform::ui::LockKeys::ForWindowSystem(), nullptr);
+  EXPECT_TRUE(LitPanes(bar).empty());
+}
 
 TEST(StatusBarTest, ALongMessageLeavesTheWindowsWidthAndShowsWholeInTheToolTip) {
   testsupport::StatusFrame frame;
