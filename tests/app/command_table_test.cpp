@@ -19,7 +19,6 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -83,7 +82,8 @@ TEST_F(CommandTable, EveryCommandIsOneActionThatItsMenuItemItsKeysAndItsButtonSh
     EXPECT_EQ(buttons.contains(action), command.image != ui::kNoImage);
     if (command.image != ui::kNoImage) {
       const QSize size = toolBar.buttonSize;
-      EXPECT_EQ(ImageOf(action->icon(), size), strip.copy(command.image * size.width(), 0, size.width(), size.height()));
+      EXPECT_EQ(ImageOf(action->icon(), size),
+                strip.copy(command.image * size.width(), 0, size.width(), size.height()));
       EXPECT_EQ(action->iconText(), action->toolTip());
     }
   }

@@ -20,11 +20,11 @@ inline constexpr int kNoImage = -1;
 // keys and the tool bar share that one action.
 struct CommandResource {
   int id = 0;
-  const char* text = "";  // the menu item's text without its key, UTF-8; "" when no menu names it
+  const char* text = "";              // the menu item's text without its key, UTF-8; "" when no menu names it
   std::vector<QKeyCombination> keys;  // the menu item names the first
-  const char* prompt = "";  // the status-bar prompt, then "\n" and the tool tip; "" for none
-  int image = kNoImage;     // its image on the tool bar's strip
-  bool checkable = false;   // its menu item has a check mark while the command is on
+  const char* prompt = "";            // the status-bar prompt, then "\n" and the tool tip; "" for none
+  int image = kNoImage;               // its image on the tool bar's strip
+  bool checkable = false;             // its menu item has a check mark while the command is on
 };
 
 // A menu's item. The frame's menus show each command with its table text; a

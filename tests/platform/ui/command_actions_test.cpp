@@ -28,11 +28,16 @@ TEST(CommandActions, AnActionNamesItsFirstKeyAfterItsTextAndSplitsItsPromptIntoS
     const char* toolTip;
   } cases[] = {
       {{1, "次(&N)", {Qt::ControlModifier | Qt::Key_PageDown, QKeyCombination(Qt::Key_F7)}, "prompt\ntip"},
-       "次(&N)\tCtrl+PgDown", "prompt", "tip"},
+       "次(&N)\tCtrl+PgDown",
+       "prompt",
+       "tip"},
       {{2, "拡大(&I)", {Qt::ControlModifier | Qt::Key_Plus}, "p\nt"}, "拡大(&I)\tCtrl++", "p", "t"},
       {{3, "縮小", {}, "prompt only"}, "縮小", "prompt only", "縮小"},
       {{4, "", {QKeyCombination(Qt::Key_F6)}, ""}, "", "", ""},
-      {{5, "検索(&F)...", {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F}, "p\nt"}, "検索(&F)...\tCtrl+Shift+F", "p", "t"},
+      {{5, "検索(&F)...", {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F}, "p\nt"},
+       "検索(&F)...\tCtrl+Shift+F",
+       "p",
+       "t"},
   };
   QObject parent;
   for (const auto& c : cases) {
@@ -70,8 +75,9 @@ class SharedActions : public testing::Test {
 // one state for all.
 TEST_F(SharedActions, TheMenuTheKeysAndTheToolBarShareOneActionPerCommand) {
   QMenu menu;
-  platform::ui::FillMenu(menu, {{MenuItem::Command, 1}, {MenuItem::Separator}, {MenuItem::Popup, 0, "more", {{MenuItem::Command, 3}}}},
-                         &m_router, [this](QMenu& into, const MenuItem& item) { into.addAction(m_actions.Find(item.command)); });
+  platform::ui::FillMenu(
+      menu, {{MenuItem::Command, 1}, {MenuItem::Separator}, {MenuItem::Popup, 0, "more", {{MenuItem::Command, 3}}}},
+      &m_router, [this](QMenu& into, const MenuItem& item) { into.addAction(m_actions.Find(item.command)); });
   QToolBar toolBar(&m_window);
   ASSERT_TRUE(m_actions.FillToolBar(toolBar, {QSize(16, 15), ":/images/tool_bar_128.xpm", {2, 0, 1}}));
   m_router.Refresh();
@@ -97,8 +103,7 @@ TEST_F(SharedActions, TheMenuTheKeysAndTheToolBarShareOneActionPerCommand) {
 
 TEST_F(SharedActions, AToolBarFailsForAButtonWithoutAnImageInTheStrip) {
   const ToolBarResource cannot[] = {
-      {QSize(16, 15), ":/images/no_such_bitmap.xpm", {1}},
-      {QSize(16, 16), ":/images/tool_bar_128.xpm", {1}},
+      {QSize(16, 15), ":/images/no_such_bitmap.xpm", {1}}, {QSize(16, 16), ":/images/tool_bar_128.xpm", {1}},
       {QSize(160, 15), ":/images/tool_bar_128.xpm", {1}},  // the strip holds no second image of that width
       {QSize(16, 15), ":/images/tool_bar_128.xpm", {3}},   // the command has no image
       {QSize(16, 15), ":/images/tool_bar_128.xpm", {4}},   // nor a row in the table
@@ -114,8 +119,8 @@ TEST_F(SharedActions, AToolBarFailsForAButtonWithoutAnImageInTheStrip) {
 TEST(CommandActions, AContextMenuMakesItsOwnActionsWithTheTablesPrompts) {
   const std::vector<CommandResource> table = {{1, "one", {}, "first\none"}, {2, "two", {}, "second\ntwo"}};
   QMenu menu;
-  platform::ui::FillContextMenu(menu, {{MenuItem::Command, 1, "own(&O)"}, {MenuItem::Command, 2}, {MenuItem::Command, 9}},
-                                table);
+  platform::ui::FillContextMenu(
+      menu, {{MenuItem::Command, 1, "own(&O)"}, {MenuItem::Command, 2}, {MenuItem::Command, 9}}, table);
   ASSERT_EQ(menu.actions().size(), 2);
   EXPECT_EQ(menu.actions()[0]->text(), U("own(&O)"));
   EXPECT_EQ(menu.actions()[0]->statusTip(), U("first"));
