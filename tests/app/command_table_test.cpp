@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,20 +65,22 @@ TEST_F(CommandTable, EveryCommandIsOneActionThatItsMenuItemItsKeysAndItsButtonSh
     for (const QKeyCombination& key : command.keys) keys.append(QKeySequence(key));
     EXPECT_EQ(action->shortcuts(), keys);
 
+    // The recent-file places take their texts from the list.
     const bool recentPlace = command.id >= ui::kCommandRecentFirst && command.id <= ui::kCommandRecentLast;
     QAction* item = m_program.MenuItem(command.id);
-    EXPECT_EQ(item, *command.text || recentPlace ? action : nullptr);
+    ASSERT_EQ(item, *command.text || recentPlace ? action : nullptr);
     if (*command.text) {
       // The key the item names is the first the action answers to.
-      EXPECT_EQ(item->text().section(QLatin1Char('\t'), 0, 0), U(command.text));
+      EXPECT_EQ(item->text().section(QLatin1Char('\t'), 0, 0).toStdString(), command.text);
       EXPECT_EQ(QKeySequence::fromString(item->text().section(QLatin1Char('\t'), 1), QKeySequence::PortableText),
                 keys.value(0));
       EXPECT_EQ(item->isCheckable(), command.checkable);
     }
 
     const QString prompt = U(command.prompt);
-    EXPECT_EQ(action->statusTip(), prompt.section(QLatin1Char('\n'), 0, 0));
-    if (prompt.contains(QLatin1Char('\n'))) EXPECT_EQ(action->toolTip(), prompt.section(QLatin1Char('\n'), 1));
+    EXPECT_EQ(action->statusTip().toStdString(), prompt.section(QLatin1Char('\n'), 0, 0).toStdString());
+    if (prompt.contains(QLatin1Char('\n')))
+      EXPECT_EQ(action->toolTip().toStdString(), prompt.section(QLatin1Char('\n'), 1).toStdString());
 
     EXPECT_EQ(buttons.contains(action), command.image != ui::kNoImage);
     if (command.image != ui::kNoImage) {
@@ -92,7 +95,7 @@ TEST_F(CommandTable, EveryCommandIsOneActionThatItsMenuItemItsKeysAndItsButtonSh
 }
 
 TEST_F(CommandTable, TheFrameAnswersToTheKeysOfItsAcceleratorsAndToNoOthers) {
-  const std::map<QString, int> expected = {
+  const std::map<std::string, int> expected = {
       {"Ctrl+N", ui::kCommandFileNew},
       {"Ctrl+O", ui::kCommandFileOpen},
       {"Ctrl+S", ui::kCommandFileSave},
@@ -123,27 +126,28 @@ TEST_F(CommandTable, TheFrameAnswersToTheKeysOfItsAcceleratorsAndToNoOthers) {
       {"F6", ui::kCommandNextPane},
       {"Shift+F6", ui::kCommandPreviousPane},
   };
-  std::map<QString, int> answered;
-  for (const QAction* action : m_program.Frame().findChildren<QAction*>())
-    for (const QKeySequence& keys : action->shortcuts())
-      EXPECT_TRUE(answered.emplace(keys.toString(QKeySequence::PortableText), ui::CommandOf(action)).second)
-          << keys.toString().toStdString() << " twice";
+  std::map<std::string, int> answered;
+  for (const QAction* action : m_program.Frame().findChildren<QAction*>()) {
+    for (const QKeySequence& keys : action->shortcuts()) {
+      const std::string name = keys.toString(QKeySequence::PortableText).toStdString();
+      EXPECT_TRUE(answered.emplace(name, ui::CommandOf(action)).second) << name << " twice";
+    }
+  }
   EXPECT_EQ(answered, expected);
 }
 
-// The texts of the menu's items, "-" for a separator, a popup's title before its items.
-QStringList ItemTexts(const QMenu& menu) {
-  QStringList texts;
+// The texts of the menu's visible items, "-" for a separator.
+std::vector<std::string> ItemTexts(const QMenu& menu) {
+  std::vector<std::string> texts;
   for (const QAction* action : menu.actions()) {
     if (!action->isVisible()) continue;
-    texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    if (action->menu()) texts.append(ItemTexts(*action->menu()));
+    texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
   }
   return texts;
 }
 
 TEST_F(CommandTable, TheMenusShowTheirItemsWithTheirKeysInTheirOrder) {
-  const std::vector<QStringList> expected = {
+  const std::vector<std::vector<std::string>> expected = {
       {"ﾌｧｲﾙ(&F)", "今日のファイルを作成(&N)\tCtrl+N", "日付を指定してファイルを作成(&D)", "上書き保存(&S)\tCtrl+S",
        "名前を付けて保存(&A)...", "-", "最近使ったﾌｧｲﾙ", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
       {"編集(&E)", "元に戻す(&U)\tCtrl+Z", "やり直し\tCtrl+Y", "-", "切り取り(&T)\tCtrl+X", "ｺﾋﾟｰ(&C)\tCtrl+C",
@@ -156,9 +160,12 @@ TEST_F(CommandTable, TheMenusShowTheirItemsWithTheirKeysInTheirOrder) {
        "年ごとに表示(&Y)"},
       {"ﾍﾙﾌﾟ(&H)", "zemta のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
   };
-  std::vector<QStringList> shown;
-  for (const QAction* popup : m_program.Frame().menuBar()->actions())
-    shown.push_back(QStringList{popup->text()} + ItemTexts(*popup->menu()));
+  // Each popup's title, then its items.
+  std::vector<std::vector<std::string>> shown;
+  for (const QAction* popup : m_program.Frame().menuBar()->actions()) {
+    shown.push_back(ItemTexts(*popup->menu()));
+    shown.back().insert(shown.back().begin(), popup->text().toStdString());
+  }
   EXPECT_EQ(shown, expected);
 }
 
