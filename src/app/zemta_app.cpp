@@ -64,8 +64,13 @@ bool CZemtaApp::InitInstance() {
 // The recent-file list of the document template, and this application as the
 // last target of the frame's route.
 ui::FrameResources CZemtaApp::MainFrameResources() {
-  return {res::Commands(), res::FindMenu(res::kMainFrame), res::ApplicationIcon(),
-          res::FindUiString, Title(),           &Documents()->RecentFiles(), this};
+  return {res::Commands(),
+          res::FindMenu(res::kMainFrame),
+          res::ApplicationIcon(),
+          res::FindUiString,
+          Title(),
+          &Documents()->RecentFiles(),
+          this};
 }
 
 void CZemtaApp::OnAppAbout() {

@@ -31,10 +31,10 @@ struct FrameResources {
 
 // The main frame of the document/view framework: makes one action per command
 // that its menus, keys and tool bar share, routes the commands (active view,
-// document, frame, application), shows its
-// document's title in the caption, keeps the recent-file places of the menu,
-// shows and hides its bars (with a check mark while shown), moves the focus
-// between the panes (forwards and backwards), shows the status messages of its views and
+// document, frame, application), shows its document's title in the caption,
+// keeps the recent-file places of the menu, shows and hides its bars (the
+// command's check mark says whether one is shown), moves the focus between the
+// panes (forwards and backwards), shows the status messages of its views and
 // asks the save question before it closes.
 class FrameWindow : public QMainWindow, public CommandTarget {
   Q_OBJECT
