@@ -79,8 +79,9 @@ TEST_F(CommandTable, EveryCommandIsOneActionThatItsMenuItemItsKeysAndItsButtonSh
 
     const QString prompt = U(command.prompt);
     EXPECT_EQ(action->statusTip().toStdString(), prompt.section(QLatin1Char('\n'), 0, 0).toStdString());
-    if (prompt.contains(QLatin1Char('\n')))
+    if (prompt.contains(QLatin1Char('\n'))) {
       EXPECT_EQ(action->toolTip().toStdString(), prompt.section(QLatin1Char('\n'), 1).toStdString());
+    }
 
     EXPECT_EQ(buttons.contains(action), command.image != ui::kNoImage);
     if (command.image != ui::kNoImage) {
@@ -90,8 +91,11 @@ TEST_F(CommandTable, EveryCommandIsOneActionThatItsMenuItemItsKeysAndItsButtonSh
       EXPECT_EQ(action->iconText(), action->toolTip());
     }
   }
-  for (const QAction* button : buttons)
-    if (!button->isSeparator()) EXPECT_NE(ui::FindCommand(res::Commands(), ui::CommandOf(button)), nullptr);
+  for (const QAction* button : buttons) {
+    if (!button->isSeparator()) {
+      EXPECT_NE(ui::FindCommand(res::Commands(), ui::CommandOf(button)), nullptr);
+    }
+  }
 }
 
 TEST_F(CommandTable, TheFrameAnswersToTheKeysOfItsAcceleratorsAndToNoOthers) {
