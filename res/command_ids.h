@@ -1,7 +1,7 @@
 #pragma once
 
-// The numbers of Zemta's own commands (the window layer's are in
-// platform/ui/command_ids.h).
+// The numbers of Zemta's own commands, each with its row in res/commands.cpp
+// (the window layer's numbers are in platform/ui/command_ids.h).
 inline constexpr int ID_ENTRY_DELETE = 32771;
 inline constexpr int ID_BUILD = 32772;
 inline constexpr int ID_BUILD_MONTH = 32773;
@@ -35,7 +35,7 @@ inline constexpr int ID_INDICATOR_COUNTS = 32804;
 
 namespace res {
 
-// The main frame's menu, accelerator table, tool bar, icon and template string.
+// The main frame's menu, tool bar, icon and template string.
 inline constexpr int kMainFrame = 128;
 // The entry tree's context menu.
 inline constexpr int kEntryTreeMenu = 130;

@@ -12,6 +12,7 @@ namespace {
 
 namespace ui = platform::ui;
 
+// Each button's image is its command's of res/commands.cpp.
 ui::ToolBarResource MainToolBar() {
   return {QSize(16, 15),
           ":/images/tool_bar_128.xpm",

@@ -13,7 +13,6 @@
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/text/cp932_codec.h"
-#include "platform/ui/command_actions.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
@@ -173,7 +172,7 @@ QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
 bool CMainFrame::CreateToolBar() {
   m_wndToolBar.setMovable(true);
   m_wndToolBar.setFloatable(true);
-  if (!ui::FillToolBar(m_wndToolBar, res::FindToolBar(res::kMainFrame), Strings(), Router())) return false;
+  if (!LoadToolBar(m_wndToolBar, res::FindToolBar(res::kMainFrame))) return false;
   AddControlBar(&m_wndToolBar, ui::kCommandToggleToolBar);
   return true;
 }

@@ -5,7 +5,6 @@
 #include "platform/ui/frame_window.h"
 #include "res/command_ids.h"
 
-#include <QAction>
 #include <QPointer>
 
 #include <memory>
@@ -23,6 +22,5 @@ void AddTreeYearOption(CLeftView& tree, platform::ui::FrameWindow& frame) {
     UserSettings().SetTreeByYear(*shown);
   });
   frame.AddUpdateHandler(ID_VIEW_BY_YEAR, [shown](platform::ui::CommandState& state) { state.checked = *shown; });
-  if (QAction* item = frame.FindMenuAction(ID_VIEW_BY_YEAR)) item->setCheckable(true);
   frame.Router().Refresh();
 }

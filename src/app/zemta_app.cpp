@@ -5,9 +5,9 @@
 #include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "platform/ui/command_ids.h"
-#include "res/accelerators.h"
 #include "res/app_icon.h"
 #include "res/command_ids.h"
+#include "res/commands.h"
 #include "res/menus.h"
 #include "res/messages.h"
 #include "res/string_table.h"
@@ -64,8 +64,13 @@ bool CZemtaApp::InitInstance() {
 // The recent-file list of the document template, and this application as the
 // last target of the frame's route.
 ui::FrameResources CZemtaApp::MainFrameResources() {
-  return {res::FindMenu(res::kMainFrame), res::FindAccelerators(res::kMainFrame), res::ApplicationIcon(),
-          res::FindUiString, Title(), &Documents()->RecentFiles(), this};
+  return {res::Commands(),
+          res::FindMenu(res::kMainFrame),
+          res::ApplicationIcon(),
+          res::FindUiString,
+          Title(),
+          &Documents()->RecentFiles(),
+          this};
 }
 
 void CZemtaApp::OnAppAbout() {

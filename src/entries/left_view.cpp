@@ -5,8 +5,8 @@
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/command_actions.h"
 #include "res/command_ids.h"
+#include "res/commands.h"
 #include "res/menus.h"
-#include "res/string_table.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -226,7 +226,7 @@ bool CLeftView::OnRclick(const QPoint& position) {
   // The items of the context menu's one popup.
   const platform::ui::MenuItem& popup = res::FindMenu(res::kEntryTreeMenu).front();
   QMenu menu(QString::fromUtf8(popup.text), this);
-  platform::ui::FillMenu(menu, popup.items, res::FindUiString, nullptr);
+  platform::ui::FillContextMenu(menu, popup.items, res::Commands());
   if (const QAction* chosen = menu.exec(viewport()->mapToGlobal(position)))
     RunOwnCommand(platform::ui::CommandOf(chosen));
   // On the expand button the click is the button's.

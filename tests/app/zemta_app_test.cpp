@@ -130,7 +130,7 @@ TEST_F(ZemtaAppTest, TheAboutCommandShowsTheAboutDialog) {
 TEST_F(ZemtaAppTest, TheRecentFilePlaceGivesWayToTheOpenedEntries) {
   m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
   ASSERT_TRUE(m_program.Start());
-  auto* fileMenu = qobject_cast<QMenu*>(m_program.MenuItem(ui::kCommandFileNew)->parent());
+  QMenu* fileMenu = m_program.MenuOf(ui::kCommandFileNew);
   ASSERT_NE(fileMenu, nullptr);
   QStringList items = {U("今日のファイルを作成(&N)\tCtrl+N"),
                        U("日付を指定してファイルを作成(&D)"),

@@ -100,12 +100,19 @@ QString ZemtaProgram::StatusText() const { return StatusBar().MessageText(); }
 
 QAction* ZemtaProgram::MenuItem(int command) const { return Frame().FindMenuAction(command); }
 
-QAction* ZemtaProgram::OpenMenuOf(int command) const {
+QMenu* ZemtaProgram::MenuOf(int command) const {
   QAction* item = MenuItem(command);
+  if (!item) return nullptr;
+  for (QObject* holder : item->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+  return nullptr;
+}
+
+QAction* ZemtaProgram::OpenMenuOf(int command) const {
   // What the menu says as it opens; a real popup on the offscreen platform
   // would take the focus with it and not give it back.
-  if (auto* menu = item ? qobject_cast<QMenu*>(item->parent()) : nullptr) emit menu->aboutToShow();
-  return item;
+  if (QMenu* menu = MenuOf(command)) emit menu->aboutToShow();
+  return MenuItem(command);
 }
 
 bool ZemtaProgram::Run(int command) const { return Frame().Router().Run(command); }

@@ -14,6 +14,7 @@ class CZemtaApp;
 class CZemtaDoc;
 class CZemtaView;
 class QAction;
+class QMenu;
 
 namespace platform::ui {
 class StatusBar;
@@ -63,6 +64,8 @@ class ZemtaProgram {
   // The menu bar's item of the command as it stands: its state is the one of
   // the last time its menu opened, or the focus moved.
   QAction* MenuItem(int command) const;
+  // The menu bar's popup that holds the command's item, or null.
+  QMenu* MenuOf(int command) const;
   // The command's item as its menu shows it on opening, as the user sees it
   // before choosing it.
   QAction* OpenMenuOf(int command) const;

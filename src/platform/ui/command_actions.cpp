@@ -4,25 +4,54 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolBar>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace platform::ui {
 
-QAction* MakeCommandAction(const QString& text, int command, const StringLookup& strings, QObject* parent) {
-  auto* action = new QAction(text, parent);
-  action->setData(command);
-  const QString prompt = strings ? strings(command) : QString();
+namespace {
+
+// The menu names the key as the table writes keys, whatever the language of
+// Qt's own texts.
+QString MenuText(const CommandResource& command) {
+  QString text = QString::fromUtf8(command.text);
+  if (!text.isEmpty() && !command.keys.empty())
+    text += QLatin1Char('\t') + QKeySequence(command.keys.front()).toString(QKeySequence::PortableText);
+  return text;
+}
+
+}  // namespace
+
+QAction* MakeCommandAction(const CommandResource& command, QObject* parent) {
+  auto* action = new QAction(MenuText(command), parent);
+  action->setData(command.id);
+  action->setCheckable(command.checkable);
+  // The images are the tool bar's; the menus show none.
+  action->setIconVisibleInMenu(false);
+  const QString prompt = QString::fromUtf8(command.prompt);
   const qsizetype newline = prompt.indexOf(QLatin1Char('\n'));
   action->setStatusTip(prompt.left(newline));
-  if (newline >= 0) action->setToolTip(prompt.mid(newline + 1));
+  if (newline >= 0) {
+    action->setToolTip(prompt.mid(newline + 1));
+    action->setIconText(action->toolTip());
+  }
   return action;
 }
 
 int CommandOf(const QAction* action) { return action ? action->data().toInt() : 0; }
 
-void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLookup& strings, CommandRouter* router) {
+const CommandResource* FindCommand(const std::vector<CommandResource>& table, int id) {
+  const auto found =
+      std::find_if(table.begin(), table.end(), [id](const CommandResource& command) { return command.id == id; });
+  return found == table.end() ? nullptr : &*found;
+}
+
+void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, CommandRouter* router, const AddMenuItem& addItem) {
   if (router) router->WatchMenu(&menu);
   for (const MenuItem& item : items) {
     switch (item.kind) {
@@ -30,20 +59,24 @@ void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const StringLooku
         menu.addSeparator();
         break;
       case MenuItem::Popup:
-        FillMenu(*menu.addMenu(QString::fromUtf8(item.text)), item.items, strings, router);
+        FillMenu(*menu.addMenu(QString::fromUtf8(item.text)), item.items, router, addItem);
         break;
-      case MenuItem::Command: {
-        QAction* action = MakeCommandAction(QString::fromUtf8(item.text), item.command, strings, &menu);
-        menu.addAction(action);
-        // A greyed item only holds a place (the recent-file list fills it).
-        if (item.greyed)
-          action->setEnabled(false);
-        else if (router)
-          router->Bind(action, item.command);
+      case MenuItem::Command:
+      case MenuItem::RecentFiles:
+        addItem(menu, item);
         break;
-      }
     }
   }
+}
+
+void FillContextMenu(QMenu& menu, const std::vector<MenuItem>& items, const std::vector<CommandResource>& table) {
+  FillMenu(menu, items, nullptr, [&table](QMenu& into, const MenuItem& item) {
+    const CommandResource* command = FindCommand(table, item.command);
+    if (item.kind != MenuItem::Command || !command) return;
+    QAction* action = MakeCommandAction(*command, &into);
+    if (*item.text) action->setText(QString::fromUtf8(item.text));
+    into.addAction(action);
+  });
 }
 
 QAction* FindCommandAction(const QMenu& menu, int command) {
@@ -55,6 +88,25 @@ QAction* FindCommandAction(const QMenu& menu, int command) {
     }
   }
   return nullptr;
+}
+
+void CommandActions::Make(const std::vector<CommandResource>& table, QWidget& window, CommandRouter& router) {
+  m_table = table;
+  for (const CommandResource& command : m_table) {
+    QAction* action = MakeCommandAction(command, &window);
+    QList<QKeySequence> keys;
+    for (const QKeyCombination& key : command.keys) keys.append(QKeySequence(key));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    router.Bind(action, command.id);
+    m_actions[command.id] = action;
+  }
+}
+
+QAction* CommandActions::Find(int command) const {
+  const auto found = m_actions.find(command);
+  return found == m_actions.end() ? nullptr : found->second;
 }
 
 namespace {
@@ -79,24 +131,22 @@ QIcon ButtonIcon(const QPixmap& strip, const QPixmap& large, QSize size, int ima
 
 }  // namespace
 
-bool FillToolBar(QToolBar& toolBar, const ToolBarResource& resource, const StringLookup& strings,
-                 CommandRouter& router) {
+bool CommandActions::FillToolBar(QToolBar& toolBar, const ToolBarResource& resource) const {
   const QPixmap strip(QString::fromUtf8(resource.bitmap));
   const QPixmap large = DoubleSizeStrip(QString::fromUtf8(resource.bitmap));
   const QSize size = resource.buttonSize;
   toolBar.setIconSize(size);
-  int image = 0;
-  for (int command : resource.buttons) {
-    if (command == 0) {
+  for (int id : resource.buttons) {
+    if (id == 0) {
       toolBar.addSeparator();
       continue;
     }
-    if (strip.width() < (image + 1) * size.width() || strip.height() < size.height()) return false;
-    QAction* action = MakeCommandAction(QString(), command, strings, &toolBar);
-    action->setText(action->toolTip());
-    action->setIcon(ButtonIcon(strip, large, size, image++));
+    const CommandResource* command = FindCommand(m_table, id);
+    if (!command || command->image == kNoImage) return false;
+    if (strip.width() < (command->image + 1) * size.width() || strip.height() < size.height()) return false;
+    QAction* action = Find(id);
+    action->setIcon(ButtonIcon(strip, large, size, command->image));
     toolBar.addAction(action);
-    router.Bind(action, command);
   }
   return true;
 }

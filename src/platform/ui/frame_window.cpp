@@ -38,8 +38,8 @@ bool FrameWindow::LoadFrame(const FrameResources& resources, Document& document)
   m_title = resources.title;
   m_router.SetApplicationTarget(resources.application);
   setWindowIcon(resources.icon);
+  m_actions.Make(resources.commands, *this, m_router);
   BuildMenuBar(resources);
-  AddAccelerators(resources.accelerators);
   connect(&document, &Document::TitleChanged, this, &FrameWindow::UpdateCaption);
   connect(&document, &Document::ModifiedChanged, &m_router, &CommandRouter::RefreshSoon);
   UpdateCaption();
@@ -83,8 +83,11 @@ void FrameWindow::AddControlBar(QWidget* bar, int command) {
     if (guarded) guarded->setVisible(guarded->isHidden());
   });
   AddUpdateHandler(command, [guarded](CommandState& state) { state.checked = guarded && !guarded->isHidden(); });
-  if (QAction* action = FindMenuAction(command)) action->setCheckable(true);
   m_router.Refresh();
+}
+
+bool FrameWindow::LoadToolBar(QToolBar& toolBar, const ToolBarResource& resource) {
+  return m_actions.FillToolBar(toolBar, resource);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
@@ -96,37 +99,36 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FrameWindow::BuildMenuBar(const FrameResources& resources) {
+  const AddMenuItem addItem = [this](QMenu& menu, const MenuItem& item) { AddMenuCommand(menu, item); };
   for (const MenuItem& popup : resources.menu)
-    FillMenu(*menuBar()->addMenu(QString::fromUtf8(popup.text)), popup.items, m_strings, &m_router);
-  PrepareRecentFiles();
+    FillMenu(*menuBar()->addMenu(QString::fromUtf8(popup.text)), popup.items, &m_router, addItem);
+  if (!m_recentFileList || !m_recentPlaceholder) return;
+  m_recentFileList->SetChangeHandler([this] { UpdateRecentFiles(); });
+  UpdateRecentFiles();
 }
 
-void FrameWindow::AddAccelerators(const std::vector<Accelerator>& accelerators) {
-  for (const Accelerator& accelerator : accelerators) {
-    QAction* action = MakeCommandAction(QString(), accelerator.command, m_strings, this);
-    action->setShortcut(QKeySequence(accelerator.keys));
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    m_router.Bind(action, accelerator.command);
-  }
+void FrameWindow::AddMenuCommand(QMenu& menu, const MenuItem& item) {
+  if (item.kind == MenuItem::RecentFiles)
+    AddRecentFilePlaces(menu, item);
+  else if (QAction* action = m_actions.Find(item.command))
+    menu.addAction(action);
 }
 
 // The greyed place of the recent-file list gives way to the paths while there are any.
-void FrameWindow::PrepareRecentFiles() {
-  m_recentPlaceholder = FindMenuAction(kCommandRecentFirst);
-  if (!m_recentFileList || !m_recentPlaceholder) return;
-  auto* menu = qobject_cast<QWidget*>(m_recentPlaceholder->parent());
-  if (!menu) return;
-  const int places = std::min(m_recentFileList->Places(), kCommandRecentLast - kCommandRecentFirst + 1);
+void FrameWindow::AddRecentFilePlaces(QMenu& menu, const MenuItem& item) {
+  const int places =
+      m_recentFileList ? std::min(m_recentFileList->Places(), kCommandRecentLast - kCommandRecentFirst + 1) : 0;
   for (int place = 0; place < places; ++place) {
-    const int command = kCommandRecentFirst + place;
-    QAction* action = MakeCommandAction(QString(), command, m_strings, menu);
-    menu->insertAction(m_recentPlaceholder, action);
-    m_router.Bind(action, command);
-    m_recentFileActions.push_back(action);
+    if (QAction* action = m_actions.Find(kCommandRecentFirst + place)) {
+      menu.addAction(action);
+      m_recentFileActions.push_back(action);
+    }
   }
-  m_recentFileList->SetChangeHandler([this] { UpdateRecentFiles(); });
-  UpdateRecentFiles();
+  // It holds the place only: no key, button or route reaches it.
+  QAction* placeholder = menu.addAction(QString::fromUtf8(item.text));
+  if (const QAction* first = m_actions.Find(kCommandRecentFirst)) placeholder->setStatusTip(first->statusTip());
+  placeholder->setEnabled(false);
+  m_recentPlaceholder = placeholder;
 }
 
 void FrameWindow::UpdateRecentFiles() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/command_actions.h"
 #include "platform/ui/command_router.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/resource_types.h"
@@ -15,12 +16,12 @@ namespace platform::ui {
 class Document;
 class RecentFileList;
 
-// What the frame window loads: its menu bar, accelerator table, icon and the
+// What the frame window loads: its commands, its menu bar, icon and the
 // application title that ends its caption; and what the application hands it:
 // the recent-file list its menu shows and the last target of its route.
 struct FrameResources {
+  std::vector<CommandResource> commands;
   std::vector<MenuItem> menu;  // the menu bar's popups
-  std::vector<Accelerator> accelerators;
   QIcon icon;
   StringLookup strings;
   QString title;
@@ -28,11 +29,12 @@ struct FrameResources {
   CommandTarget* application = nullptr;   // outlives the frame; null for none
 };
 
-// The main frame of the document/view framework: routes the commands of its
-// menus and keys (active view, document, frame, application), shows its
-// document's title in the caption, keeps the recent-file places of the menu,
-// shows and hides its bars (with a check mark while shown), moves the focus
-// between the panes (forwards and backwards), shows the status messages of its views and
+// The main frame of the document/view framework: makes one action per command
+// that its menus, keys and tool bar share, routes the commands (active view,
+// document, frame, application), shows its document's title in the caption,
+// keeps the recent-file places of the menu, shows and hides its bars (the
+// command's check mark says whether one is shown), moves the focus between the
+// panes (forwards and backwards), shows the status messages of its views and
 // asks the save question before it closes.
 class FrameWindow : public QMainWindow, public CommandTarget {
   Q_OBJECT
@@ -41,14 +43,14 @@ class FrameWindow : public QMainWindow, public CommandTarget {
   FrameWindow();
   ~FrameWindow() override;
 
-  // Menu bar, accelerators, icon and caption, then the creation handler, then
-  // the first view becomes the active one; false when creating failed.
+  // Command actions, menu bar, icon and caption, then the creation handler,
+  // then the first view becomes the active one; false when creating failed.
   bool LoadFrame(const FrameResources& resources, Document& document);
 
   CommandRouter& Router();
   Document* AttachedDocument() const;
   const StringLookup& Strings() const;
-  // The menu bar's first action for the command, or null.
+  // The command's action where the menu bar shows it, or null.
   QAction* FindMenuAction(int command) const;
   // The resting text of the message pane of the frame's StatusBar; nowhere
   // while the frame has none.
@@ -62,6 +64,8 @@ class FrameWindow : public QMainWindow, public CommandTarget {
   virtual int OnCreate();
   // Makes the client area with the views attached to the document; false on failure.
   virtual bool OnCreateClient(Document& document) = 0;
+  // Puts the commands' actions on the tool bar; false when it cannot show one.
+  bool LoadToolBar(QToolBar& toolBar, const ToolBarResource& resource);
   // The bar that the command shows and hides.
   void AddControlBar(QWidget* bar, int command);
 
@@ -69,13 +73,14 @@ class FrameWindow : public QMainWindow, public CommandTarget {
 
  private:
   void BuildMenuBar(const FrameResources& resources);
-  void AddAccelerators(const std::vector<Accelerator>& accelerators);
-  void PrepareRecentFiles();
+  void AddMenuCommand(QMenu& menu, const MenuItem& item);
+  void AddRecentFilePlaces(QMenu& menu, const MenuItem& item);
   void UpdateRecentFiles();
   void SwitchPane(int step);
   void UpdateCaption();
 
   CommandRouter m_router;
+  CommandActions m_actions;
   Document* m_document = nullptr;
   RecentFileList* m_recentFileList = nullptr;
   StringLookup m_strings;

@@ -4,6 +4,7 @@
 #include "platform/ui/command_router.h"
 #include "res/app_icon.h"
 #include "res/command_ids.h"
+#include "res/commands.h"
 #include "res/tool_bars.h"
 
 #include <QAction>
@@ -28,8 +29,11 @@ bool IsDoubled(const QImage& small, const QImage& large) {
 TEST(HighDensityImages, EveryToolBarButtonHasItsOwnImageAtTwiceTheSize) {
   const platform::ui::ToolBarResource& resource = res::FindToolBar(res::kMainFrame);
   platform::ui::CommandRouter router;
+  QWidget window;
+  platform::ui::CommandActions actions;
+  actions.Make(res::Commands(), window, router);
   QToolBar toolBar;
-  ASSERT_TRUE(platform::ui::FillToolBar(toolBar, resource, {}, router));
+  ASSERT_TRUE(actions.FillToolBar(toolBar, resource));
   int buttons = 0;
   for (const QAction* action : toolBar.actions()) {
     if (action->isSeparator()) continue;

@@ -44,8 +44,8 @@ class PaneCycleTest : public testing::Test {
  protected:
   void SetUp() override {
     ui::FrameResources resources;
-    resources.accelerators = {{QKeyCombination(Qt::Key_F6), ui::kCommandNextPane},
-                              {QKeyCombination(Qt::ShiftModifier, Qt::Key_F6), ui::kCommandPreviousPane}};
+    resources.commands = {{ui::kCommandNextPane, "", {QKeyCombination(Qt::Key_F6)}},
+                          {ui::kCommandPreviousPane, "", {QKeyCombination(Qt::ShiftModifier, Qt::Key_F6)}}};
     resources.title = QStringLiteral("panes");
     ASSERT_TRUE(m_frame.LoadFrame(resources, m_document));
     m_frame.show();
