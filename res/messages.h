@@ -137,6 +137,7 @@ enum class MessageId {
   ConfFileFilter,
   RubyFileFilter,
   ScriptFileFilter,
+  DiaryFileFilter,        // Open and Save As
 
   // A velkin.conf that could not be read, or that changed outside Zemta.
   ConfNotReadStatus,       // %1 path, %2 reason
@@ -155,6 +156,7 @@ enum class MessageId {
   FileArgumentHelp,
   SettingsFileInUse,    // %1 path
   CommandLineMistake,   // %1 what is wrong, as Qt says it
+  NoDisplay,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.
