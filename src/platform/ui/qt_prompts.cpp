@@ -23,6 +23,17 @@ QString BoxTitle() { return QApplication::applicationDisplayName(); }
 
 QWidget* WindowOf(QWidget* widget) { return widget ? widget->window() : QApplication::activeWindow(); }
 
+// The folder itself when it is there, else its nearest parent that is; "" for none.
+QString NearestFolder(const QString& folder) {
+  if (folder.isEmpty()) return QString();
+  QFileInfo candidate(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  while (!candidate.isDir()) {
+    if (candidate.isRoot()) return QString();
+    candidate = QFileInfo(candidate.absolutePath());
+  }
+  return candidate.absoluteFilePath();
+}
+
 }  // namespace
 
 SaveAnswer QtPrompts::AskSaveChanges(const QString& documentName) {
@@ -50,15 +61,18 @@ bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPat
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(request.defaultExtension);
+  if (const QString start = NearestFolder(request.startFolder); !start.isEmpty()) dialog.setDirectory(start);
   if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenPath = dialog.selectedFiles().first();
   return true;
 }
 
-bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
-  // The browser starts at the desktop, never at the folder the field holds.
-  QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                                QString& chosenFolder) {
+  // Without a folder of its own the browser starts at the desktop.
+  QString start = NearestFolder(startFolder);
+  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!QFileInfo(start).isDir()) start = QDir::homePath();
   QFileDialog dialog(WindowOf(owner), title, start);
   dialog.setFileMode(QFileDialog::Directory);
