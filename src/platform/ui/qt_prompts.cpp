@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,6 +23,34 @@ namespace {
 QString BoxTitle() { return QApplication::applicationDisplayName(); }
 
 QWidget* WindowOf(QWidget* widget) { return widget ? widget->window() : QApplication::activeWindow(); }
+
+// A message box in the middle of its owner's window. Qt places a box by the
+// frame sizes the window system gave, and guesses them before it has: the box
+// stood off the middle, over the window's edge.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box has its final size here, and is not on the screen yet: its frame
+  // is taken to be as wide as the window's.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (parentWidget() == nullptr) return;
+    const QWidget* window = parentWidget()->window();
+    QRect placed(QPoint(), size() + window->frameGeometry().size() - window->size());
+    placed.moveCenter(window->frameGeometry().center());
+    move(placed.topLeft());
+  }
+};
+
+int ShowBox(QMessageBox::Icon icon, QWidget* owner, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+  CentredMessageBox box(icon, BoxTitle(), text, buttons, owner);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  return box.exec();
+}
 
 // The folder itself when it is there, else its nearest parent that is; "" for none.
 QString NearestFolder(const QString& folder) {
@@ -37,20 +66,20 @@ QString NearestFolder(const QString& folder) {
 }  // namespace
 
 SaveAnswer QtPrompts::AskSaveChanges(const QString& documentName) {
-  const auto button = QMessageBox::question(QApplication::activeWindow(), BoxTitle(),
-                                            CurrentUiTexts().saveQuestion(documentName),
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  const int button = ShowBox(QMessageBox::Question, QApplication::activeWindow(),
+                             CurrentUiTexts().saveQuestion(documentName),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (button == QMessageBox::Yes) return SaveAnswer::Yes;
   if (button == QMessageBox::No) return SaveAnswer::No;
   return SaveAnswer::Cancel;
 }
 
 void QtPrompts::ShowError(QWidget* owner, const QString& message) {
-  QMessageBox::warning(WindowOf(owner), BoxTitle(), message);
+  ShowBox(QMessageBox::Warning, WindowOf(owner), message);
 }
 
 void QtPrompts::ShowIntegerRequired(QWidget* field) {
-  QMessageBox::warning(WindowOf(field), BoxTitle(), CurrentUiTexts().integerRequired());
+  ShowBox(QMessageBox::Warning, WindowOf(field), CurrentUiTexts().integerRequired());
 }
 
 bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
@@ -93,7 +122,7 @@ bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen)
 }
 
 int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
-  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  CentredMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
   std::vector<QAbstractButton*> buttons;
   for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
   if (buttons.empty()) return -1;
