@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -40,6 +41,10 @@ class CentredMessageBox : public QMessageBox {
     const QWidget* window = parentWidget()->window();
     QRect placed(QPoint(), size() + window->frameGeometry().size() - window->size());
     placed.moveCenter(window->frameGeometry().center());
+    // Never past the screen's edges, where a window near them would put it.
+    const QRect screen = window->screen()->availableGeometry();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() - placed.width() + 1)));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() - placed.height() + 1)));
     move(placed.topLeft());
   }
 };
