@@ -142,7 +142,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
     case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
     case MessageId::NoDisplay:
-      return "zemta: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。";
+      return "zemta: ウィンドウを開けるディスプレイが見つかりません (環境変数 DISPLAY か WAYLAND_DISPLAY で指定します)。";
   }
   return "";
 }

@@ -119,7 +119,7 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTypedAndEndsWithoutAWindow) {
 
 TEST(CommandLineTest, WithoutADisplayOneJapaneseSentenceEndsTheStart) {
   const QString sentence =
-      U("zemta: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。\n");
+      U("zemta: ウィンドウを開けるディスプレイが見つかりません (環境変数 DISPLAY か WAYLAND_DISPLAY で指定します)。\n");
   for (const char* platform : {"", "xcb", "wayland", "wayland;xcb"}) {
     SCOPED_TRACE(platform);
     const ProgramRun run = RunZemta({QStringLiteral("20021001.diary")}, QString::fromLatin1(platform));
