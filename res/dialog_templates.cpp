@@ -47,13 +47,15 @@ ControlTemplate List(int id, DialogRect rect, unsigned style) {
   return {.id = id, .kind = ControlKind::ListView, .rect = rect, .style = style};
 }
 
-// The pages lie in the settings dialog's frame, which has their size.
-DialogTemplate Page(int id, std::vector<ControlTemplate> controls) {
+// The pages lie in the settings dialog's frame, which has their size, and
+// grow with it at their stretch lines.
+DialogTemplate Page(int id, platform::ui::DialogStretch stretch, std::vector<ControlTemplate> controls) {
   return {.id = id,
           .kind = DialogKind::Child,
           .fontFace = kFontFace,
           .width = 189,
           .height = 187,
+          .stretch = stretch,
           .controls = std::move(controls)};
 }
 
@@ -96,6 +98,8 @@ DialogTemplate SettingsDialog() {
           .fontFace = kFontFace,
           .width = 303,
           .height = 221,
+          // Through the page frame, left of the buttons, which keep their corner.
+          .stretch = {150, 100},
           .controls = {
               Button(platform::ui::kIdOk, "OK", {182, 200, 50, 14}, platform::ui::kStyleDefaultButton),
               Button(platform::ui::kIdCancel, "ｷｬﾝｾﾙ", {246, 200, 50, 14}),
@@ -105,7 +109,7 @@ DialogTemplate SettingsDialog() {
 }
 
 DialogTemplate GeneralPage() {
-  return Page(kGeneralPage, {
+  return Page(kGeneralPage, {120, 0}, {
                                 Label("原稿:", {5, 12, 16, 8}, kLogDirectoryEdit),
                                 Edit(kLogDirectoryEdit, {23, 8, 146, 12}),
                                 Button(kBrowseLogDirectoryButton, "...", {174, 6, 8, 14}),
@@ -126,7 +130,7 @@ DialogTemplate GeneralPage() {
 }
 
 DialogTemplate LatestPage() {
-  return Page(kLatestPage, {
+  return Page(kLatestPage, {100, 0}, {
                                Label("表示数:", {5, 12, 49, 8}, kMaxDiaryEdit),
                                Edit(kMaxDiaryEdit, {55, 11, 43, 12}),
                                Label("出力ファイル名:", {5, 35, 49, 8}, kFileNameEdit),
@@ -145,7 +149,7 @@ DialogTemplate LatestPage() {
 }
 
 DialogTemplate PastDaysPage() {
-  return Page(kPastDaysPage, {
+  return Page(kPastDaysPage, {120, 0}, {
                                  Label("月を分割方法:", {5, 12, 56, 8}, kMonthPartNamesEdit),
                                  Edit(kMonthPartNamesEdit, {62, 8, 119, 12}),
                                  Label("日付のフォーマット:", {5, 35, 56, 8}, kDateFormatEdit),
@@ -161,7 +165,7 @@ DialogTemplate PastDaysPage() {
 }
 
 DialogTemplate TopicPage() {
-  return Page(kTopicPage, {
+  return Page(kTopicPage, {100, 150}, {
                               Label("月名のフォーマット:", {5, 12, 62, 8}, kTopicMonthFormatEdit),
                               Edit(kTopicMonthFormatEdit, {68, 8, 108, 12}),
                               Label("日付のフォーマット:", {5, 32, 62, 8}, kDateFormatEdit),
@@ -179,7 +183,7 @@ DialogTemplate TopicPage() {
 }
 
 DialogTemplate PathsPage() {
-  return Page(kPathsPage, {
+  return Page(kPathsPage, {100, 0}, {
                               Group("パスの設定", {5, 6, 184, 81}),
                               // "(設定ファイル)" needs nearly all the room before the edits.
                               Label("velkin.conf\n(設定ファイル)", {12, 18, 47, 18}, kConfPathEdit),
@@ -195,7 +199,7 @@ DialogTemplate PathsPage() {
 }
 
 DialogTemplate FilterPage() {
-  return Page(kFilterPage, {
+  return Page(kFilterPage, {100, 100}, {
                                List(kListControl, {5, 61, 184, 126}, kListStyle | platform::ui::kStyleMultiSelection),
                                Button(kAddButton, "追加(&A)", {129, 34, 28, 14}),
                                Button(kDeleteFilterButton, "削除(&D)", {161, 34, 28, 14}),

@@ -125,6 +125,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::ConfFileFilter: return "velkin.conf|*.conf|すべてのファイル(*.*)|*.*||";
     case MessageId::RubyFileFilter: return "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||";
     case MessageId::ScriptFileFilter: return "すべてのファイル(*.*)|*.*||";
+    case MessageId::DiaryFileFilter: return "日記ファイル (*.diary)|*.diary|すべてのファイル (*)|*||";
 
     case MessageId::ConfNotReadStatus: return "%1 を読み込めませんでした。%2 このファイルには書き込みません。";
     case MessageId::ConfNotReadInDialog:
@@ -144,6 +145,8 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FileArgumentHelp: return "エディタで開く日記ファイル。";
     case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
     case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
+    case MessageId::NoDisplay:
+      return "zemta: ウィンドウを開けるディスプレイが見つかりません (環境変数 DISPLAY か WAYLAND_DISPLAY で指定します)。";
 
     case MessageId::EntryHeadingDate: return "yyyy年MM月dd日 (ddd)";
     case MessageId::EntryUnsavedMark: return " *";

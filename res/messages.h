@@ -142,6 +142,7 @@ enum class MessageId {
   ConfFileFilter,
   RubyFileFilter,
   ScriptFileFilter,
+  DiaryFileFilter,        // Open and Save As
 
   // A velkin.conf that could not be read, or that changed outside Zemta.
   ConfNotReadStatus,       // %1 path, %2 reason
@@ -160,6 +161,7 @@ enum class MessageId {
   FileArgumentHelp,
   SettingsFileInUse,    // %1 path
   CommandLineMistake,   // %1 what is wrong, as Qt says it
+  NoDisplay,
 
   // The line above the editor.
   EntryHeadingDate,     // the entry's date and weekday, as a QDate format

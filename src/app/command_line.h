@@ -19,10 +19,14 @@ class CCommandLine {
   // Prints the help or the version (exit code 0) or the mistake (2), in the
   // interface's language; needs the application object.
   int Answer() const;
+  // Says on the console that no window can open, for want of a display (exit code 1).
+  static int AnswerWithoutDisplay();
 
  private:
   // The options and arguments Zemta takes, with the texts of its help.
   bool Parse(QCommandLineParser& parser) const;
+  // What is wrong, an unknown option named as it was typed.
+  QString Mistake(const QCommandLineParser& parser) const;
 
   QStringList m_arguments;
 };

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/zemta_app.h"
 #include "platform/io/large_blocks.h"
+#include "platform/ui/display_check.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     const QCoreApplication console(argc, argv);
     return commandLine.Answer();
   }
+  // Without a display Qt would end the process with a message of its own.
+  if (!platform::ui::DisplayIsAvailable()) return CCommandLine::AnswerWithoutDisplay();
   QApplication qtApplication(argc, argv);
   CZemtaApp application;
   application.SetArguments(commandLine.Files());

@@ -157,6 +157,21 @@ bool CZemtaDoc::SaveNeedsName() const {
   return !removedOutside && Document::SaveNeedsName();
 }
 
+void CZemtaDoc::PrepareFileDialog(platform::FileDialogRequest& request) const {
+  const auto absolute = [](const CString& folder) {
+    return QDir::cleanPath(QFileInfo(platform::ToNativePath(folder)).absoluteFilePath());
+  };
+  request.filter = res::Message(res::MessageId::DiaryFileFilter);
+  const CString entryFolder = Path().empty() ? CString() : CPathSplitter().GetDirectory(Path());
+  if (!request.forOpening && !entryFolder.empty() && platform::FolderExists(entryFolder)) {
+    request.startFolder = absolute(entryFolder);
+    return;
+  }
+  request.startFolder = absolute(GetManuscriptFolder());
+  // A name with a folder would take the dialog there instead.
+  request.initialName = QFileInfo(request.initialName).fileName();
+}
+
 void CZemtaDoc::OnFileNewDate() {
   CDateDlg dialog;
   dialog.SetEntryDays(GetEntryDays());

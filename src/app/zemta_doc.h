@@ -81,6 +81,9 @@ class CZemtaDoc : public platform::ui::Document {
   void ProposeTitle(const QString& title) override;
   // An entry that another program removed is written again where it was.
   bool SaveNeedsName() const override;
+  // Diary files first; Open starts in the manuscript folder, Save As in the
+  // entry's folder (the manuscript folder when there is none or it is gone).
+  void PrepareFileDialog(platform::FileDialogRequest& request) const override;
 
  private:
   void OnFileNewDate();

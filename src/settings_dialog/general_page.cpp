@@ -1,8 +1,10 @@
 #include "settings_dialog/general_page.h"
 
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_dialog.h"
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
+#include "settings_dialog/generator_folder.h"
 #include "util/shell_helper.h"
 
 CGeneralPage::CGeneralPage() : TemplateDialog(res::FindDialogTemplate(res::kGeneralPage)) {
@@ -54,8 +56,11 @@ void CGeneralPage::OnBrowseLogDirectory() { BrowseFolderInto(res::kLogDirectoryE
 void CGeneralPage::OnBrowseOutputDirectory() { BrowseFolderInto(res::kOutputDirectoryEdit, m_strOutputDirectory); }
 
 void CGeneralPage::BrowseFolderInto(int id, CString& member) {
+  // The browser starts at the folder in the field, as typed.
+  if (!ReadControls()) return;
+  const CString start = platform::ui::BrowseStartFolder(member, platform::ui::FieldKind::Folder, GeneratorFolder());
   CShellHelper shell;
-  const CString folder = shell.BrowseForFolder(platform::HandleOf(this));
+  const CString folder = shell.BrowseForFolder(platform::HandleOf(this), start);
   if (folder.empty()) return;
   member = folder;
   SetControlText(id, member);

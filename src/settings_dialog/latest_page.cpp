@@ -5,6 +5,7 @@
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"
+#include "settings_dialog/generator_folder.h"
 
 CLatestPage::CLatestPage() : TemplateDialog(res::FindDialogTemplate(res::kLatestPage)) {
   MapClicked(res::kBrowseSkeltonLastestButton, [this] { OnBrowseSkeltonLastest(); });
@@ -45,5 +46,6 @@ int CLatestPage::StoreSettings() {
 
 void CLatestPage::OnBrowseSkeltonLastest() {
   platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::LatestSkeletonFilter),
-                                     platform::ui::FilePart::FileName, m_strSkeltonLastest);
+                                     platform::ui::FilePart::FileName, m_strSkeltonLastest,
+                                     GeneratorManuscriptFolder(*m_config));
 }

@@ -5,6 +5,7 @@
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"
 #include "res/messages.h"
+#include "settings_dialog/generator_folder.h"
 
 CPastDaysPage::CPastDaysPage() : TemplateDialog(res::FindDialogTemplate(res::kPastDaysPage)) {
   MapClicked(res::kBrowseSkeltonPastdaysButton, [this] { OnBrowseSkeltonPastdays(); });
@@ -42,5 +43,6 @@ int CPastDaysPage::StoreSettings() {
 
 void CPastDaysPage::OnBrowseSkeltonPastdays() {
   platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::PastDaysSkeletonFilter),
-                                     platform::ui::FilePart::FileName, m_strSkeltonPastdays);
+                                     platform::ui::FilePart::FileName, m_strSkeltonPastdays,
+                                     GeneratorManuscriptFolder(*m_config));
 }

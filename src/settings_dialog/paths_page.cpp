@@ -37,15 +37,15 @@ int CPathsPage::StoreSettings() {
 
 void CPathsPage::OnBrowseConfPath() {
   platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::ConfFileFilter),
-                                     platform::ui::FilePart::PathName, m_strConfPath);
+                                     platform::ui::FilePart::PathName, m_strConfPath, CString());
 }
 
 void CPathsPage::OnBrowseRubyPath() {
   platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::RubyFileFilter),
-                                     platform::ui::FilePart::PathName, m_strRubyPath);
+                                     platform::ui::FilePart::PathName, m_strRubyPath, CString());
 }
 
 void CPathsPage::OnBrowseScriptPath() {
   platform::ui::BrowseFileIntoMember(*this, res::MessageUtf8(res::MessageId::ScriptFileFilter),
-                                     platform::ui::FilePart::PathName, m_strScriptPath);
+                                     platform::ui::FilePart::PathName, m_strScriptPath, CString());
 }

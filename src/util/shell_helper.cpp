@@ -62,6 +62,6 @@ int CShellHelper::CreateShortcut(const CString& path, const CString& target, con
   return platform::MakeFileLink(platform::CutToLength(path, kMaxPath - 1), target) ? kShellOk : kShellFailed;
 }
 
-CString CShellHelper::BrowseForFolder(platform::WindowHandle owner) {
-  return platform::BrowseForFolderPath(owner, "フォルダの参照");
+CString CShellHelper::BrowseForFolder(platform::WindowHandle owner, const CString& startFolder) {
+  return platform::BrowseForFolderPath(owner, "フォルダの参照", startFolder);
 }

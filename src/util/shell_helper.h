@@ -30,7 +30,8 @@ class CShellHelper {
   virtual int CreateShortcut(const CString& path, const CString& target, const CString& description,
                              const CString& arguments, const CString& workingFolder, const CString& iconPath,
                              int nIconIndex, int nShowCommand);
-  // The chosen folder's path; "" when the user cancels.
-  virtual CString BrowseForFolder(platform::WindowHandle owner);
+  // The chosen folder's path; "" when the user cancels. The browser shows
+  // startFolder first, when one is given.
+  virtual CString BrowseForFolder(platform::WindowHandle owner, const CString& startFolder = CString());
   virtual ~CShellHelper() = default;
 };

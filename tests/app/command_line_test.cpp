@@ -1,7 +1,9 @@
 #include "app/command_line.h"
+#include "platform/text/display_width.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,19 +39,32 @@ struct ProgramRun {
   QString error;
 };
 
-// The built program on a machine without any display, where a window could not open.
-ProgramRun RunZemta(const QStringList& words) {
+// The built program on a machine without any display, where a window could not
+// open; platform, when given, is the Qt platform asked for.
+ProgramRun RunZemta(const QStringList& words, const QString& platform = QString()) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL"})
     environment.remove(QString::fromLatin1(name));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+  if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(ZEMTA_EXECUTABLE), words);
   if (!process.waitForFinished(30000)) ADD_FAILURE() << "zemta did not end";
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The terminal column at which the row's description starts.
+int DescriptionColumn(const QString& help, const QString& names) {
+  for (const QString& line : help.split(QLatin1Char('\n'))) {
+    if (!line.startsWith(QStringLiteral("  ") + names + QLatin1Char(' '))) continue;
+    const qsizetype start = line.indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + names.size());
+    return platform::DisplayWidth(line.left(start));
+  }
+  ADD_FAILURE() << "no row " << names.toStdString() << " in\n" << help.toStdString();
+  return -1;
 }
 
 TEST(CommandLineTest, HelpIsJapaneseAndNamesTheSettingsFileInUse) {
@@ -74,11 +89,44 @@ TEST(CommandLineTest, VersionPrintsTheNameAndVersion) {
   EXPECT_EQ(run.error, QString());
 }
 
-TEST(CommandLineTest, AnUnknownOptionIsNamedAndEndsWithoutAWindow) {
-  const ProgramRun run = RunZemta({QStringLiteral("--bogus"), QStringLiteral("20021001.diary")});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.output, QString());
-  EXPECT_EQ(run.error, U("zemta: 'bogus' は未知のオプションです。\n使い方は「zemta --help」で表示します。\n"));
+TEST(CommandLineTest, TheHelpsColumnsLineUpOnTheTerminal) {
+  const ProgramRun run = RunZemta({QStringLiteral("--help")});
+  const int column = DescriptionColumn(run.output, QStringLiteral("-v, --version"));
+  EXPECT_EQ(column, 17);
+  EXPECT_EQ(DescriptionColumn(run.output, QStringLiteral("-h, --help")), column);
+  EXPECT_EQ(DescriptionColumn(run.output, U("ファイル")), column);
+}
+
+TEST(CommandLineTest, AnUnknownOptionIsNamedAsTypedAndEndsWithoutAWindow) {
+  struct Case {
+    const char* word;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"--bogus", "--bogus"},
+      {"--bogus=3", "--bogus"},
+      {"-x", "-x"},
+      {"-hx", "-x"},  // single-dash letters are options each
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const ProgramRun run = RunZemta({QString::fromLatin1(c.word), QStringLiteral("20021001.diary")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, QString());
+    EXPECT_EQ(run.error, U("zemta: '") + c.named + U("' は未知のオプションです。\n使い方は「zemta --help」で表示します。\n"));
+  }
+}
+
+TEST(CommandLineTest, WithoutADisplayOneJapaneseSentenceEndsTheStart) {
+  const QString sentence =
+      U("zemta: ウィンドウを開けるディスプレイが見つかりません (環境変数 DISPLAY か WAYLAND_DISPLAY で指定します)。\n");
+  for (const char* platform : {"", "xcb", "wayland", "wayland;xcb"}) {
+    SCOPED_TRACE(platform);
+    const ProgramRun run = RunZemta({QStringLiteral("20021001.diary")}, QString::fromLatin1(platform));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, QString());
+    EXPECT_EQ(run.error, sentence);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
+#include "platform/prompt/prompts_installation.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/qt_prompts.h"
 #include "res/command_ids.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
@@ -324,6 +328,29 @@ TEST_F(RecoveryTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
   EXPECT_EQ(Workspace().ReadEntry(kEntry), "first\r\r\ntyped \x93\xFA\x8B\x4C");
   EXPECT_FALSE(m_program.Doc().Modified());
   EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(RecoveryTest, TheQuestionStandsInTheMiddleOfTheMainWindow) {
+  LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("later"));
+  ui::QtPrompts qtPrompts;
+  const platform::PromptsInstallation installation(qtPrompts);
+  QRect question;
+  QRect window;
+  testsupport::ModalAnswer answer([&](QWidget* box) {
+    question = box->frameGeometry();
+    window = box->parentWidget()->window()->frameGeometry();
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (button->text() == U("あとで決める")) button->click();
+  });
+  // Where the focus goes after the box is left aside here.
+  m_program.Start();
+  ASSERT_TRUE(answer.Answered());
+  EXPECT_TRUE(window.contains(question)) << "question " << question.x() << "," << question.y() << " "
+                                          << question.width() << "x" << question.height() << " in window "
+                                          << window.x() << "," << window.y() << " " << window.width() << "x"
+                                          << window.height();
+  EXPECT_LE((question.center() - window.center()).manhattanLength(), 1);
+  EXPECT_EQ(Copies().size(), 1u);
 }
 
 }  // namespace

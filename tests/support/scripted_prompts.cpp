@@ -63,8 +63,10 @@ bool ScriptedPrompts::AskFileName(const FileDialogRequest& request, QString& cho
   return chosen;
 }
 
-bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
+bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                                      QString& chosenFolder) {
   Question question{Kind::Folder, title, {}, owner, true, {}};
+  question.file.startFolder = startFolder;
   const bool chosen = Take(m_folders, chosenFolder, question);
   m_questions.push_back(question);
   return chosen;

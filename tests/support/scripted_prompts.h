@@ -22,7 +22,7 @@ class ScriptedPrompts : public platform::Prompts {
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title, question
-    platform::FileDialogRequest file;
+    platform::FileDialogRequest file;  // a folder browser's start folder too
     QWidget* widget = nullptr;  // owner or field
     bool answered = true;
     QStringList answers;  // a choice's answers
@@ -53,7 +53,8 @@ class ScriptedPrompts : public platform::Prompts {
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const platform::FileDialogRequest& request, QString& chosenPath) override;
-  bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  bool BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                       QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   // Unanswered: the last answer, as closing the box gives.
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;

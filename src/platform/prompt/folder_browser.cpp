@@ -5,9 +5,10 @@
 
 namespace platform {
 
-CString BrowseForFolderPath(WindowHandle owner, const char* title) {
+CString BrowseForFolderPath(WindowHandle owner, const char* title, const CString& startFolder) {
   QString folder;
-  if (!CurrentPrompts().BrowseForFolder(WidgetOf(owner), QString::fromUtf8(title), folder)) return CString();
+  const QString start = startFolder.empty() ? QString() : ToNativePath(startFolder);
+  if (!CurrentPrompts().BrowseForFolder(WidgetOf(owner), QString::fromUtf8(title), start, folder)) return CString();
   return folder.isEmpty() ? CString() : FromNativePath(folder);
 }
 

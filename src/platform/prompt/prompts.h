@@ -24,6 +24,9 @@ struct FileDialogRequest {
   QString filter;
   QString defaultExtension;
   QString initialName;
+  // The folder the dialog shows first; a folder that is gone gives its nearest
+  // parent that is there, none the dialog's own choice.
+  QString startFolder;
   QWidget* owner = nullptr;
 };
 
@@ -38,8 +41,10 @@ class Prompts {
   virtual void ShowIntegerRequired(QWidget* field) = 0;
   // A file dialog; true with the full path of the chosen file, false on cancel.
   virtual bool AskFileName(const FileDialogRequest& request, QString& chosenPath) = 0;
-  // The folder browser; true with the chosen folder, false on cancel.
-  virtual bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) = 0;
+  // The folder browser, showing startFolder first (as a file dialog's start
+  // folder); true with the chosen folder, false on cancel.
+  virtual bool BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                               QString& chosenFolder) = 0;
   // The font chooser, starting at the current font; fonts are described as
   // QFont::toString() gives them. true with the chosen font, false on cancel.
   virtual bool AskFont(QWidget* owner, const QString& current, QString& chosen) = 0;

@@ -10,7 +10,7 @@ void SilentPrompts::ShowIntegerRequired(QWidget*) {}
 
 bool SilentPrompts::AskFileName(const FileDialogRequest&, QString&) { return false; }
 
-bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, QString&) { return false; }
+bool SilentPrompts::BrowseForFolder(QWidget*, const QString&, const QString&, QString&) { return false; }
 
 bool SilentPrompts::AskFont(QWidget*, const QString&, QString&) { return false; }
 

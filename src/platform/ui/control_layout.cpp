@@ -33,7 +33,9 @@ ControlLayout::ControlLayout(const DialogTemplate& dialogTemplate, const DialogU
       m_gap(units.ToPixelsX(2), units.ToPixelsY(1)),
       m_dialogMargin(m_size),
       m_margins(m_rects.size()),
-      m_childGrowth(m_rects.size(), QSize(0, 0)) {
+      m_childGrowth(m_rects.size(), QSize(0, 0)),
+      m_stretch(dialogTemplate.stretch.x > 0 ? units.ToPixelsX(dialogTemplate.stretch.x) : 0,
+                dialogTemplate.stretch.y > 0 ? units.ToPixelsY(dialogTemplate.stretch.y) : 0) {
   for (size_t i = 0; i < m_rects.size(); ++i) {
     const QSize end(End(m_rects[i], true), End(m_rects[i], false));
     m_dialogMargin = m_dialogMargin.boundedTo(m_size - end).expandedTo(QSize(0, 0));
@@ -83,6 +85,16 @@ void ControlLayout::OpenStrip(Axis axis, int at, int width, size_t except) {
       Widen(m_rects[j], x, width);
   }
   Widen(m_size, x, width);
+  int& line = x ? m_stretch.rx() : m_stretch.ry();
+  if (line > 0 && line >= at) line += width;
+}
+
+ControlLayout ControlLayout::Stretched(QSize extra) const {
+  ControlLayout stretched = *this;
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  if (StretchesX() && extra.width() > 0) stretched.OpenStrip(Axis::X, m_stretch.x(), extra.width(), kNone);
+  if (StretchesY() && extra.height() > 0) stretched.OpenStrip(Axis::Y, m_stretch.y(), extra.height(), kNone);
+  return stretched;
 }
 
 void ControlLayout::Extend(size_t index, Axis axis, int shortfall) {

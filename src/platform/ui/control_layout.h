@@ -3,6 +3,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/dialog_units.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -31,6 +32,12 @@ class ControlLayout {
   // its template, taking no free room: what stands below it or right of its
   // left edge (the dialog's buttons) moves along and keeps its place beside it.
   void Hold(size_t index, QSize childGrowth);
+  // Whether the template lets the dialog grow that way.
+  bool StretchesX() const { return m_stretch.x() > 0; }
+  bool StretchesY() const { return m_stretch.y() > 0; }
+  // The layout of the dialog made larger by extra: strips open at the
+  // template's stretch lines, where they stand now.
+  ControlLayout Stretched(QSize extra) const;
 
  private:
   enum class Axis { X, Y };
@@ -48,6 +55,7 @@ class ControlLayout {
   QSize m_dialogMargin;
   std::vector<QSize> m_margins;  // a group box's inside its right and bottom edges
   std::vector<QSize> m_childGrowth;  // the most a held child grew, by holder
+  QPoint m_stretch;  // the template's stretch lines in pixels, moved by every strip opened
 };
 
 }  // namespace platform::ui

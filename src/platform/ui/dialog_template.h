@@ -43,6 +43,14 @@ struct ControlTemplate {
 
 enum class DialogKind { Modal, Child };
 
+// Where room opens when a dialog is made larger, in its template's dialog
+// units: what starts at or beyond a line moves on, what the line crosses grows
+// with the dialog. 0 for a direction in which the dialog keeps its size.
+struct DialogStretch {
+  int x = 0;
+  int y = 0;
+};
+
 struct DialogTemplate {
   int id = 0;
   DialogKind kind = DialogKind::Modal;
@@ -51,6 +59,7 @@ struct DialogTemplate {
   int pointSize = 9;
   int width = 0;
   int height = 0;
+  DialogStretch stretch = {};
   std::vector<ControlTemplate> controls;  // in tab order
 };
 

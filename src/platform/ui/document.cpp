@@ -90,10 +90,13 @@ bool Document::SaveAs() {
   FileDialogRequest request;
   request.forOpening = false;
   request.initialName = m_path.empty() ? m_title : ToNativePath(m_path);
+  PrepareFileDialog(request);
   QString chosen;
   if (!CurrentPrompts().AskFileName(request, chosen)) return false;
   return SaveTo(FromNativePath(chosen));
 }
+
+void Document::PrepareFileDialog(FileDialogRequest&) const {}
 
 bool Document::BeginNew(const QString& title) {
   ClearPath();

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace platform {
+struct FileDialogRequest;
+}
+
 namespace platform::ui {
 
 // The document of the document/view framework: the file it stands for, its
@@ -57,6 +61,9 @@ class Document : public QObject, public CommandTarget {
   // becomes the written file. A failure is shown to the user and gives false.
   bool Save();
   bool SaveAs();
+  // Where the file dialog of Open or Save As starts and what it lists, filled
+  // into the request; the default leaves both to the dialog.
+  virtual void PrepareFileDialog(FileDialogRequest& request) const;
 
   // The new-document and open steps of the flows (the save question comes
   // before, from the flow): false when the document could not take the file;

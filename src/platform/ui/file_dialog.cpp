@@ -4,15 +4,17 @@
 #include "platform/prompt/prompts.h"
 #include "platform/ui/template_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace platform::ui {
 
-bool AskFileToOpen(const char* filter, ChosenFile& chosen) {
+bool AskFileToOpen(const char* filter, const CString& startFolder, ChosenFile& chosen) {
   FileDialogRequest request;
   request.forOpening = true;
   request.mustExist = false;
   request.filter = QString::fromUtf8(filter);
+  if (!startFolder.empty()) request.startFolder = ToNativePath(startFolder);
   QString path;
   if (!CurrentPrompts().AskFileName(request, path) || path.isEmpty()) return false;
   chosen.pathName = FromNativePath(path);
@@ -20,10 +22,20 @@ bool AskFileToOpen(const char* filter, ChosenFile& chosen) {
   return true;
 }
 
-void BrowseFileIntoMember(TemplateDialog& dialog, const char* filter, FilePart part, CString& member) {
+CString BrowseStartFolder(const CString& fieldPath, FieldKind kind, const CString& base) {
+  const QDir baseFolder(base.empty() ? QDir::currentPath() : ToNativePath(base));
+  if (fieldPath.empty())
+    return FromNativePath(QDir::cleanPath(base.empty() ? QDir::homePath() : baseFolder.absolutePath()));
+  const QFileInfo path(QDir::cleanPath(baseFolder.absoluteFilePath(ToNativePath(fieldPath))));
+  return FromNativePath(kind == FieldKind::Folder ? path.absoluteFilePath() : path.absolutePath());
+}
+
+void BrowseFileIntoMember(TemplateDialog& dialog, const char* filter, FilePart part, CString& member,
+                          const CString& base) {
   if (!dialog.ReadControls()) return;
   ChosenFile chosen;
-  if (AskFileToOpen(filter, chosen)) member = part == FilePart::PathName ? chosen.pathName : chosen.fileName;
+  if (AskFileToOpen(filter, BrowseStartFolder(member, FieldKind::File, base), chosen))
+    member = part == FilePart::PathName ? chosen.pathName : chosen.fileName;
   dialog.ShowMembers();
 }
 

@@ -13,6 +13,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -26,23 +28,66 @@ QString BoxTitle() { return QApplication::applicationDisplayName(); }
 
 QWidget* WindowOf(QWidget* widget) { return widget ? widget->window() : QApplication::activeWindow(); }
 
+// A message box in the middle of its owner's window. Qt places a box by the
+// frame sizes the window system gave, and guesses them before it has: the box
+// stood off the middle, over the window's edge.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box has its final size here, and is not on the screen yet: its frame
+  // is taken to be as wide as the window's.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (parentWidget() == nullptr) return;
+    const QWidget* window = parentWidget()->window();
+    QRect placed(QPoint(), size() + window->frameGeometry().size() - window->size());
+    placed.moveCenter(window->frameGeometry().center());
+    // Never past the screen's edges, where a window near them would put it.
+    const QRect screen = window->screen()->availableGeometry();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() - placed.width() + 1)));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() - placed.height() + 1)));
+    move(placed.topLeft());
+  }
+};
+
+int ShowBox(QMessageBox::Icon icon, QWidget* owner, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+  CentredMessageBox box(icon, BoxTitle(), text, buttons, owner);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+// The folder itself when it is there, else its nearest parent that is; "" for none.
+QString NearestFolder(const QString& folder) {
+  if (folder.isEmpty()) return QString();
+  QFileInfo candidate(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  while (!candidate.isDir()) {
+    if (candidate.isRoot()) return QString();
+    candidate = QFileInfo(candidate.absolutePath());
+  }
+  return candidate.absoluteFilePath();
+}
+
 }  // namespace
 
 SaveAnswer QtPrompts::AskSaveChanges(const QString& documentName) {
-  const auto button = QMessageBox::question(QApplication::activeWindow(), BoxTitle(),
-                                            CurrentUiTexts().saveQuestion(documentName),
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  const int button = ShowBox(QMessageBox::Question, QApplication::activeWindow(),
+                             CurrentUiTexts().saveQuestion(documentName),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (button == QMessageBox::Yes) return SaveAnswer::Yes;
   if (button == QMessageBox::No) return SaveAnswer::No;
   return SaveAnswer::Cancel;
 }
 
 void QtPrompts::ShowError(QWidget* owner, const QString& message) {
-  QMessageBox::warning(WindowOf(owner), BoxTitle(), message);
+  ShowBox(QMessageBox::Warning, WindowOf(owner), message);
 }
 
 void QtPrompts::ShowIntegerRequired(QWidget* field) {
-  QMessageBox::warning(WindowOf(field), BoxTitle(), CurrentUiTexts().integerRequired());
+  ShowBox(QMessageBox::Warning, WindowOf(field), CurrentUiTexts().integerRequired());
 }
 
 bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPath) {
@@ -53,15 +98,18 @@ bool QtPrompts::AskFileName(const FileDialogRequest& request, QString& chosenPat
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(request.defaultExtension);
+  if (const QString start = NearestFolder(request.startFolder); !start.isEmpty()) dialog.setDirectory(start);
   if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   chosenPath = dialog.selectedFiles().first();
   return true;
 }
 
-bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) {
-  // The browser starts at the desktop, never at the folder the field holds.
-  QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+bool QtPrompts::BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                                QString& chosenFolder) {
+  // Without a folder of its own the browser starts at the desktop.
+  QString start = NearestFolder(startFolder);
+  if (start.isEmpty()) start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (!QFileInfo(start).isDir()) start = QDir::homePath();
   QFileDialog dialog(WindowOf(owner), title, start);
   dialog.setFileMode(QFileDialog::Directory);
@@ -82,7 +130,7 @@ bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen)
 }
 
 int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
-  QMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  CentredMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
   std::vector<QAbstractButton*> buttons;
   for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
   if (buttons.empty()) return -1;

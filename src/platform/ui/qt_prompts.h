@@ -11,7 +11,8 @@ class QtPrompts : public Prompts {
   void ShowError(QWidget* owner, const QString& message) override;
   void ShowIntegerRequired(QWidget* field) override;
   bool AskFileName(const FileDialogRequest& request, QString& chosenPath) override;
-  bool BrowseForFolder(QWidget* owner, const QString& title, QString& chosenFolder) override;
+  bool BrowseForFolder(QWidget* owner, const QString& title, const QString& startFolder,
+                       QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
   bool AskPrinter(QWidget* owner, QPrinter& printer) override;

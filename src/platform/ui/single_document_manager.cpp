@@ -51,6 +51,7 @@ bool SingleDocumentManager::OpenDocument(const CString& path) {
 bool SingleDocumentManager::OpenWithDialog() {
   FileDialogRequest request;
   request.owner = m_frame.get();
+  m_document->PrepareFileDialog(request);
   QString chosen;
   if (!CurrentPrompts().AskFileName(request, chosen)) return false;
   return OpenDocument(FromNativePath(chosen));

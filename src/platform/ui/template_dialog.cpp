@@ -7,13 +7,16 @@
 #include "platform/ui/field_text.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/tree_control.h"
+#include "platform/ui/whole_text_tip.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -66,8 +69,39 @@ void TemplateDialog::FitControls(const DialogUnits& units) {
 }
 
 void TemplateDialog::PlaceControls() {
-  for (size_t i = 0; i < m_built.size(); ++i) m_built[i]->setGeometry(m_layout->Rect(i));
-  setFixedSize(m_layout->DialogSize());
+  const QSize natural = m_layout->DialogSize();
+  if (isWindow() && (m_layout->StretchesX() || m_layout->StretchesY())) {
+    setMinimumSize(natural);
+    setMaximumSize(m_layout->StretchesX() ? QWIDGETSIZE_MAX : natural.width(),
+                   m_layout->StretchesY() ? QWIDGETSIZE_MAX : natural.height());
+    resize(natural + m_growth);
+  } else {
+    setFixedSize(natural);
+  }
+  FollowSize();
+}
+
+void TemplateDialog::FollowSize() {
+  const ControlLayout placed = m_layout->Stretched((size() - m_layout->DialogSize()).expandedTo(QSize(0, 0)));
+  for (size_t i = 0; i < m_built.size(); ++i) {
+    m_built[i]->setGeometry(placed.Rect(i));
+    for (auto* child : m_built[i]->findChildren<TemplateDialog*>(Qt::FindDirectChildrenOnly))
+      child->FillHolder(m_built[i]->size());
+  }
+}
+
+void TemplateDialog::FillHolder(QSize holderSize) {
+  if (m_layout == nullptr) return;
+  setFixedSize(holderSize.expandedTo(m_layout->DialogSize()));
+  FollowSize();
+}
+
+// The user's hand on the frame: the controls follow, and the size is kept.
+void TemplateDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!isWindow() || m_layout == nullptr || !isVisible()) return;
+  m_growth = (size() - m_layout->DialogSize()).expandedTo(QSize(0, 0));
+  FollowSize();
 }
 
 void TemplateDialog::BuildControls() {
@@ -79,6 +113,7 @@ void TemplateDialog::BuildControls() {
     QWidget* widget = BuildControl(control, units, this);
     m_built.push_back(widget);
     if (control.id != kNoId) m_controls.insert(control.id, widget);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) new WholeTextTip(field);
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
       if (group == nullptr) m_groups.push_back(group = new QButtonGroup(this));
       group->addButton(radio);

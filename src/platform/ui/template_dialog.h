@@ -92,6 +92,7 @@ class TemplateDialog : public QDialog {
   void Finish(int result);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void reject() override;
   void accept() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +103,11 @@ class TemplateDialog : public QDialog {
   void BuildControls();
   void FitControls(const DialogUnits& units);
   void PlaceControls();
+  // Places the controls for the dialog's size, as the template's stretch lines
+  // let it grow, and sizes the child dialogs to the controls that hold them.
+  void FollowSize();
+  // A child dialog fills its holder, never less than its own layout.
+  void FillHolder(QSize holderSize);
   // Grows the control holder by what a child dialog inside it grew past its template.
   void HoldChild(QWidget* holder, QSize childGrowth);
   void Connect();
@@ -127,6 +133,8 @@ class TemplateDialog : public QDialog {
   std::vector<MappedNotify> m_notify;
   QHash<QObject*, int> m_killFocusIds;
   int m_result = kIdCancel;
+  // What the user made the dialog larger than its layout, kept for the next opening.
+  QSize m_growth{0, 0};
 };
 
 }  // namespace platform::ui

@@ -18,14 +18,14 @@ TEST(PromptsTest, WithoutInstalledPromptsEveryQuestionIsCancelled) {
   QString chosen = QStringLiteral("unchanged");
   EXPECT_EQ(CurrentPrompts().AskSaveChanges(QStringLiteral("20021001.diary")), SaveAnswer::Cancel);
   EXPECT_FALSE(CurrentPrompts().AskFileName(platform::FileDialogRequest{}, chosen));
-  EXPECT_FALSE(CurrentPrompts().BrowseForFolder(nullptr, QStringLiteral("title"), chosen));
+  EXPECT_FALSE(CurrentPrompts().BrowseForFolder(nullptr, QStringLiteral("title"), QString(), chosen));
   // A choice takes its last answer, as closing the box does.
   const QStringList answers = {QStringLiteral("yes"), QStringLiteral("later")};
   EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("restore?"), answers), 1);
   EXPECT_EQ(chosen, QStringLiteral("unchanged"));
   // The last answer of a choice is its cancelling one.
   EXPECT_EQ(CurrentPrompts().AskChoice(nullptr, QStringLiteral("text"), {"a", "b", "c"}), 2);
-  EXPECT_EQ(platform::BrowseForFolderPath(nullptr, "title"), "");
+  EXPECT_EQ(platform::BrowseForFolderPath(nullptr, "title", CString()), "");
   CurrentPrompts().ShowError(nullptr, QStringLiteral("message"));
   CurrentPrompts().ShowIntegerRequired(nullptr);
 }

@@ -77,4 +77,20 @@ TEST(ControlLayoutTest, AHolderGrowsByWhatItsChildGrewAndTheButtonsBelowFollow) 
   EXPECT_EQ(layout.DialogSize(), QSize(49, 39));
 }
 
+TEST(ControlLayoutTest, MadeLargerTheDialogOpensRoomAtItsStretchLinesWhereTheyStandNow) {
+  // The line crosses the edit; the list lies below the other line.
+  DialogTemplate stretching = kRow;
+  stretching.stretch = {30, 14};
+  ControlLayout layout = Layout(stretching);
+  layout.Grow(0, QSize(15, 0));  // a strip of 7 left of the line carries it to 37
+  const ControlLayout larger = layout.Stretched(QSize(20, 5));
+  EXPECT_EQ(larger.Rect(0), QRect(0, 0, 25, 8));
+  EXPECT_EQ(larger.Rect(1), QRect(27, 0, 50, 12));
+  EXPECT_EQ(larger.Rect(2), QRect(0, 21, 77, 10));
+  EXPECT_EQ(larger.DialogSize(), QSize(87, 35));
+  // The layout itself stays as it was, and a template without lines keeps its size.
+  EXPECT_EQ(layout.DialogSize(), QSize(67, 30));
+  EXPECT_EQ(Layout(kRow).Stretched(QSize(20, 5)).DialogSize(), QSize(60, 30));
+}
+
 }  // namespace

@@ -119,24 +119,36 @@ TEST(QtPromptsTest, TheFileDialogReturnsTheChosenFile) {
   EXPECT_TRUE(cancel.Answered());
 }
 
-TEST(QtPromptsTest, TheFolderBrowserReturnsTheChosenFolder) {
+TEST(QtPromptsTest, TheFolderBrowserStartsAtItsFolderAndReturnsTheChosenOne) {
   testsupport::TempFolder folder;
+  const QString log = QString::fromStdString(folder.File("log"));
+  ASSERT_TRUE(QDir().mkpath(log));
   QtPrompts prompts;
-  QString title;
-  ModalAnswer answerer([&](QWidget* dialog) {
-    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(fileDialog, nullptr);
-    title = fileDialog->windowTitle();
-    EXPECT_EQ(fileDialog->fileMode(), QFileDialog::Directory);
-    // It starts at the desktop (the home when there is none), not at what the field held.
-    EXPECT_EQ(fileDialog->directory().absolutePath(), QDir::homePath());
-    fileDialog->setDirectory(QString::fromStdString(folder.Path()));
-    QMetaObject::invokeMethod(fileDialog, "accept");
-  });
-  QString chosen = QStringLiteral("/somewhere/else");
-  ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), chosen));
-  EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
-  EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
+  struct Case {
+    QString start;
+    QString shown;
+  };
+  // Without a folder of its own it starts at the desktop (the home when there is none).
+  const Case cases[] = {{QString(), QDir::homePath()}, {log, log}, {log + "/gone/deeper", log}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start.toStdString());
+    QString title;
+    QString shown;
+    ModalAnswer answerer([&](QWidget* dialog) {
+      auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+      ASSERT_NE(fileDialog, nullptr);
+      title = fileDialog->windowTitle();
+      shown = fileDialog->directory().absolutePath();
+      EXPECT_EQ(fileDialog->fileMode(), QFileDialog::Directory);
+      fileDialog->setDirectory(QString::fromStdString(folder.Path()));
+      QMetaObject::invokeMethod(fileDialog, "accept");
+    });
+    QString chosen = QStringLiteral("/somewhere/else");
+    ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), c.start, chosen));
+    EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
+    EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
+    EXPECT_EQ(shown, c.shown);
+  }
 }
 
 TEST(QtPromptsTest, ThePrintDialogSetsThePrinterUp) {
