@@ -140,6 +140,9 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::FileArgumentHelp: return "エディタで開く日記ファイル。";
     case MessageId::SettingsFileInUse: return "パスの設定ファイル: %1";
     case MessageId::CommandLineMistake: return "zemta: %1\n使い方は「zemta --help」で表示します。";
+    case MessageId::EntryMovedToTrash: return "ごみ箱に移しました: %1";
+    case MessageId::ManuscriptFolderMissing: return "原稿フォルダがありません: %1";
+    case MessageId::EntryLooksLikeUtf8: return "%1 は UTF-8 で書かれているようですが、コードページ 932 として表示しています。";
   }
   return "";
 }

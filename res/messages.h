@@ -155,6 +155,11 @@ enum class MessageId {
   FileArgumentHelp,
   SettingsFileInUse,    // %1 path
   CommandLineMistake,   // %1 what is wrong, as Qt says it
+
+  // The entries of the daily loop.
+  EntryMovedToTrash,         // %1 file name
+  ManuscriptFolderMissing,   // %1 path
+  EntryLooksLikeUtf8,        // %1 path
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

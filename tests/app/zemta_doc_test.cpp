@@ -55,6 +55,17 @@ class ZemtaDocTest : public testing::Test {
     const auto items = m_program.Tree().selectedItems();
     return items.isEmpty() ? QString() : items.first()->text(0);
   }
+  // Today's day item selected, its month open, and in the tree's sight.
+  void ExpectTodaySelectedAndInSight() const {
+    const CTime now = CTime::GetCurrentTime();
+    QTreeWidgetItem* day = testsupport::FindTreeItem(m_program.Tree(), QString::fromStdString(now.Format("%m")) + u'月',
+                                                     QString::fromStdString(now.Format("%d")) + u'日');
+    ASSERT_NE(day, nullptr) << Outline().toStdString();
+    EXPECT_TRUE(day->isSelected());
+    EXPECT_TRUE(day->parent()->isExpanded());
+    const QRect shown = m_program.Tree().visualItemRect(day);
+    EXPECT_TRUE(!shown.isEmpty() && m_program.Tree().viewport()->rect().contains(shown)) << Outline().toStdString();
+  }
   // The command's menu item as the user sees it on opening its menu.
   bool Enabled(int command) const { return m_program.OpenMenuOf(command)->isEnabled(); }
 
@@ -76,64 +87,125 @@ TEST_F(ZemtaDocTest, StartUpScansTheFolderAndCreatesNoEntry) {
   EXPECT_EQ(Doc().FindEntryByTime(CTime::FromLocal(2002, 10, 3)), nullptr);
 }
 
-TEST_F(ZemtaDocTest, TodaysEntryIsCreatedByTheSecondNewDocumentCommandOnly) {
+// Ctrl+N, wherever the focus is, opens today's entry as a click on its day
+// would; the text typed then goes into it with Ctrl+S, and nothing asks for a name.
+TEST_F(ZemtaDocTest, CtrlNOpensTodaysEntryAndCtrlSWritesIntoIt) {
   StartWithThreeEntries();
-  Open("10月", "01日");
-  ASSERT_EQ(Editor(), QStringLiteral("first\n"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(Workspace().EntryExists(TodaysEntryName()));
-  EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "");
-  EXPECT_EQ(Editor(), QString());
-  EXPECT_EQ(Doc().Path(), "");  // the new entry is not opened
-  EXPECT_EQ(Doc().GetEntryCount(), 4);  // the initial update rescanned
-  const QString today = QString::fromStdString(CTime::GetCurrentTime().Format("%d")) + QStringLiteral("日");
-  EXPECT_TRUE(Outline().contains(today)) << Outline().toStdString();
+  for (QWidget* pane : {static_cast<QWidget*>(&m_program.Editor()), static_cast<QWidget*>(&m_program.Tree())}) {
+    SCOPED_TRACE(pane->metaObject()->className());
+    Open("10月", "01日");
+    Focus(pane);
+    m_program.Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "");
+    EXPECT_EQ(Doc().Path(), Workspace().Entry(TodaysEntryName()));
+    EXPECT_EQ(Editor(), QString());
+    ExpectTodaySelectedAndInSight();
+  }
+  Focus(&m_program.Editor());
+  Type(QStringLiteral("\u65e5\u8a18\nline"));  // 日記
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "\x93\xFA\x8B\x4C\r\r\nline");
+  EXPECT_FALSE(Doc().Modified());
+  EXPECT_TRUE(m_prompts.Questions().empty());
+  EXPECT_EQ(Doc().Title(), QStringLiteral("Zemta v1.00"));
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "first\r\r\n");
 }
 
-TEST_F(ZemtaDocTest, ANewDocumentOnAnExistingEntryLeavesItsText) {
+TEST_F(ZemtaDocTest, CtrlNOnADayWhoseEntryExistsOpensItsText) {
   Workspace().WriteEntry(TodaysEntryName(), "kept\r\r\n");
   ASSERT_TRUE(m_program.Start());
-  const CTime now = CTime::GetCurrentTime();
-  Open((now.Format("%m") + "月").c_str(), (now.Format("%d") + "日").c_str());
+  Focus(&m_program.Tree());
+  m_program.Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Editor(), QStringLiteral("kept\n"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_EQ(Editor(), QString());
   EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "kept\r\r\n");
+  ExpectTodaySelectedAndInSight();
+  // Again on the open entry, answering No: it is not read again, its unsaved text stays.
+  Type(QStringLiteral("more"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
+  EXPECT_EQ(Editor(), QStringLiteral("kept\nmore"));
+  EXPECT_TRUE(Doc().Modified());
 }
 
-TEST_F(ZemtaDocTest, StartedWithAFileTheFirstNewCommandOnlyEndsTheStartUp) {
+// The save question comes first: Cancel creates and changes nothing, No drops
+// the text, Yes saves it; either of these opens today's entry.
+TEST(ZemtaDocCtrlNTest, AsksAboutTheUnsavedTextFirst) {
+  struct Case {
+    SaveAnswer answer;
+    bool opened;
+    std::string septemberAfter;
+  };
+  const Case cases[] = {{SaveAnswer::Cancel, false, "September\r\r\n"},
+                        {SaveAnswer::No, true, "September\r\r\n"},
+                        {SaveAnswer::Yes, true, "September\r\r\nedit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    ScriptedPrompts prompts;
+    ZemtaProgram program;
+    program.Workspace().WriteEntry("20020930.diary", "September\r\r\n");
+    ASSERT_TRUE(program.Start());
+    program.OpenDay("09月", "30日");
+    testsupport::TypeAtEnd(program.Editor(), QStringLiteral("edit"));
+    prompts.QueueSaveAnswer(c.answer);
+    program.Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(program.Workspace().EntryExists(TodaysEntryName()), c.opened);
+    EXPECT_EQ(program.Workspace().ReadEntry("20020930.diary"), c.septemberAfter);
+    const std::string current = c.opened ? TodaysEntryName() : "20020930.diary";
+    EXPECT_EQ(program.Doc().Path(), program.Workspace().Entry(current));
+    EXPECT_EQ(program.Editor().toPlainText(), c.opened ? QString() : QStringLiteral("September\nedit"));
+    EXPECT_EQ(program.Doc().Modified(), !c.opened);
+    EXPECT_EQ(prompts.UnansweredCount(), 0);
+  }
+}
+
+TEST_F(ZemtaDocTest, StartedWithAFileCtrlNOpensTodaysEntryAndTheStartUpCreatesNone) {
   Workspace().WriteEntry("20021001.diary", "first\r\r\n");
   ASSERT_TRUE(m_program.Start({QString::fromStdString(Workspace().Entry("20021001.diary"))}));
   EXPECT_EQ(Editor(), QStringLiteral("first\n"));
-  EXPECT_EQ(Doc().Path(), Workspace().Entry("20021001.diary"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
   EXPECT_FALSE(Workspace().EntryExists(TodaysEntryName()));
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(Workspace().EntryExists(TodaysEntryName()));
+  EXPECT_EQ(Doc().Path(), Workspace().Entry(TodaysEntryName()));
+  ExpectTodaySelectedAndInSight();
 }
 
-TEST_F(ZemtaDocTest, TheDateDialogCreatesTheEntryOfTheChosenDate) {
+// The dated entry as today's: the question, then the date, then the entry opened.
+TEST_F(ZemtaDocTest, TheDateDialogOpensTheEntryOfTheChosenDate) {
   StartWithThreeEntries();
   Open("10月", "01日");
   Type(QStringLiteral("unsaved"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Yes);
   {
     testsupport::DateDialogAnswer answer("2002", "13", "5");  // 5 January 2003
     EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "first\r\r\nunsaved");
   EXPECT_EQ(Workspace().ReadEntry("20030105.diary"), "");
+  EXPECT_EQ(Doc().Path(), Workspace().Entry("20030105.diary"));
+  EXPECT_EQ(Editor(), QString());
   EXPECT_TRUE(Outline().contains(QStringLiteral("  01月 +\n    05日\n"))) << Outline().toStdString();
-  // No save question, and the entry being edited stays as it was.
-  EXPECT_TRUE(m_prompts.Questions().empty());
-  EXPECT_EQ(Editor(), QStringLiteral("first\nunsaved"));
+  EXPECT_EQ(Selected(), QStringLiteral("05日"));
+
+  // Cancel at the question: no date is asked, nothing is made.
+  Type(QStringLiteral("new"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  {
+    testsupport::DateDialogAnswer answer("2002", "11", "11");
+    EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
+    EXPECT_FALSE(answer.Answered());
+  }
+  EXPECT_EQ(Editor(), QStringLiteral("new"));
   EXPECT_TRUE(Doc().Modified());
-  EXPECT_EQ(Doc().Path(), Workspace().Entry("20021001.diary"));
+  // Cancel in the dialog: nothing is made either.
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
   {
     testsupport::DateDialogAnswer answer("2002", "11", "11", platform::ui::kIdCancel);
     EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
   EXPECT_FALSE(Workspace().EntryExists("20021111.diary"));
+  EXPECT_EQ(Doc().Path(), Workspace().Entry("20030105.diary"));
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
 }
 
 TEST_F(ZemtaDocTest, SelectingAnotherEntryWithUnsavedText) {

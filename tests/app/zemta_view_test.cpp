@@ -1,5 +1,6 @@
 #include "app/long_line_folds.h"
 #include "app/zemta_view.h"
+#include "entries/entry_file.h"
 
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
@@ -41,9 +42,9 @@ class ZemtaViewTest : public testing::Test {
   // Loads the bytes as an entry file and saves them back under another name.
   std::string RoundTrip(const std::string& bytes, QString* editorText = nullptr) {
     m_folder.Write("in.diary", bytes);
-    EXPECT_EQ(m_view.LoadEntryText(m_folder.File("in.diary")), 0);
+    EXPECT_EQ(m_view.LoadEntryText(m_folder.File("in.diary"), m_file), 0);
     if (editorText) *editorText = m_view.toPlainText();
-    m_view.SaveEntryText(m_folder.File("out.diary"));
+    m_view.SaveEntryText(m_folder.File("out.diary"), m_file);
     return m_folder.Read("out.diary");
   }
 
@@ -52,7 +53,7 @@ class ZemtaViewTest : public testing::Test {
   QString SaveFailureMessage(const std::string& name) {
     testsupport::ScriptedPrompts prompts;
     try {
-      m_view.SaveEntryText(m_folder.File(name));
+      m_view.SaveEntryText(m_folder.File(name), m_file);
     } catch (const platform::FileError& error) {
       platform::ui::ReportFileError(error);
     }
@@ -64,6 +65,7 @@ class ZemtaViewTest : public testing::Test {
 
   testsupport::TempFolder m_folder;
   CZemtaView m_view;
+  EntryFile m_file;
 };
 
 TEST_F(ZemtaViewTest, LineBreaksFollowTheEntryRule) {
@@ -107,7 +109,7 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
   for (const auto& [bad, code] : characters) {
     m_view.SetTextQuietly(QStringLiteral("first line\nsecond ") + bad + QStringLiteral(" line\n"));
     try {
-      m_view.SaveEntryText(m_folder.File("e.diary"));
+      m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
       ADD_FAILURE() << "saved " << bad.toStdString();
     } catch (const platform::FileError& error) {
       const QString message = QString::fromUtf8(error.what());
@@ -126,12 +128,12 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
 // The typed character is fine; the lone lead byte before it is what would pair with it.
 TEST_F(ZemtaViewTest, ATypedCharacterAfterALoneLeadByteIsRefusedNamingTheLeadByte) {
   m_folder.Write("e.diary", "x\x81 \r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   QString text = m_view.toPlainText();
   text.replace(3, 1, QStringLiteral("A"));
   m_view.SetTextQuietly(text);
   try {
-    m_view.SaveEntryText(m_folder.File("e.diary"));
+    m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
     ADD_FAILURE() << "saved";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.Detail(), "1 行目の「A」(U+0041) の直前に、対になる文字のない先行バイト 0x81 があります。"
@@ -164,7 +166,7 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
   const qsizetype width = LongLineFolds::kFoldWidth;
   const std::string line(20000, 'a');
   m_folder.Write("e.diary", line + "\r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   const auto at = [this](qsizetype position) {
     QTextCursor cursor(m_view.document());
     cursor.setPosition(static_cast<int>(position));
@@ -181,7 +183,7 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
   at(thirdPiece);
   QTest::keyClick(&m_view, Qt::Key_Backspace);          // the fold break before the third piece goes
   QTest::keyClick(&m_view, Qt::Key_Return);             // and the user breaks the line there
-  m_view.SaveEntryText(m_folder.File("e.diary"));
+  m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
   std::string expected = line;
   expected.insert(10, "X");
   expected.insert(width + 1, "Y");
@@ -191,12 +193,12 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
 
   // A cut from one piece across a fold break into the next joins what is left.
   m_folder.Write("e.diary", line + "\r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   QTextCursor cut(m_view.document());
   cut.setPosition(static_cast<int>(width - 2));
   cut.setPosition(static_cast<int>(width + 3), QTextCursor::KeepAnchor);
   cut.removeSelectedText();
-  m_view.SaveEntryText(m_folder.File("e.diary"));
+  m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
   EXPECT_EQ(m_folder.Read("e.diary"), std::string(line).erase(width - 2, 4) + "\r\r\n");
 }
 
@@ -204,9 +206,9 @@ TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {
   m_folder.Write("e.diary", "old\r\r\n");
   m_view.SetTextQuietly(QStringLiteral("new"));
   platform::InjectIoFault(platform::IoFault::Write);
-  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("e.diary")), platform::FileError);
+  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("e.diary"), m_file), platform::FileError);
   EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n");
-  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("no folder/e.diary")), platform::FileError);
+  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("no folder/e.diary"), m_file), platform::FileError);
 }
 
 // One message: the file once, then why, in Japanese.
@@ -259,7 +261,7 @@ TEST_F(ZemtaViewTest, AnUnreadableEntrySaysWhyInJapaneseNamingTheFileOnce) {
   };
   view->SetTextQuietly(QStringLiteral("current"));
   for (const auto& [file, reason] : cases) {
-    EXPECT_EQ(view->LoadEntryText(m_folder.File(file)), -1) << file;
+    EXPECT_EQ(view->LoadEntryText(m_folder.File(file), m_file), -1) << file;
     EXPECT_EQ(frame.StatusText().toStdString(),
               (NativeFile(file) + QStringLiteral(" を読み込めませんでした。") + reason).toStdString());
     EXPECT_EQ(view->toPlainText(), QStringLiteral("current")) << file;
@@ -271,7 +273,7 @@ TEST_F(ZemtaViewTest, AnUnreadableEntryKeepsTheTextAndSaysSoInTheStatusBar) {
   auto* view = new CZemtaView(&frame);
   frame.setCentralWidget(view);
   view->SetTextQuietly(QStringLiteral("current"));
-  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary")), -1);
+  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary"), m_file), -1);
   EXPECT_EQ(view->toPlainText(), QStringLiteral("current"));
   const QString status = frame.StatusText();
   EXPECT_TRUE(status.contains(QStringLiteral("20020916.diary"))) << status.toStdString();

@@ -108,12 +108,13 @@ TEST_F(LeftViewTest, TheContextMenuDeletesTheSelectedEntryNotTheOneUnderThePoint
   EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
   EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月\n    30日\n  10月 +\n    01日\n"));  // rebuilt
-  // The editor keeps the deleted entry's text and the document its path: a later save writes it again.
-  EXPECT_EQ(Editor(), QStringLiteral("20021002.diary\n"));
-  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("x"));
-  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021002.diary")));
-  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileSave));
-  EXPECT_EQ(Workspace().ReadEntry("20021002.diary"), "20021002.diary\r\r\nx");
+  // The deleted entry leaves the editor: no text of no file, nothing to save.
+  EXPECT_EQ(Editor(), QString());
+  EXPECT_EQ(m_program.Doc().Path(), "");
+  EXPECT_FALSE(m_program.Doc().Modified());
+  EXPECT_FALSE(m_program.OpenMenuOf(platform::ui::kCommandFileSave)->isEnabled());
+  EXPECT_TRUE(Tree().selectedItems().isEmpty());
+  EXPECT_EQ(m_program.StatusText(), QStringLiteral("ごみ箱に移しました: 20021002.diary"));
 }
 
 // A deleted entry can be taken back: it lies in the trash of the user's home
