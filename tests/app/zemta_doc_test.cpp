@@ -259,6 +259,42 @@ TEST_F(ZemtaDocTest, AnEntryThatCannotBeReadKeepsTheCurrentOneAndSaysSo) {
   EXPECT_TRUE(m_program.StatusText().contains(QStringLiteral("20021002.diary"))) << m_program.StatusText().toStdString();
 }
 
+// What was said about one entry goes when another opens.
+TEST_F(ZemtaDocTest, AMessageAboutAnEntryGoesWhenAnotherOpens) {
+  StartWithThreeEntries();
+  Open("10月", "01日");
+  QFile::remove(QString::fromStdString(Workspace().Entry("20021001.diary")));
+  ASSERT_TRUE(m_program.WaitForStatus(
+      QStringLiteral("外部で削除されたか名前が変わりました。保存すると同じ名前で書き直します: 20021001.diary")))
+      << m_program.StatusText().toStdString();
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  Open("10月", "02日");
+  EXPECT_EQ(Editor(), QStringLiteral("second\n"));
+  EXPECT_FALSE(m_program.StatusText().contains(QStringLiteral("20021001"))) << m_program.StatusText().toStdString();
+}
+
+// 編集 > 削除 on the open entry with unsaved text: the entry goes, and with it
+// its text; nothing is left to save or to ask about.
+TEST_F(ZemtaDocTest, DeletingTheOpenEntryEmptiesTheEditor) {
+  StartWithThreeEntries();
+  Open("10月", "02日");
+  Type(QStringLiteral("unsaved"));
+  Focus(&m_program.Tree());
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
+  EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
+  EXPECT_EQ(Editor(), QString());
+  EXPECT_EQ(Doc().Path(), "");
+  EXPECT_FALSE(Enabled(ui::kCommandFileSave));
+  EXPECT_EQ(m_program.StatusText(), QStringLiteral("ごみ箱に移しました: 20021002.diary"));
+  // Typing now and saving asks for a name: the text belongs to no entry.
+  Focus(&m_program.Editor());
+  Type(QStringLiteral("new"));
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileSave));
+  EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), 1u);
+  EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
+  EXPECT_TRUE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).empty());
+}
+
 TEST_F(ZemtaDocTest, SaveIsEnabledOnlyWhenModifiedAndWritesTheEntry) {
   StartWithThreeEntries();
   Open("10月", "01日");
@@ -343,6 +379,7 @@ TEST_F(ZemtaDocTest, EditingCommandsWorkInTheEditorAndDeleteInTheTree) {
   EXPECT_TRUE(Enabled(ID_ENTRY_DELETE));
 }
 
+// A missing folder is named at once; an empty one is no news.
 TEST(ZemtaDocStartTest, EmptyOrMissingManuscriptFolderGivesNoTreeAndNoFile) {
   for (const bool makeFolder : {true, false}) {
     ScriptedPrompts prompts;
@@ -351,6 +388,44 @@ TEST(ZemtaDocStartTest, EmptyOrMissingManuscriptFolderGivesNoTreeAndNoFile) {
     EXPECT_EQ(program.Tree().topLevelItemCount(), 0);
     EXPECT_EQ(program.Doc().RefreshEntries(), -1);
     EXPECT_FALSE(program.Workspace().EntryExists(TodaysEntryName()));
+    const QString missing = QStringLiteral("原稿フォルダがありません: ") + QString::fromStdString(program.File("log"));
+    if (makeFolder)
+      EXPECT_FALSE(program.StatusText().contains(QStringLiteral("原稿フォルダ"))) << program.StatusText().toStdString();
+    else
+      EXPECT_EQ(program.StatusText(), missing);
+  }
+}
+
+// An entry whose bytes read as UTF-8 says so, and is shown and kept as code
+// page 932 all the same: an edit undone by hand and saved gives its bytes back.
+TEST(ZemtaDocEncodingTest, AnEntryThatLooksLikeUtf8SaysSoAndKeepsItsBytes) {
+  const struct {
+    const char* bytes;
+    bool utf8;
+  } cases[] = {
+      {"\xE6\x97\xA5\xE8\xA8\x98\r\r\n", true},               // 日記 in UTF-8
+      {"\xEF\xBB\xBF\xE6\x97\xA5\xE8\xA8\x98\r\r\n", true},  // with its byte order mark
+      {"\x93\xFA\x8B\x4C\r\r\n", false},                        // 日記 in code page 932
+      {"plain\r\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ScriptedPrompts prompts;
+    ZemtaProgram program;
+    program.Workspace().WriteEntry("20021001.diary", c.bytes);
+    ASSERT_TRUE(program.Start());
+    program.OpenDay("10月", "01日");
+    const QString said = QString::fromStdString(program.Workspace().Entry("20021001.diary")) +
+                         QStringLiteral(" は UTF-8 で書かれているようですが、コードページ 932 として表示しています。");
+    if (c.utf8)
+      EXPECT_EQ(program.StatusText(), said);
+    else
+      EXPECT_FALSE(program.StatusText().contains(QStringLiteral("UTF-8"))) << program.StatusText().toStdString();
+    testsupport::TypeAtEnd(program.Editor(), QStringLiteral("x"));
+    program.Press(Qt::Key_Backspace);
+    program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(program.Doc().Modified());
+    EXPECT_EQ(program.Workspace().ReadEntry("20021001.diary"), c.bytes);
   }
 }
 

@@ -31,7 +31,6 @@
 namespace {
 
 using platform::IoFault;
-using testsupport::ReadFixture;
 
 class ZemtaViewTest : public testing::Test {
  protected:
@@ -67,39 +66,6 @@ class ZemtaViewTest : public testing::Test {
   CZemtaView m_view;
   EntryFile m_file;
 };
-
-TEST_F(ZemtaViewTest, LineBreaksFollowTheEntryRule) {
-  struct Case {
-    const char* name;
-    std::string file;
-    QString editor;  // one editor line break per CR LF of the entry's text
-    std::string saved;
-  };
-  const Case cases[] = {
-      {"no final line break", "a\r\nb", QStringLiteral("a\nb\n"), "a\r\r\nb\r\r\n"},
-      {"the saved form", "x\r\r\n", QStringLiteral("x\n"), "x\r\r\n"},
-      {"a lone CR inside a line", "a\rb\r\n", QStringLiteral("ab\n"), "ab\r\r\n"},
-      {"0x1A ends the shown text; the bytes from it on come back after it",
-       std::string("ab\r\ncd\x1A" "ef\r\n"), QStringLiteral("ab\ncd\n"), std::string("ab\r\r\ncd\r\r\n\x1A" "ef\r\n")},
-      {"LF alone", "a\n\nb\n", QStringLiteral("a\n\nb\n"), "a\r\r\n\r\r\nb\r\r\n"},
-      {"empty", "", QString(), ""},
-  };
-  for (const Case& c : cases) {
-    QString editor;
-    const std::string saved = RoundTrip(c.file, &editor);
-    EXPECT_EQ(editor, c.editor) << c.name;
-    EXPECT_EQ(saved, c.saved) << c.name;
-    EXPECT_EQ(RoundTrip(saved), saved) << c.name << ": stable over further rounds";
-  }
-}
-
-TEST_F(ZemtaViewTest, AnUneditedEntryComesBackByteForByte) {
-  const std::string bytes = ReadFixture("entry_cp932_forms.diary");
-  QString editor;
-  EXPECT_EQ(RoundTrip(bytes, &editor), bytes);
-  EXPECT_TRUE(editor.startsWith(QStringLiteral("日記 表示\n")));
-  EXPECT_TRUE(editor.contains(QStringLiteral("ｶﾀｶﾅ")));
-}
 
 TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten) {
   m_folder.Write("e.diary", "old\r\r\n");

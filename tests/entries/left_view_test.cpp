@@ -117,6 +117,32 @@ TEST_F(LeftViewTest, TheContextMenuDeletesTheSelectedEntryNotTheOneUnderThePoint
   EXPECT_EQ(m_program.StatusText(), QStringLiteral("ごみ箱に移しました: 20021002.diary"));
 }
 
+// Ctrl+O and the recent-file list open an entry as a click does: the tree
+// follows, and Cancel at the save question leaves the entry, its text and the
+// selection as they were.
+TEST_F(LeftViewTest, TheSelectionFollowsEntriesOpenedFromTheFileMenu) {
+  Start({"20020930.diary", "20021001.diary", "20021002.diary"});
+  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20020930.diary")));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileOpen));
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\n"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+  EXPECT_TRUE(Item("原稿", "09月")->isExpanded());
+
+  Click(Item("10月", "02日"));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandRecentFirst + 1));  // the one before: 30 September
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\n"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("typed"));
+  m_prompts.QueueSaveAnswer(platform::SaveAnswer::Cancel);
+  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021001.diary")));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileOpen));
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\ntyped"));
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20020930.diary"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
+}
+
 // A deleted entry can be taken back: it lies in the trash of the user's home
 // (here the test's own), with the note of where it came from.
 TEST_F(LeftViewTest, ADeletedEntryGoesToTheTrashOfTheHome) {

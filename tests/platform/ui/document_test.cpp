@@ -59,7 +59,9 @@ class TextDocument : public platform::ui::Document {
 class PreparedView : public platform::ui::PlainTextView {
  public:
   void Prepare() override { ++prepared; }
+  void OnUpdate(View*, int hint) override { hints.push_back(hint); }
   int prepared = 0;
+  std::vector<int> hints;
 };
 
 class DocumentTest : public testing::Test {
@@ -199,6 +201,36 @@ TEST_F(DocumentTest, OpenAndNewStepsClearTheFlagAndAFailedOpenChangesNothing) {
   EXPECT_EQ(m_editor.toPlainText(), QString());
   m_document.PrepareViews();
   EXPECT_EQ(m_editor.prepared, 1);
+}
+
+// Open is the one way in: the save question first (Cancel changes nothing), the
+// document's own file is not read again, and the views and listeners hear of
+// every change of file, to none too.
+TEST_F(DocumentTest, OpenAsksFirstKeepsItsOwnFileAndTellsOfEveryChange) {
+  using platform::ui::Document;
+  m_folder.Write("a.txt", "a");
+  m_folder.Write("b.txt", "b");
+  QSignalSpy paths(&m_document, &Document::PathChanged);
+  ASSERT_TRUE(m_document.Open(m_folder.File("a.txt")));
+  Type(QStringLiteral("typed "));
+  EXPECT_TRUE(m_document.Open(m_folder.File("a.txt")));  // its own: no question, the text stays
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed a"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  EXPECT_FALSE(m_document.Open(m_folder.File("b.txt")));
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed a"));
+  EXPECT_EQ(m_document.Path(), m_folder.File("a.txt"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  EXPECT_TRUE(m_document.Open(m_folder.File("b.txt")));
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("b"));
+  EXPECT_FALSE(m_document.Modified());
+  ASSERT_TRUE(m_document.OnNewDocument());
+
+  ASSERT_EQ(paths.size(), 3);
+  EXPECT_EQ(paths[0][0].value<CString>(), m_folder.File("a.txt"));
+  EXPECT_EQ(paths[1][0].value<CString>(), m_folder.File("b.txt"));
+  EXPECT_EQ(paths[2][0].value<CString>(), "");
+  EXPECT_EQ(m_editor.hints, std::vector<int>(4, Document::kHintCurrentFile));
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
 }
 
 TEST_F(DocumentTest, EditingCommandsAreEnabledOnlyWhenTheyCanAct) {
