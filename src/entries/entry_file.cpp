@@ -3,7 +3,6 @@
 #include "platform/io/file_version.h"
 #include "platform/io/text_mode.h"
 
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -88,10 +87,10 @@ EntryFile::Written EntryFile::Write(const CString& path, const QString& text) {
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(written.encoded.bytes);
   const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
-  written.file = platform::WriteFileAtomic(path, fileBytes);
-  if (!written.file.ok()) return written;
-  const std::optional<platform::FileVersion> version = platform::VersionOf(path);
-  m_stamp = version ? platform::FileStamp::Of(*version, fileBytes) : platform::FileStamp();
+  platform::FileVersion version;
+  written.file = platform::WriteFileAtomic(path, fileBytes, &version);
+  // The stamp of the file written, never of what the path names by now.
+  if (written.file.ok()) m_stamp = platform::FileStamp::Of(version, fileBytes);
   return written;
 }
 

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -141,12 +142,12 @@ TEST(ZemtaDocCtrlNTest, AsksAboutTheUnsavedTextFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     ScriptedPrompts prompts;
+    prompts.QueueSaveAnswer(c.answer);  // for the first question, Ctrl+N's
     ZemtaProgram program;
     program.Workspace().WriteEntry("20020930.diary", "September\r\r\n");
     ASSERT_TRUE(program.Start());
     program.OpenDay("09月", "30日");
     testsupport::TypeAtEnd(program.Editor(), QStringLiteral("edit"));
-    prompts.QueueSaveAnswer(c.answer);
     program.Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(program.Workspace().EntryExists(TodaysEntryName()), c.opened);
     EXPECT_EQ(program.Workspace().ReadEntry("20020930.diary"), c.septemberAfter);
@@ -316,6 +317,23 @@ TEST_F(ZemtaDocTest, SaveIsEnabledOnlyWhenModifiedAndWritesTheEntry) {
   EXPECT_EQ(Workspace().ReadEntry("copy.diary"), "first\r\r\nx\r\r\n");
   EXPECT_EQ(Doc().Path(), Workspace().Entry("copy.diary"));
   EXPECT_EQ(Doc().Title(), QStringLiteral("Zemta v1.00"));
+}
+
+// Another program's bytes of the same size under the same time are still its
+// own: Ctrl+S asks before writing over them, and Cancel keeps them.
+TEST_F(ZemtaDocTest, SaveAsksBeforeWritingOverOtherBytesOfTheSameSizeAndTime) {
+  StartWithThreeEntries();
+  Open("10月", "01日");
+  Type(QStringLiteral("x"));
+  const std::string path = Workspace().Entry("20021001.diary");
+  const auto time = std::filesystem::last_write_time(path);
+  Workspace().WriteEntry("20021001.diary", "FIRST\r\r\n");
+  std::filesystem::last_write_time(path, time);
+  m_prompts.QueueChoice(2);  // キャンセル
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::Choice).empty());
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "FIRST\r\r\n");
+  EXPECT_TRUE(Doc().Modified());
 }
 
 TEST_F(ZemtaDocTest, AFailedSaveNamesTheFileAndTheReasonAndStaysModified) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -83,6 +84,29 @@ TEST_F(EntryFileTest, AFailedReadKeepsWhatTheLastOneKeptAndAWriteStampsItsBytes)
   m_file.Forget();
   ASSERT_TRUE(m_file.Write(m_folder.File("e.diary"), QStringLiteral("new\n")).ok());
   EXPECT_EQ(m_folder.Read("e.diary"), "new\r\r\n");
+}
+
+// Another program replaces the file the moment Zemta's write took its place
+// (as a sync tool does): the stamp is of the file Zemta wrote, so the other
+// one is a change, and Zemta's own bytes back again are none.
+TEST_F(EntryFileTest, TheStampIsOfTheFileWrittenNotOfWhatThePathNamesAfter) {
+  const CString path = m_folder.File("e.diary");
+  platform::SetAfterReplaceForTesting([this] { m_folder.Write("e.diary", "another program's longer text"); });
+  ASSERT_TRUE(m_file.Write(path, QStringLiteral("mine\n")).ok());
+  platform::SetAfterReplaceForTesting(nullptr);
+  EXPECT_EQ(m_file.Stamp().Against(path), platform::FileStamp::Difference::Changed);
+  m_folder.Write("e.diary", "mine\r\r\n");
+  EXPECT_EQ(m_file.Stamp().Against(path), platform::FileStamp::Difference::None);
+}
+
+// The same size and the same time, other bytes (cp -p, a coarse clock): a change.
+TEST_F(EntryFileTest, OtherBytesOfTheSameSizeAndTimeAreAChange) {
+  const CString path = m_folder.File("e.diary");
+  ASSERT_TRUE(m_file.Write(path, QStringLiteral("mine\n")).ok());
+  const auto time = std::filesystem::last_write_time(path);
+  m_folder.Write("e.diary", "ours\r\r\n");
+  std::filesystem::last_write_time(path, time);
+  EXPECT_EQ(m_file.Stamp().Against(path), platform::FileStamp::Difference::Changed);
 }
 
 TEST_F(EntryFileTest, ACharacterCp932CannotHoldWritesNothing) {
