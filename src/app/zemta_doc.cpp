@@ -55,9 +55,10 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   if (!m_editor || m_editor->LoadEntryText(path, m_entryFile) != 0) return false;
   m_bStarted = true;
   m_watch.Track(path, m_entryFile.Stamp());
-  AssignPath(path);
-  // Text set by the program is no edit of the user's.
+  // Text set by the program is no edit of the user's; those told of the new
+  // path see it unmodified.
   SetModified(false);
+  AssignPath(path);
   return true;
 }
 
