@@ -1,6 +1,7 @@
 #include "bench/editor_cases.h"
 
 #include "app/zemta_view.h"
+#include "entries/entry_file.h"
 #include "bench/case_support.h"
 #include "bench/fixture_folder.h"
 #include "bench/iconv_cp932.h"
@@ -27,14 +28,15 @@ class ZemtaEditor {
     Settle();
   }
   void LoadAndPaint(const std::string& path) {
-    if (m_view.LoadEntryText(path) != 0) throw std::runtime_error("Zemta could not load " + path);
+    if (m_view.LoadEntryText(path, m_file) != 0) throw std::runtime_error("Zemta could not load " + path);
     m_view.repaint();
   }
-  void Save(const std::string& path) { m_view.SaveEntryText(path); }
+  void Save(const std::string& path) { m_view.SaveEntryText(path, m_file); }
   const QPlainTextEdit& Editor() const { return m_view; }
 
  private:
   CZemtaView m_view;
+  EntryFile m_file;
 };
 
 // A plain editor that wraps as Zemta's does.

@@ -3,6 +3,7 @@
 #include "app/recovery_keeper.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
+#include "entries/entry_file.h"
 #include "bench/case_support.h"
 #include "bench/fixture_folder.h"
 
@@ -24,7 +25,7 @@ class TypingEditor {
  public:
   TypingEditor(const std::string& path, const std::string& recoveryFolder, bool recovery) {
     m_document.AttachView(&m_view);
-    if (m_view.LoadEntryText(path) != 0) throw std::runtime_error("Zemta could not load " + path);
+    if (m_view.LoadEntryText(path, m_file) != 0) throw std::runtime_error("Zemta could not load " + path);
     if (recovery)
       m_keeper = std::make_unique<CRecoveryKeeper>(m_document, m_view, m_view, QString::fromStdString(recoveryFolder));
     ShowExposed(m_view, kWidth, kHeight);
@@ -38,6 +39,7 @@ class TypingEditor {
  private:
   CZemtaDoc m_document;
   CZemtaView m_view;
+  EntryFile m_file;
   std::unique_ptr<CRecoveryKeeper> m_keeper;
 };
 

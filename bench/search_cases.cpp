@@ -6,7 +6,7 @@
 #include "bench/case_support.h"
 #include "bench/fixture_folder.h"
 #include "search/entry_search.h"
-#include "search/entry_text.h"
+#include "entries/entry_file.h"
 #include "search/entry_text_cache.h"
 
 #include <QEventLoop>
@@ -88,7 +88,7 @@ SearchMemory MeasureSearchMemory(FixtureFolder& fixtures, int count) {
   for (const std::string& path : paths) {
     QString text;
     // Any cache keyed by path holds the paths too.
-    if (entry_text::ReadEditorText(path, text).ok())
+    if (EntryFile::ReadText(path, text).ok())
       textBytes += static_cast<size_t>(text.size()) * sizeof(char16_t) + path.size();
   }
   constexpr double kMegabyte = 1 << 20;

@@ -28,7 +28,7 @@ class ZemtaTree {
   ZemtaTree(const Manuscript& manuscript, bool byYear) {
     platform::SetExecutablePathForTesting(manuscript.executable);
     m_document = std::make_unique<CZemtaDoc>();
-    m_document->AttachView(&m_tree);
+    m_tree.AttachTo(*m_document);
     m_tree.ShowYears(byYear);
     ShowExposed(m_tree, kWidth, kHeight);
   }

@@ -151,6 +151,9 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::EntryHeadingDate: return "yyyy年MM月dd日 (ddd)";
     case MessageId::EntryUnsavedMark: return " *";
     case MessageId::EntryUnsavedTip: return "保存していない変更があります";
+    case MessageId::EntryMovedToTrash: return "ごみ箱に移しました: %1";
+    case MessageId::ManuscriptFolderMissing: return "原稿フォルダがありません: %1";
+    case MessageId::EntryLooksLikeUtf8: return "%1 は UTF-8 で書かれているようですが、コードページ 932 として表示しています。";
   }
   return "";
 }

@@ -167,6 +167,11 @@ enum class MessageId {
   EntryHeadingDate,     // the entry's date and weekday, as a QDate format
   EntryUnsavedMark,     // after the date while the text is unsaved
   EntryUnsavedTip,
+
+  // The entries of the daily loop.
+  EntryMovedToTrash,         // %1 file name
+  ManuscriptFolderMissing,   // %1 path
+  EntryLooksLikeUtf8,        // %1 path
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -36,8 +36,7 @@ EntryHeading::EntryHeading(QWidget* parent) : QLabel(parent) {
 // The one place that says which signals move the heading.
 void EntryHeading::Follow(const platform::ui::Document& document) {
   const auto show = [this, &document] { Show(document.Path(), document.Modified()); };
-  connect(&document, &platform::ui::Document::PathAssigned, this, show);
-  connect(&document, &platform::ui::Document::PathCleared, this, show);
+  connect(&document, &platform::ui::Document::PathChanged, this, show);
   connect(&document, &platform::ui::Document::ModifiedChanged, this, show);
   show();
 }

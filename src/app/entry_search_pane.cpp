@@ -33,8 +33,9 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 
 }  // namespace
 
-CEntrySearchPane::CEntrySearchPane(CLeftView& tree, std::function<void(const QString&)> showStatus, QWidget* parent)
-    : QWidget(parent), m_tree(tree), m_showStatus(std::move(showStatus)) {
+CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
+                                   std::function<void(const QString&)> showStatus, QWidget* parent)
+    : QWidget(parent), m_tree(tree), m_document(document), m_editor(editor), m_showStatus(std::move(showStatus)) {
   m_field = new QLineEdit(this);
   m_field->setObjectName(QStringLiteral("entrySearchField"));
   m_field->setPlaceholderText(res::Message(MessageId::SearchPlaceholder));
@@ -138,11 +139,10 @@ void CEntrySearchPane::SearchNow() {
 void CEntrySearchPane::TakeEntries() {
   m_paths.clear();
   m_times.clear();
-  const auto* document = dynamic_cast<const CZemtaDoc*>(m_tree.AttachedDocument());
-  const int count = document ? document->GetEntryCount() : 0;
+  const int count = m_document.GetEntryCount();
   std::vector<const CDiaryEntry*> entries;
   for (int i = 0; i < count; ++i)
-    if (const CDiaryEntry* entry = document->GetEntry(i)) entries.push_back(entry);
+    if (const CDiaryEntry* entry = m_document.GetEntry(i)) entries.push_back(entry);
   // The folder's order is by name; subfolders can put a day out of its place.
   std::stable_sort(entries.begin(), entries.end(),
                    [](const CDiaryEntry* a, const CDiaryEntry* b) { return a->GetTime().GetTime() < b->GetTime().GetTime(); });
@@ -183,14 +183,12 @@ void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
   m_showStatus(text);
 }
 
-// Through the tree, so that the save question comes as for a click there; a
-// cancelled question leaves the list and the editor as they were.
+// As a click in the tree opens it, the save question first; a cancelled
+// question leaves the list and the editor as they were.
 void CEntrySearchPane::OpenResult(int row) {
   if (row < 0 || row >= m_model.rowCount()) return;
   const CSearchResultsModel::Row& result = m_model.RowAt(row);
-  if (!m_tree.OpenEntry(result.path)) return;
-  if (auto* editor = m_tree.AttachedDocument()->FindView<CZemtaView>())
-    editor->SelectEntryText(result.position, result.length);
+  if (m_document.Open(result.path)) m_editor.SelectEntryText(result.position, result.length);
 }
 
 bool CEntrySearchPane::eventFilter(QObject* watched, QEvent* event) {

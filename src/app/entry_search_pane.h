@@ -14,6 +14,8 @@
 #include <vector>
 
 class CLeftView;
+class CZemtaDoc;
+class CZemtaView;
 class QLineEdit;
 class QListView;
 class QShortcut;
@@ -34,8 +36,10 @@ class CEntrySearchPane : public QWidget {
   // The most lines a search lists.
   static constexpr int kMostResults = 5000;
 
-  // The tree becomes the pane's; the status is told how a search went.
-  CEntrySearchPane(CLeftView& tree, std::function<void(const QString&)> showStatus, QWidget* parent);
+  // The tree becomes the pane's; a row opens its entry in the document, and the
+  // line found is selected in the editor; the status is told how a search went.
+  CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
+                   std::function<void(const QString&)> showStatus, QWidget* parent);
 
   void AddCommands(platform::ui::CommandTarget& commands);
 
@@ -58,6 +62,8 @@ class CEntrySearchPane : public QWidget {
   QString DateOf(int entry) const;
 
   CLeftView& m_tree;
+  CZemtaDoc& m_document;
+  CZemtaView& m_editor;
   std::function<void(const QString&)> m_showStatus;
   QLineEdit* m_field = nullptr;
   QListView* m_results = nullptr;

@@ -73,8 +73,9 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   for (const int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_AND_OPEN})
     AddUpdateHandler(command, [this](ui::CommandState& state) { state.enabled = !IsBuilding(); });
   AddUpdateHandler(ID_BUILD_STOP, [this](ui::CommandState& state) { state.enabled = !m_running.empty(); });
-  AddHandler(ID_VIEW_NEXT_ENTRY, [this] { OpenAdjacentEntry(1); });
-  AddHandler(ID_VIEW_PREVIOUS_ENTRY, [this] { OpenAdjacentEntry(-1); });
+  // From wherever the focus is: the tree knows the days' order.
+  AddHandler(ID_VIEW_NEXT_ENTRY, [this] { m_tree->OpenAdjacentEntry(1); });
+  AddHandler(ID_VIEW_PREVIOUS_ENTRY, [this] { m_tree->OpenAdjacentEntry(-1); });
   m_buildEvents =
       m_pBuilder->ConnectProcessEvents([this](const platform::ProcessEvent& event) { OnProcessEvent(event); });
 }
@@ -87,13 +88,13 @@ int CMainFrame::OnCreate() {
   if (!CreateToolBar() || !CreateStatusBar()) return -1;
   m_wndToolBar.setAllowedAreas(Qt::AllToolBarAreas);
   addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
-  ReportUnreadSettings();
+  if (!ReportUnreadSettings()) ReportMissingManuscriptFolder();
   return 0;
 }
 
 // Neither data.ini nor velkin.conf is written while it cannot be read: the
 // user learns why at once, data.ini first, since it names the other.
-void CMainFrame::ReportUnreadSettings() {
+bool CMainFrame::ReportUnreadSettings() {
   CIniFile paths;
   CString path = paths.GetIniPath();
   platform::FileErrorKind error = paths.GetReadError();
@@ -101,32 +102,44 @@ void CMainFrame::ReportUnreadSettings() {
     path = m_config->GetConfPath();
     error = m_config->GetLoadError();
   }
-  if (error == platform::FileErrorKind::None) return;
+  if (error == platform::FileErrorKind::None) return false;
   ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus).arg(platform::ToQt(path), res::FileErrorReason(error)));
+  return true;
 }
 
+void CMainFrame::ReportMissingManuscriptFolder() {
+  const CString folder = m_document->GetManuscriptFolder();
+  if (platform::FolderExists(folder)) return;
+  ShowStatusMessage(res::Message(res::MessageId::ManuscriptFolderMissing)
+                        .arg(QFileInfo(platform::ToNativePath(folder)).absoluteFilePath()));
+}
+
+// The one document is Zemta's: the frame keeps it and its views by their own
+// types and hands them to the panes.
 bool CMainFrame::OnCreateClient(ui::Document& document) {
-  auto* tree = new CLeftView(&m_wndSplitter);
-  CZemtaView* editor = nullptr;
-  auto* treePane = new CEntrySearchPane(*tree, [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
+  m_document = dynamic_cast<CZemtaDoc*>(&document);
+  if (!m_document) return false;
+  m_tree = new CLeftView(&m_wndSplitter);
+  QWidget* editorSide = CreateEditorSide(m_editor);
+  auto* treePane = new CEntrySearchPane(*m_tree, *m_document, *m_editor,
+                                        [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
   treePane->AddCommands(*this);
   m_wndSplitter.addWidget(treePane);
-  m_wndSplitter.addWidget(CreateEditorSide(editor));
+  m_wndSplitter.addWidget(editorSide);
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
   m_windowPlacement = std::make_unique<WindowPlacement>(*this, m_wndSplitter);
-  document.AttachView(tree);
-  document.AttachView(editor);
-  m_entryHeading->Follow(document);
-  if (auto* zemtaDoc = dynamic_cast<CZemtaDoc*>(&document))
-    m_recovery = std::make_unique<CRecoveryKeeper>(*zemtaDoc, *editor, *this);
+  m_tree->AttachTo(*m_document);
+  m_document->AttachEditor(*m_editor);
+  m_entryHeading->Follow(*m_document);
+  m_recovery = std::make_unique<CRecoveryKeeper>(*m_document, *m_editor, *this);
   setCentralWidget(&m_wndSplitter);
-  m_editorAppearance = std::make_unique<CEditorAppearance>(*editor, *this);
-  AddTreeYearOption(*tree, *this);
+  m_editorAppearance = std::make_unique<CEditorAppearance>(*m_editor, *this);
+  AddTreeYearOption(*m_tree, *this);
   m_entryCounts = std::make_unique<CEntryCounts>(
-      *editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
-  m_entryPrinter = std::make_unique<EntryPrinter>(document, *editor, *this);
+      *m_editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
+  m_entryPrinter = std::make_unique<EntryPrinter>(*m_document, *m_editor, *this);
   return true;
 }
 
@@ -192,10 +205,8 @@ void CMainFrame::OnBuild() { BuildAfterSaveQuestion(); }
 
 void CMainFrame::OnBuildAndOpen() { m_openWhenBuilt = BuildAfterSaveQuestion(); }
 
-// Only this build asks to save first; the answer never stops it.
 bool CMainFrame::BuildAfterSaveQuestion() {
-  if (ui::Document* document = AttachedDocument()) document->AskToSave();
-  return StartBuild(BuildNormal, CString());
+  return m_document->AskToSave() && StartBuild(BuildNormal, CString());
 }
 
 // The run ends in its own time: its Finished event says that it was stopped.
@@ -206,32 +217,29 @@ void CMainFrame::OnBuildStop() {
 
 bool CMainFrame::IsBuilding() const { return m_startPending || !m_running.empty(); }
 
+// Every build asks about the unsaved text first, so that it builds what the user sees.
 void CMainFrame::OnBuildMonth() {
+  if (!m_document->AskToSave()) return;
   CDateDlg dialog;
-  if (const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument()))
-    dialog.SetEntryDays(document->GetEntryDays());
+  dialog.SetEntryDays(m_document->GetEntryDays());
   if (dialog.DoModal() != platform::ui::kIdOk) return;
   StartBuild(BuildMonth, dialog.m_time.Format("%Y%m"));
 }
 
-void CMainFrame::OpenAdjacentEntry(int step) {
-  if (ui::Document* document = AttachedDocument())
-    if (CLeftView* tree = document->FindView<CLeftView>()) tree->OpenAdjacentEntry(step);
+void CMainFrame::OnBuildAll() {
+  if (m_document->AskToSave()) StartBuild(BuildAll, CString());
 }
-
-void CMainFrame::OnBuildAll() { StartBuild(BuildAll, CString()); }
 
 // The one dialog object, shown again on every use: it stores and writes its own
 // values, and what it wrote takes effect at its OK. The tree is rebuilt only
 // when the manuscript folder is another one, since a rebuild drops its selection.
 void CMainFrame::OnSettings() {
-  auto* document = dynamic_cast<CZemtaDoc*>(AttachedDocument());
-  const CString manuscriptFolder = document ? document->GetManuscriptFolder() : CString();
+  const CString manuscriptFolder = m_document->GetManuscriptFolder();
   if (m_dlgSettings.DoModal() != ui::kIdOk) return;
   FollowNewConfPath();
   m_pBuilder->Init();
-  if (document && document->GetManuscriptFolder() != manuscriptFolder)
-    document->UpdateAllViews(nullptr, CZemtaDoc::kHintManuscriptFolderChanged);
+  if (m_document->GetManuscriptFolder() != manuscriptFolder)
+    m_document->UpdateAllViews(nullptr, CZemtaDoc::kHintManuscriptFolderChanged);
 }
 
 // Another velkin.conf chosen: the shared model is that file from now on, and
@@ -245,9 +253,7 @@ void CMainFrame::FollowNewConfPath() {
 }
 
 void CMainFrame::OnOpenOutput() {
-  CString folder = m_config->GetOutputDirectory();
-  if (const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument()))
-    folder = document->ResolveGeneratorFolder(folder);
+  const CString folder = m_document->ResolveGeneratorFolder(m_config->GetOutputDirectory());
   const CString path = folder + "\\" + m_config->GetLastestFilename();
   const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
   if (!platform::FileExists(path)) {

@@ -21,6 +21,8 @@
 #include <set>
 
 class CBuildOutputPane;
+class CLeftView;
+class CZemtaDoc;
 class CZemtaView;
 class EntryHeading;
 class EntryPrinter;
@@ -47,7 +49,10 @@ class CMainFrame : public platform::ui::FrameWindow {
  private:
   bool CreateToolBar();
   bool CreateStatusBar();
-  void ReportUnreadSettings();
+  // true when data.ini or velkin.conf could not be read, which the status bar then says.
+  bool ReportUnreadSettings();
+  // A manuscript folder that is not there is named at once: the tree stays empty.
+  void ReportMissingManuscriptFolder();
   // The editor with its heading above it and the find bar under it.
   QWidget* CreateEditorPane(CZemtaView*& editor);
   // The editor pane with the build output pane under it.
@@ -60,13 +65,11 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnSettings();
   void FollowNewConfPath();
   void OnOpenOutput();
-  // Build's save question, then the build; true once it started.
+  // Build's save question, then the build; true once it started. Cancel starts nothing.
   bool BuildAfterSaveQuestion();
   // A run of this window is going or about to start: a second one would write
   // the same output folder.
   bool IsBuilding() const;
-  // From wherever the focus is: the tree opens the entry of the next or previous day.
-  void OpenAdjacentEntry(int step);
   // The build, and the message pane's word when it cannot start; true once it started.
   bool StartBuild(int mode, const CString& text);
   void OnProcessEvent(const platform::ProcessEvent& event);
@@ -74,6 +77,10 @@ class CMainFrame : public platform::ui::FrameWindow {
   void ReportBuildNotStarted(const QString& text);
   void OnRunShown(const platform::ProcessEvent& end, const QString& lastLine);
 
+  // The document and its two views, from OnCreateClient on.
+  CZemtaDoc* m_document = nullptr;
+  CLeftView* m_tree = nullptr;
+  CZemtaView* m_editor = nullptr;
   QSplitter m_wndSplitter;
   platform::ui::StatusBar m_wndStatusBar;
   QToolBar m_wndToolBar;

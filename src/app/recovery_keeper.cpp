@@ -105,11 +105,11 @@ void CRecoveryKeeper::WriteCopy() {
 
 void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock) {
   // The text in the editor first, as before opening any entry; No gives it up.
-  if (!m_document.AskToSave()) return;
-  m_document.SetModified(false);
   if (platform::FileExists(copy.entryPath)) {
-    if (!m_document.OnOpenDocument(copy.entryPath)) return;
+    if (!m_document.Open(copy.entryPath)) return;
   } else {
+    if (!m_document.AskToSave()) return;
+    m_document.SetModified(false);
     m_editor.ClearEntryText();
     if (copy.entryPath.empty())
       m_document.ClearPath();

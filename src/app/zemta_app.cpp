@@ -23,12 +23,6 @@ constexpr int kRecentPlaces = 4;
 // The document template's string, field by field.
 constexpr int kNewFileNameField = 2;
 
-std::unique_ptr<QWidget> MakeMainFrame(ui::Document& document, const ui::FrameResources& resources) {
-  auto frame = std::make_unique<CMainFrame>();
-  if (!frame->LoadFrame(resources, document)) return nullptr;
-  return frame;
-}
-
 }  // namespace
 
 CZemtaApp::CZemtaApp()
@@ -47,7 +41,7 @@ bool CZemtaApp::InitInstance() {
   docTemplate.recentPlaces = kRecentPlaces;
   docTemplate.newTitle = res::FindUiString(res::kMainFrame).split(QLatin1Char('\n')).value(kNewFileNameField);
   docTemplate.makeDocument = [] { return std::make_unique<CZemtaDoc>(); };
-  docTemplate.makeFrame = [this](ui::Document& document) { return MakeMainFrame(document, MainFrameResources()); };
+  docTemplate.makeFrame = [this](ui::Document& document) { return MakeMainFrame(document); };
   UseTemplate(std::move(docTemplate));
 
   const CString file = CommandLineFile();
@@ -57,8 +51,15 @@ bool CZemtaApp::InitInstance() {
     if (file.empty() || !MainWindow() || !Documents()->NewDocument()) return false;
   }
   ShowMainWindow();
-  if (auto* frame = dynamic_cast<CMainFrame*>(MainWindow())) frame->OfferRecoveryCopies();
+  m_mainFrame->OfferRecoveryCopies();
   return true;
+}
+
+std::unique_ptr<QWidget> CZemtaApp::MakeMainFrame(ui::Document& document) {
+  auto frame = std::make_unique<CMainFrame>();
+  if (!frame->LoadFrame(MainFrameResources(), document)) return nullptr;
+  m_mainFrame = frame.get();
+  return frame;
 }
 
 // The recent-file list of the document template, and this application as the

@@ -3,7 +3,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/qt_translations.h"
 
+#include <memory>
+
+class CMainFrame;
+class QWidget;
+
 namespace platform::ui {
+class Document;
 struct FrameResources;
 }
 
@@ -17,7 +23,10 @@ class CZemtaApp : public platform::ui::Application {
 
  private:
   platform::ui::FrameResources MainFrameResources();
+  std::unique_ptr<QWidget> MakeMainFrame(platform::ui::Document& document);
   void OnAppAbout();
 
   platform::ui::QtTranslations m_qtTexts;
+  // The frame the document template made; it lives as long as the template.
+  CMainFrame* m_mainFrame = nullptr;
 };

@@ -42,39 +42,42 @@ CZemtaDoc::CZemtaDoc() {
   connect(&m_watch, &EntryWatch::Changed, this, &CZemtaDoc::OnOutsideChange);
 }
 
-void CZemtaDoc::SetTitle(const QString&) { Document::ProposeTitle(QStringLiteral("Zemta v1.00")); }
+void CZemtaDoc::SetTitle(const QString&) { Document::SetTitle(QStringLiteral("Zemta v1.00")); }
 
 bool CZemtaDoc::OnNewDocument() {
-  if (CEntryEditor* editor = FindView<CEntryEditor>()) editor->ClearEntryText();
-  m_watch.Forget();
-  if (!m_bStarted) {
-    m_bStarted = true;
-    return true;
-  }
-  CreateEntry(CTime::GetCurrentTime());
+  if (m_bStarted) return OpenEntryOfDay(CTime::GetCurrentTime());
+  m_bStarted = true;
+  ShowNoEntry();
   return true;
 }
 
 bool CZemtaDoc::OnOpenDocument(const CString& path) {
-  CEntryEditor* editor = FindView<CEntryEditor>();
-  if (!editor || editor->LoadEntryText(path) != 0) return false;
-  AssignPath(path);
-  m_watch.Track(path, editor->EntryFileStamp());
-  // Text set by the program is no edit of the user's.
+  if (!m_editor || m_editor->LoadEntryText(path, m_entryFile) != 0) return false;
+  m_bStarted = true;
+  m_watch.Track(path, m_entryFile.Stamp());
+  // Text set by the program is no edit of the user's; those told of the new
+  // path see it unmodified.
   SetModified(false);
+  AssignPath(path);
   return true;
 }
 
 bool CZemtaDoc::OnSaveDocument(const CString& path) {
-  CEntryEditor* editor = FindView<CEntryEditor>();
-  if (!editor) return false;
+  if (!m_editor) return false;
   // Checked here too, as watchers miss changes on network folders.
   if (path == m_watch.TrackedPath() && m_watch.Difference() == Difference::Changed && !ResolveOutsideChange())
     return !Modified();
-  editor->SaveEntryText(path);
-  m_watch.Track(path, editor->EntryFileStamp());
+  m_editor->SaveEntryText(path, m_entryFile);
+  m_watch.Track(path, m_entryFile.Stamp());
   SetModified(false);
   return true;
+}
+
+bool CZemtaDoc::OpenEntryOfDay(CTime day) {
+  const CString made = CreateEntry(day);
+  if (made.empty()) return false;
+  UpdateAllViews(nullptr, kHintEntriesChanged);
+  return OpenAnswered(ListedPathOf(made));
 }
 
 CDiaryEntry* CZemtaDoc::GetEntry(int index) const {
@@ -122,9 +125,10 @@ void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   const CString path = entry.GetPath();
   entry.Delete();
-  // Zemta itself removed the file: no change of another program's.
-  if (path == m_watch.TrackedPath()) m_watch.Track(path);
   emit EntryDeleted(path);
+  // The editor would show text of no file, which Save would write back.
+  if (path == Path()) ShowNoEntry();
+  ShowEntryStatus(res::MessageId::EntryMovedToTrash, path);
 }
 
 std::string CZemtaDoc::LoadedHash() const {
@@ -142,19 +146,9 @@ CString CZemtaDoc::ResolveGeneratorFolder(const CString& folder) const {
   return base + folder;
 }
 
-bool CZemtaDoc::StartNew() { return OnNewDocument(); }
-
-bool CZemtaDoc::ReadFrom(const CString& path) { return OnOpenDocument(path); }
-
-bool CZemtaDoc::WriteTo(const CString& path) { return OnSaveDocument(path); }
-
-void CZemtaDoc::ProposeTitle(const QString& title) { SetTitle(title); }
-
 bool CZemtaDoc::SaveNeedsName() const {
-  const bool removedOutside = !Path().empty() && Path() == m_watch.TrackedPath() &&
-                              m_watch.Difference() == Difference::Removed &&
-                              platform::FolderExists(CPathSplitter().GetDirectory(Path()));
-  return !removedOutside && Document::SaveNeedsName();
+  if (Path().empty() || !QFileInfo(platform::ToNativePath(Path())).absoluteDir().exists()) return true;
+  return platform::FileIsReadOnly(Path());
 }
 
 void CZemtaDoc::PrepareFileDialog(platform::FileDialogRequest& request) const {
@@ -172,12 +166,13 @@ void CZemtaDoc::PrepareFileDialog(platform::FileDialogRequest& request) const {
   request.initialName = QFileInfo(request.initialName).fileName();
 }
 
+// The question first, as for today's entry: Cancel leaves everything as it was.
 void CZemtaDoc::OnFileNewDate() {
+  if (!AskToSave()) return;
   CDateDlg dialog;
   dialog.SetEntryDays(GetEntryDays());
   if (dialog.DoModal() != platform::ui::kIdOk) return;
-  CreateEntry(dialog.m_time);
-  UpdateAllViews(nullptr, kHintEntriesChanged);
+  OpenEntryOfDay(dialog.m_time);
 }
 
 void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }
@@ -225,7 +220,7 @@ void CZemtaDoc::OnEntryChangedOutside() {
       m_watch.MarkNoticed();
       // The editor holds all that is left of the entry: closing must not drop it unasked.
       SetModified(true);
-      ShowEntryStatus(res::MessageId::OutsideRemoval);
+      ShowEntryStatus(res::MessageId::OutsideRemoval, Path());
       return;
     case Difference::Changed:
       if (!Modified())
@@ -258,33 +253,47 @@ bool CZemtaDoc::ResolveOutsideChange() {
 }
 
 void CZemtaDoc::ReloadEntry() {
-  CEntryEditor* editor = FindView<CEntryEditor>();
-  const bool wasModified = Modified();
-  // Else loading would ask to save the text that is being dropped.
-  SetModified(false);
-  if (!editor || editor->ReloadEntryText(Path()) != 0) {
-    SetModified(wasModified);
+  if (!m_editor || m_editor->ReloadEntryText(Path(), m_entryFile) != 0) {
     m_watch.MarkNoticed();
     return;
   }
-  m_watch.Track(Path(), editor->EntryFileStamp());
-  ShowEntryStatus(res::MessageId::OutsideChangeReloaded);
+  m_watch.Track(Path(), m_entryFile.Stamp());
+  SetModified(false);
+  ShowEntryStatus(res::MessageId::OutsideChangeReloaded, Path());
 }
 
-void CZemtaDoc::ShowEntryStatus(res::MessageId id) const {
-  if (CEntryEditor* editor = FindView<CEntryEditor>())
-    editor->ShowEntryStatus(res::Message(id).arg(FileNameOf(Path())));
+void CZemtaDoc::ShowNoEntry() {
+  Document::OnNewDocument();
+  if (m_editor) m_editor->ClearEntryText();
+  m_entryFile.Forget();
+  m_watch.Forget();
+}
+
+void CZemtaDoc::ShowEntryStatus(res::MessageId id, const CString& path) const {
+  if (m_editor) m_editor->ShowEntryStatus(res::Message(id).arg(FileNameOf(path)));
 }
 
 // A file that could not be made is named to the user, with why; the list
 // keeps only entries whose file is there.
-void CZemtaDoc::CreateEntry(CTime time) {
+CString CZemtaDoc::CreateEntry(CTime time) {
   auto entry = std::make_unique<CDiaryEntry>();
   entry->SetFolder(GetManuscriptFolder());
   if (entry->Create(time) != 0) {
     QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
     platform::ui::ReportFileError(platform::FileError(entry->GetPath(), entry->GetCreateError()), owner);
-    return;
+    return CString();
   }
+  CString path = entry->GetPath();
   m_entries.push_back(std::move(entry));
+  return path;
+}
+
+CString CZemtaDoc::ListedPathOf(const CString& path) const {
+  const auto absolute = [](const CString& file) {
+    return QDir::cleanPath(QFileInfo(platform::ToNativePath(file)).absoluteFilePath());
+  };
+  const QString wanted = absolute(path);
+  for (const auto& entry : m_entries)
+    if (absolute(entry->GetPath()) == wanted) return entry->GetPath();
+  return path;
 }

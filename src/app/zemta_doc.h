@@ -2,6 +2,7 @@
 
 #include "app/entry_watch.h"
 #include "entries/diary_entry.h"
+#include "entries/entry_file.h"
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
 #include "platform/ui/document.h"
@@ -14,6 +15,8 @@
 #include <memory>
 #include <set>
 #include <vector>
+
+class CEntryEditor;
 
 namespace platform::ui {
 struct CommandState;
@@ -38,16 +41,29 @@ class CZemtaDoc : public platform::ui::Document {
 
   CZemtaDoc();
 
+  // The editor of the entry's text, attached as a view after the tree.
+  template <class Editor>
+  void AttachEditor(Editor& editor) {
+    AttachView(&editor);
+    m_editor = &editor;
+  }
+
   // Ignores the title it is given: the title is always "Zemta v1.00".
-  virtual void SetTitle(const QString& title);
-  // Empties the editor; from the second call on, also creates today's entry file.
-  virtual bool OnNewDocument();
-  // Loads the entry into the editor and makes it the current one; false (with
-  // the current entry, its text and path kept) when the save question was
-  // cancelled or the file could not be read.
-  virtual bool OnOpenDocument(const CString& path);
+  void SetTitle(const QString& title) override;
+  // The start-up step empties the editor and creates no entry; after it, the
+  // new command's step opens today's entry (OpenEntryOfDay).
+  bool OnNewDocument() override;
+  // Loads the entry into the editor and makes it the current one, watched;
+  // false (with the current entry, its text and path kept) when the file could
+  // not be read. Every opener goes through Open, which asks the save question first.
+  bool OnOpenDocument(const CString& path) override;
   // Writes the editor's text; raises platform::FileError, staying modified, on failure.
-  virtual bool OnSaveDocument(const CString& path);
+  bool OnSaveDocument(const CString& path) override;
+
+  // Once the save question is answered: the entry file of the day, created
+  // when missing, opened as a click on its day opens it. false, with nothing
+  // changed, when it could be neither made nor read (the user is told why).
+  bool OpenEntryOfDay(CTime day);
 
   // The entry at the index (0 is the first), or null outside the list.
   virtual CDiaryEntry* GetEntry(int index) const;
@@ -59,7 +75,8 @@ class CZemtaDoc : public platform::ui::Document {
   // Rescans the manuscript folder: 0 when it found anything, -1 when not.
   virtual int RefreshEntries();
   virtual void ClearEntries();
-  // Deletes the entry's file (raising platform::FileError when it cannot) and announces it.
+  // Moves the entry's file to the trash (raising platform::FileError when it
+  // cannot) and says so; the open entry leaves the editor, which is then empty.
   void DeleteEntry(CDiaryEntry& entry);
 
   // A folder of the generator's configuration: a relative one is taken relative
@@ -75,11 +92,8 @@ class CZemtaDoc : public platform::ui::Document {
   void EntryDeleted(const CString& path);
 
  protected:
-  bool StartNew() override;
-  bool ReadFrom(const CString& path) override;
-  bool WriteTo(const CString& path) override;
-  void ProposeTitle(const QString& title) override;
-  // An entry that another program removed is written again where it was.
+  // Save writes an entry where it was, also after its file was removed; only an
+  // entry whose folder is gone (or that cannot be written) asks for a name.
   bool SaveNeedsName() const override;
   // Diary files first; Open starts in the manuscript folder, Save As in the
   // entry's folder (the manuscript folder when there is none or it is gone).
@@ -103,15 +117,26 @@ class CZemtaDoc : public platform::ui::Document {
   bool ResolveOutsideChange();
   // The entry's file again in the editor, the user's text dropped.
   void ReloadEntry();
-  // The message, with the entry's file name, in the status bar.
-  void ShowEntryStatus(res::MessageId id) const;
-  void CreateEntry(CTime time);
+  // No entry: an empty editor, no path, nothing watched.
+  void ShowNoEntry();
+  // The message, with the file name of the entry, in the status bar.
+  void ShowEntryStatus(res::MessageId id, const CString& path) const;
+  // The path of the new entry file of the day (an existing one is kept as it
+  // is); "" when it could not be made, after telling the user why.
+  CString CreateEntry(CTime time);
+  // The path the entry list holds for the file, which the folder search spells
+  // its own way; the path itself when the list has none.
+  CString ListedPathOf(const CString& path) const;
 
   // Destroyed last, after both references are given back.
   std::vector<std::unique_ptr<CDiaryEntry>> m_entries;
   ToolSettingsHandle m_settings;
   GeneratorConfigHandle m_config;
   int m_nEntryCount = 0;
+  // Set by the start-up's first document, new or opened.
   bool m_bStarted = false;
   EntryWatch m_watch;
+  // What the open entry's file holds beyond the editor's text, from its load to its save.
+  EntryFile m_entryFile;
+  CEntryEditor* m_editor = nullptr;
 };

@@ -1,19 +1,15 @@
 #include "app/zemta_view.h"
 
+#include "entries/entry_file.h"
 #include "platform/io/file_io.h"
-#include "platform/io/file_version.h"
 #include "platform/io/native_path.h"
-#include "platform/io/text_mode.h"
-#include "platform/ui/document.h"
 #include "res/messages.h"
-#include "search/entry_text.h"
 
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace {
@@ -27,24 +23,19 @@ std::string Unholdable(const platform::Cp932EncodeResult& result) {
       .toStdString();
 }
 
-// The bytes from the first end-of-file mark on: the editor shows the text before it only.
-std::string AfterEndMark(const std::string& fileBytes) {
-  const size_t mark = fileBytes.find('\x1A');
-  return mark == std::string::npos ? std::string() : fileBytes.substr(mark);
-}
-
 // What the user should know about an entry that did load; "" for most.
-QString LoadWarnings(const CString& path, bool dataAfterEndMark) {
+QString LoadWarnings(const CString& path, const EntryFile& file) {
   QStringList warnings;
   const QString name = platform::ToNativePath(path);
-  if (dataAfterEndMark) warnings << res::Message(res::MessageId::DataAfterEndMark).arg(name);
+  if (file.LooksLikeUtf8()) warnings << res::Message(res::MessageId::EntryLooksLikeUtf8).arg(name);
+  if (file.HasDataAfterEndMark()) warnings << res::Message(res::MessageId::DataAfterEndMark).arg(name);
   if (!platform::NameIsWritable(path)) warnings << res::Message(res::MessageId::NameNotSavable).arg(name);
   return warnings.join(u' ');
 }
 
 QString WhyNotLoaded(platform::FileErrorKind kind) {
   if (kind == platform::FileErrorKind::TooLarge) {
-    return res::Message(res::MessageId::EntryTooLarge).arg(entry_text::kLargestEntry >> 20);
+    return res::Message(res::MessageId::EntryTooLarge).arg(EntryFile::kLargestEntry >> 20);
   }
   return res::FileErrorReason(kind);
 }
@@ -56,20 +47,12 @@ CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void CZemtaView::SaveEntryText(const CString& path) {
-  const platform::Cp932EncodeResult encoded = platform::EncodeCp932(EntryText(), &m_forms);
-  if (!encoded.ok) throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(encoded));
-  // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
-  // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
-  const std::string entryText = platform::TextModeEncode(encoded.bytes);
-  const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
-  const platform::FileResult written = platform::WriteFileAtomic(path, fileBytes);
-  if (!written.ok()) throw platform::FileError(path, written.error);
-  const std::optional<platform::FileVersion> version = platform::VersionOf(path);
-  m_fileStamp = version ? platform::FileStamp::Of(*version, fileBytes) : platform::FileStamp();
+void CZemtaView::SaveEntryText(const CString& path, EntryFile& file) {
+  const EntryFile::Written written = file.Write(path, EntryText());
+  if (!written.encoded.ok)
+    throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(written.encoded));
+  if (!written.file.ok()) throw platform::FileError(path, written.file.error);
 }
-
-const platform::FileStamp& CZemtaView::EntryFileStamp() const { return m_fileStamp; }
 
 QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
 
@@ -91,25 +74,26 @@ void CZemtaView::SelectEntryText(qsizetype position, qsizetype length) {
 }
 
 void CZemtaView::ClearEntryText() {
-  m_afterEndMark.clear();
   m_folds.Clear();
   SetTextQuietly(QString());
 }
 
 void CZemtaView::ShowLoadStatus(const QString& text) {
-  // What a load had to say stays until the next load, and no longer.
-  if (text.isEmpty() && !m_statusFromLoad) return;
-  ShowStatusMessage(text);
-  m_statusFromLoad = !text.isEmpty();
+  // What was said of an entry stays until the next load, and no longer.
+  if (text.isEmpty() && !m_statusOfEntry) return;
+  ShowEntryStatus(text);
 }
 
-void CZemtaView::ShowEntryStatus(const QString& text) { ShowStatusMessage(text); }
+void CZemtaView::ShowEntryStatus(const QString& text) {
+  ShowStatusMessage(text);
+  m_statusOfEntry = !text.isEmpty();
+}
 
-int CZemtaView::ReloadEntryText(const CString& path) {
+int CZemtaView::ReloadEntryText(const CString& path, EntryFile& file) {
   const QTextCursor before = textCursor();
   const int line = before.blockNumber();
   const int column = before.positionInBlock();
-  if (LoadEntryText(path) != 0) return -1;
+  if (LoadEntryText(path, file) != 0) return -1;
   const QTextBlock block = document()->findBlockByNumber(std::min(line, blockCount() - 1));
   QTextCursor cursor(block);
   cursor.setPosition(block.position() + std::min(column, block.length() - 1));
@@ -117,23 +101,15 @@ int CZemtaView::ReloadEntryText(const CString& path) {
   return 0;
 }
 
-int CZemtaView::LoadEntryText(const CString& path) {
-  platform::ui::Document* document = AttachedDocument();
-  if (document && !document->AskToSave()) return -1;
-  std::string bytes;
-  platform::FileVersion version;
-  const platform::FileResult read = platform::ReadWholeFile(path, bytes, entry_text::kLargestEntry, &version);
+int CZemtaView::LoadEntryText(const CString& path, EntryFile& file) {
+  QString text;
+  const platform::FileResult read = file.Read(path, text);
   if (!read.ok()) {
     ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
-  platform::Cp932Forms forms;
-  const QString text = platform::DecodeCp932(entry_text::EditorBytes(bytes), &forms);
-  m_forms = std::move(forms);
-  m_afterEndMark = AfterEndMark(bytes);
-  m_fileStamp = platform::FileStamp::Of(version, bytes);
   SetTextQuietly(m_folds.Fold(text));
   m_folds.Follow(QPlainTextEdit::document());
-  ShowLoadStatus(LoadWarnings(path, !m_afterEndMark.empty()));
+  ShowLoadStatus(LoadWarnings(path, file));
   return 0;
 }

@@ -2,11 +2,8 @@
 
 #include "app/entry_editor.h"
 #include "app/long_line_folds.h"
-#include "platform/text/cp932_codec.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
-
-#include <string>
 
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
@@ -18,10 +15,9 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
  public:
   explicit CZemtaView(QWidget* parent = nullptr);
 
-  void SaveEntryText(const CString& path) override;
-  int LoadEntryText(const CString& path) override;
-  int ReloadEntryText(const CString& path) override;
-  const platform::FileStamp& EntryFileStamp() const override;
+  void SaveEntryText(const CString& path, EntryFile& file) override;
+  int LoadEntryText(const CString& path, EntryFile& file) override;
+  int ReloadEntryText(const CString& path, EntryFile& file) override;
   // The entry's text as it would be saved: the fold breaks of long lines taken out.
   QString EntryText() const;
   // The text as the user's own edit: the document becomes modified; long lines fold.
@@ -35,11 +31,7 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
  private:
   void ShowLoadStatus(const QString& text);
 
-  // The codes the loaded entry used for characters CP932 can write two ways.
-  platform::Cp932Forms m_forms;
-  // The file's bytes from its end-of-file mark on, written back after the text.
-  std::string m_afterEndMark;
-  platform::FileStamp m_fileStamp;
-  bool m_statusFromLoad = false;
+  // The message pane speaks of the entry loaded: the next load takes it away.
+  bool m_statusOfEntry = false;
   LongLineFolds m_folds;
 };

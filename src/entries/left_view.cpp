@@ -63,9 +63,15 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
   AddHandler(ID_ENTRY_DELETE, [this] { OnDeleteEntry(); });
 }
 
+void CLeftView::AttachTo(CZemtaDoc& document) {
+  m_document = &document;
+  document.AttachView(this);
+}
+
 void CLeftView::Prepare() { FillTree(); }
 
 void CLeftView::OnUpdate(platform::ui::View*, int hint) {
+  if (hint == platform::ui::Document::kHintCurrentFile) ShowCurrentEntry();
   if (hint == CZemtaDoc::kHintEntriesChanged) FillTree();
   if (hint == CZemtaDoc::kHintEntriesChangedOutside) RefillKeepingView();
   // The old items would name entries of the old folder, also when the new one holds none.
@@ -107,6 +113,7 @@ void CLeftView::FillTree() {
   root->setExpanded(true);
   if (year.item) year.item->setExpanded(true);
   if (month) month->setExpanded(true);
+  ShowCurrentEntry();
 }
 
 QTreeWidgetItem* CLeftView::YearOf(const std::tm* local, QTreeWidgetItem* root, YearItem& year) {
@@ -187,7 +194,7 @@ void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-CZemtaDoc* CLeftView::GetZemtaDoc() const { return dynamic_cast<CZemtaDoc*>(AttachedDocument()); }
+CZemtaDoc* CLeftView::GetZemtaDoc() const { return m_document; }
 
 CDiaryEntry* CLeftView::SelectedEntry() const {
   const QList<QTreeWidgetItem*> selected = selectedItems();
@@ -206,14 +213,13 @@ void CLeftView::OpenAdjacentEntry(int step) {
   const int current = found == days.end() ? -1 : static_cast<int>(found - days.begin());
   const int next = current == -1 ? (step > 0 ? 0 : static_cast<int>(days.size()) - 1) : current + step;
   if (next < 0 || next >= static_cast<int>(days.size())) return;
-  QTreeWidgetItem* day = days[static_cast<size_t>(next)];
-  for (QTreeWidgetItem* group = day->parent(); group; group = group->parent()) group->setExpanded(true);
-  setCurrentItem(day);
+  if (const CDiaryEntry* entry = document->GetEntry(ItemData(days[static_cast<size_t>(next)])))
+    m_document->Open(entry->GetPath());
 }
 
 void CLeftView::OnSelchanged() {
   if (m_reselecting) return;
-  if (CDiaryEntry* entry = SelectedEntry(); entry && !GetZemtaDoc()->OnOpenDocument(entry->GetPath())) {
+  if (CDiaryEntry* entry = SelectedEntry(); entry && !m_document->Open(entry->GetPath())) {
     QTreeWidgetItem* refused = currentItem();
     ReselectCurrentEntry();
     // The cursor stays on the entry that did not open, so the arrow keys move on past it.
@@ -242,19 +248,6 @@ void CLeftView::OnDeleteEntry() {
 
 void CLeftView::ReselectCurrentEntry() { SelectEntryQuietly(GetZemtaDoc()->Path()); }
 
-bool CLeftView::OpenEntry(const CString& path) {
-  QTreeWidgetItem* item = ItemOf(path);
-  if (!item) return false;
-  for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
-  // The entry being edited is not loaded again: its unsaved text stays.
-  if (GetZemtaDoc()->Path() == path) {
-    SelectEntryQuietly(path);
-    return true;
-  }
-  setCurrentItem(item);
-  return GetZemtaDoc()->Path() == path;
-}
-
 QTreeWidgetItem* CLeftView::ItemOf(const CString& path) const {
   const CZemtaDoc* document = GetZemtaDoc();
   if (!document || path.empty()) return nullptr;
@@ -273,16 +266,22 @@ void CLeftView::SelectEntryQuietly(const CString& path) {
   m_reselecting = false;
 }
 
+void CLeftView::ShowCurrentEntry() {
+  if (!m_document) return;
+  SelectEntryQuietly(m_document->Path());
+  QTreeWidgetItem* current = currentItem();
+  if (!current) return;
+  for (QTreeWidgetItem* group = current->parent(); group; group = group->parent()) group->setExpanded(true);
+  scrollToItem(current);
+}
+
 void CLeftView::RefillKeepingView() {
-  const CDiaryEntry* selected = SelectedEntry();
-  const CString selectedPath = selected ? selected->GetPath() : CString();
   std::map<GroupKey, bool> expanded;
   for (const QTreeWidgetItem* group : GroupItems()) expanded[KeyOf(group)] = group->isExpanded();
   FillTree();
   // A year or month that is new keeps the state FillTree gave it.
   for (QTreeWidgetItem* group : GroupItems())
     if (const auto found = expanded.find(KeyOf(group)); found != expanded.end()) group->setExpanded(found->second);
-  SelectEntryQuietly(selectedPath);
 }
 
 std::vector<QTreeWidgetItem*> CLeftView::GroupItems() const {

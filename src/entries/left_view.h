@@ -23,15 +23,20 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
  public:
   explicit CLeftView(QWidget* parent = nullptr);
 
+  // Attaches the tree to the document as its first view.
+  void AttachTo(CZemtaDoc& document);
+
   // The initial update of the new-document and open flows: FillTree.
   void Prepare() override;
   // An entry created by the document: FillTree. Entries added or removed by
-  // another program: FillTree, keeping the selection and the months' expansion.
-  // Another manuscript folder: every item goes, then FillTree.
+  // another program: FillTree, keeping the months' expansion. Another
+  // manuscript folder: every item goes, then FillTree. Another current entry
+  // (or the same opened again): its item selected, its month open and in sight.
+  // The selection follows the document's current entry after each of them.
   void OnUpdate(platform::ui::View* sender, int hint) override;
 
-  // Asks the document to rescan and rebuilds every item; keeps the items when
-  // the rescan found nothing.
+  // Asks the document to rescan and rebuilds every item, the current entry's
+  // selected and in sight; keeps the items when the rescan found nothing.
   virtual void FillTree();
   // Appends an item under parent (null: the top level) with the label, the
   // expand button when hasChildren is 1, and the item data.
@@ -41,9 +46,6 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // order, as a click on its item does; nothing past either end. Without a
   // current entry, the first or the last.
   void OpenAdjacentEntry(int step);
-  // Opens the entry file as a click on its item does, the save question first:
-  // true when it is the current entry afterwards.
-  bool OpenEntry(const CString& path);
 
   // Groups the months by year (off: months directly under the root). A change
   // rebuilds the items, keeping the selected entry selected and in sight.
@@ -70,6 +72,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   void ReselectCurrentEntry();
   // Selects the item of the entry file without opening it; none when there is no such item.
   void SelectEntryQuietly(const CString& path);
+  // The current entry's item selected, its year and month open, in sight.
+  void ShowCurrentEntry();
   // The last year item of a fill, and its year while it takes more months.
   struct YearItem {
     static constexpr int kClosed = std::numeric_limits<int>::min();
@@ -89,6 +93,7 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   // The year and month items.
   std::vector<QTreeWidgetItem*> GroupItems() const;
 
+  CZemtaDoc* m_document = nullptr;
   bool m_reselecting = false;
   bool m_yearsShown = false;
   std::unordered_map<CString, QString> m_labels;

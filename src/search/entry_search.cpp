@@ -1,6 +1,6 @@
 #include "search/entry_search.h"
 
-#include "search/entry_text.h"
+#include "entries/entry_file.h"
 #include "search/entry_text_cache.h"
 #include "search/text_matcher.h"
 
@@ -159,7 +159,7 @@ bool EntrySearch::TextOf(const CString& path, QString& text) const {
     }
   }
   platform::FileVersion version;
-  if (!entry_text::ReadEditorText(path, text, &version).ok()) return false;
+  if (!EntryFile::ReadText(path, text, &version).ok()) return false;
   // The decoder leaves room for one character per byte: twice what Japanese text needs.
   text.squeeze();
   m_cache.Store(path, version, text);

@@ -108,12 +108,14 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, EntrySaveFaults,
                                           testing::ValuesIn(testsupport::kWriteFaults)),
                          SaveCaseName);
 
-// Creating an entry writes no bytes, so only the open can fail. Creation is quiet:
-// the rescan that follows shows no entry for the day, and nothing else changed.
+// Creating an entry writes no bytes, so only the open can fail: the user is
+// told, the tree shows no entry for the day, and the entry being edited stays.
 TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
   StartEditing();
   const auto before = LogFolder();
+  const CString editing = m_program.Doc().Path();
   platform::InjectIoFault(IoFault::Open);
+  m_prompts.QueueSaveAnswer(platform::SaveAnswer::No);
   {
     testsupport::DateDialogAnswer answer("2002", "11", "3");
     EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
@@ -123,6 +125,7 @@ TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
   EXPECT_FALSE(m_program.TreeOutline().contains(QStringLiteral("11月"))) << m_program.TreeOutline().toStdString();
   EXPECT_EQ(Editor(), QStringLiteral("first\ntyped"));
   EXPECT_TRUE(m_program.Doc().Modified());
+  EXPECT_EQ(m_program.Doc().Path(), editing);
 
   // Today's entry (the new-document command) the same way, after the text is saved.
   ASSERT_TRUE(m_program.Run(ui::kCommandFileSave));
@@ -130,6 +133,9 @@ TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
   platform::InjectIoFault(IoFault::Open);
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
   EXPECT_EQ(LogFolder(), saved);
+  EXPECT_EQ(Editor(), QStringLiteral("first\ntyped"));
+  EXPECT_EQ(m_program.Doc().Path(), editing);
+  EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error).size(), 2u);
 }
 
 }  // namespace

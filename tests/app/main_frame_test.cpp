@@ -221,54 +221,51 @@ TEST_F(MainFrameTest, ADayClickedEditedAndSavedWithCtrlSReachesTheDiskLineByLine
   EXPECT_TRUE(m_prompts.Questions().empty());
 }
 
-TEST(MainFrameBuild, BuildAsksTheSaveQuestionFirstAndBuildsWhateverTheAnswer) {
+// Each build asks about the unsaved text first, so that it builds what the user
+// sees: Yes saves, No builds what is stored, Cancel starts nothing and keeps the text.
+TEST(MainFrameBuild, EveryBuildAsksTheSaveQuestionFirstAndCancelStartsNothing) {
+  const struct {
+    int command;
+    const char* lastWord;  // of the generator's command line; "" for none
+  } commands[] = {{ID_BUILD, ""}, {ID_BUILD_MONTH, "200301"}, {ID_BUILD_ALL, "all"}};
   const struct {
     SaveAnswer answer;
     const char* onDisk;
-  } cases[] = {
+  } answers[] = {
       {SaveAnswer::Yes, "first\r\r\nmore\r\r\n"},
       {SaveAnswer::No, "first\r\r\n"},
       {SaveAnswer::Cancel, "first\r\r\n"},
   };
-  for (const auto& c : cases) {
-    ScriptedPrompts prompts;
-    ZemtaProgram program;
-    program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
-    ASSERT_TRUE(program.Start());
-    program.OpenDay("10月", "01日");
-    testsupport::TypeAtEnd(program.Editor(), U("more\n"));
-    prompts.QueueSaveAnswer(c.answer);
+  for (const auto& command : commands)
+    for (const auto& c : answers) {
+      SCOPED_TRACE(testing::Message() << command.command << " " << static_cast<int>(c.answer));
+      ScriptedPrompts prompts;
+      ZemtaProgram program;
+      program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
+      ASSERT_TRUE(program.Start());
+      program.OpenDay("10月", "01日");
+      testsupport::TypeAtEnd(program.Editor(), U("more\n"));
+      prompts.QueueSaveAnswer(c.answer);
+      testsupport::DateDialogAnswer month("2002", "13", "1");
 
-    EXPECT_TRUE(program.Run(ID_BUILD));
-    ASSERT_EQ(prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 1u);
-    EXPECT_EQ(program.Workspace().ReadEntry("20021001.diary"), c.onDisk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.Runs().size() == 1; }, 10000));
-    EXPECT_EQ(program.Runs().front(),
-              (Words{program.File("generator"), program.File("generator/gen.rb"), program.File("velkin.conf")}));
-  }
-}
-
-TEST_F(MainFrameTest, BuildMonthAndBuildAllRunOnWhatIsStoredWithoutAsking) {
-  StartWithTwoEntries();
-  m_program.OpenDay("10月", "01日");
-  testsupport::TypeAtEnd(m_program.Editor(), U("unsaved\n"));
-
-  testsupport::DateDialogAnswer answer("2002", "13", "1");
-  EXPECT_TRUE(m_program.Run(ID_BUILD_MONTH));
-  EXPECT_TRUE(answer.Answered());
-  ASSERT_TRUE(WaitForRuns(1));
-  ASSERT_TRUE(WaitUntilBuildsAllowed());
-  EXPECT_TRUE(m_program.Run(ID_BUILD_ALL));
-  ASSERT_TRUE(WaitForRuns(2));
-
-  Words month = BuildWords();
-  month.push_back("200301");
-  Words all = BuildWords();
-  all.push_back("all");
-  EXPECT_EQ(m_program.Runs(), (std::vector<Words>{month, all}));
-  EXPECT_TRUE(m_prompts.Questions().empty());
-  EXPECT_EQ(m_program.Workspace().ReadEntry("20021001.diary"), "first\r\r\n");
-  EXPECT_TRUE(m_program.Doc().Modified());
+      EXPECT_TRUE(program.Run(command.command));
+      ASSERT_EQ(prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 1u);
+      EXPECT_EQ(program.Workspace().ReadEntry("20021001.diary"), c.onDisk);
+      EXPECT_EQ(month.Answered(), command.command == ID_BUILD_MONTH && c.answer != SaveAnswer::Cancel);
+      if (c.answer == SaveAnswer::Cancel) {
+        // A build that started would hold the build commands until it ends.
+        EXPECT_TRUE(program.OpenMenuOf(ID_BUILD)->isEnabled());
+        EXPECT_FALSE(program.OpenMenuOf(ID_BUILD_STOP)->isEnabled());
+        EXPECT_EQ(program.Editor().toPlainText(), U("first\nmore\n"));
+        EXPECT_TRUE(program.Doc().Modified());
+        EXPECT_TRUE(program.Runs().empty());
+        continue;
+      }
+      ASSERT_TRUE(QTest::qWaitFor([&] { return program.Runs().size() == 1; }, 10000));
+      Words words{program.File("generator"), program.File("generator/gen.rb"), program.File("velkin.conf")};
+      if (*command.lastWord) words.push_back(command.lastWord);
+      EXPECT_EQ(program.Runs().front(), words);
+    }
 }
 
 TEST_F(MainFrameTest, CancellingTheMonthDialogStartsNothing) {

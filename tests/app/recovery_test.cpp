@@ -229,6 +229,10 @@ TEST_F(RecoveryTest, RestoreOpensTheEntryWithTheTextUnsaved) {
   EXPECT_EQ(m_program.Editor().toPlainText(), U("first\nrestored"));
   EXPECT_TRUE(m_program.Doc().Modified());
   EXPECT_EQ(Workspace().ReadEntry(kEntry), kEntryBytes);
+  // The tree shows where the restored text belongs.
+  const QList<QTreeWidgetItem*> selected = m_program.Tree().selectedItems();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected.front()->parent()->text(0) + selected.front()->text(0), U("10月01日"));
   // The copy stays until the text is saved: the program may end again first.
   EXPECT_EQ(Copies().size(), 1u);
   EXPECT_TRUE(m_program.Run(ui::kCommandFileSave));

@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
+#include "entries/left_view.h"
 #include "app/zemta_view.h"
 #include "platform/io/settings_file.h"
 #include "platform/ui/command_ids.h"
@@ -57,18 +58,18 @@ class ZemtaAppTest : public testing::Test {
   ZemtaProgram m_program;
 };
 
-TEST_F(ZemtaAppTest, AFileOnTheCommandLineOpensAndTheFirstNewCommandCreatesNothing) {
+TEST_F(ZemtaAppTest, AFileOnTheCommandLineOpensAndTheNewCommandThenOpensTodaysEntry) {
   m_program.Workspace().WriteEntry("20021001.diary", "first\r\r\n");
   ASSERT_TRUE(m_program.Start({QString::fromStdString(m_program.Workspace().Entry("20021001.diary"))}));
   EXPECT_EQ(m_program.Editor().toPlainText(), U("first\n"));
   EXPECT_EQ(m_program.Doc().Path(), m_program.Workspace().Entry("20021001.diary"));
   EXPECT_EQ(m_program.Frame().windowTitle(), U("Zemta v1.00 - zemta"));
+  EXPECT_EQ(m_program.Tree().selectedItems().value(0)->text(0), U("01日"));
 
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_FALSE(m_program.Workspace().EntryExists(TodaysEntryName()));
-  EXPECT_EQ(m_program.Editor().toPlainText(), QString());
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
   EXPECT_TRUE(m_program.Workspace().EntryExists(TodaysEntryName()));
+  EXPECT_EQ(m_program.Doc().Path(), m_program.Workspace().Entry(TodaysEntryName()));
+  EXPECT_EQ(m_program.Editor().toPlainText(), QString());
 }
 
 TEST_F(ZemtaAppTest, AnUnreadableFileOnTheCommandLineStartsAsWithoutOneAndIsNamed) {

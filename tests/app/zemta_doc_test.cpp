@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -55,6 +56,17 @@ class ZemtaDocTest : public testing::Test {
     const auto items = m_program.Tree().selectedItems();
     return items.isEmpty() ? QString() : items.first()->text(0);
   }
+  // Today's day item selected, its month open, and in the tree's sight.
+  void ExpectTodaySelectedAndInSight() const {
+    const CTime now = CTime::GetCurrentTime();
+    QTreeWidgetItem* day = testsupport::FindTreeItem(m_program.Tree(), QString::fromStdString(now.Format("%m")) + u'月',
+                                                     QString::fromStdString(now.Format("%d")) + u'日');
+    ASSERT_NE(day, nullptr) << Outline().toStdString();
+    EXPECT_TRUE(day->isSelected());
+    EXPECT_TRUE(day->parent()->isExpanded());
+    const QRect shown = m_program.Tree().visualItemRect(day);
+    EXPECT_TRUE(!shown.isEmpty() && m_program.Tree().viewport()->rect().contains(shown)) << Outline().toStdString();
+  }
   // The command's menu item as the user sees it on opening its menu.
   bool Enabled(int command) const { return m_program.OpenMenuOf(command)->isEnabled(); }
 
@@ -76,64 +88,125 @@ TEST_F(ZemtaDocTest, StartUpScansTheFolderAndCreatesNoEntry) {
   EXPECT_EQ(Doc().FindEntryByTime(CTime::FromLocal(2002, 10, 3)), nullptr);
 }
 
-TEST_F(ZemtaDocTest, TodaysEntryIsCreatedByTheSecondNewDocumentCommandOnly) {
+// Ctrl+N, wherever the focus is, opens today's entry as a click on its day
+// would; the text typed then goes into it with Ctrl+S, and nothing asks for a name.
+TEST_F(ZemtaDocTest, CtrlNOpensTodaysEntryAndCtrlSWritesIntoIt) {
   StartWithThreeEntries();
-  Open("10月", "01日");
-  ASSERT_EQ(Editor(), QStringLiteral("first\n"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(Workspace().EntryExists(TodaysEntryName()));
-  EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "");
-  EXPECT_EQ(Editor(), QString());
-  EXPECT_EQ(Doc().Path(), "");  // the new entry is not opened
-  EXPECT_EQ(Doc().GetEntryCount(), 4);  // the initial update rescanned
-  const QString today = QString::fromStdString(CTime::GetCurrentTime().Format("%d")) + QStringLiteral("日");
-  EXPECT_TRUE(Outline().contains(today)) << Outline().toStdString();
+  for (QWidget* pane : {static_cast<QWidget*>(&m_program.Editor()), static_cast<QWidget*>(&m_program.Tree())}) {
+    SCOPED_TRACE(pane->metaObject()->className());
+    Open("10月", "01日");
+    Focus(pane);
+    m_program.Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "");
+    EXPECT_EQ(Doc().Path(), Workspace().Entry(TodaysEntryName()));
+    EXPECT_EQ(Editor(), QString());
+    ExpectTodaySelectedAndInSight();
+  }
+  Focus(&m_program.Editor());
+  Type(QStringLiteral("\u65e5\u8a18\nline"));  // 日記
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "\x93\xFA\x8B\x4C\r\r\nline");
+  EXPECT_FALSE(Doc().Modified());
+  EXPECT_TRUE(m_prompts.Questions().empty());
+  EXPECT_EQ(Doc().Title(), QStringLiteral("Zemta v1.00"));
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "first\r\r\n");
 }
 
-TEST_F(ZemtaDocTest, ANewDocumentOnAnExistingEntryLeavesItsText) {
+TEST_F(ZemtaDocTest, CtrlNOnADayWhoseEntryExistsOpensItsText) {
   Workspace().WriteEntry(TodaysEntryName(), "kept\r\r\n");
   ASSERT_TRUE(m_program.Start());
-  const CTime now = CTime::GetCurrentTime();
-  Open((now.Format("%m") + "月").c_str(), (now.Format("%d") + "日").c_str());
+  Focus(&m_program.Tree());
+  m_program.Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Editor(), QStringLiteral("kept\n"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_EQ(Editor(), QString());
   EXPECT_EQ(Workspace().ReadEntry(TodaysEntryName()), "kept\r\r\n");
+  ExpectTodaySelectedAndInSight();
+  // Again on the open entry, answering No: it is not read again, its unsaved text stays.
+  Type(QStringLiteral("more"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
+  EXPECT_EQ(Editor(), QStringLiteral("kept\nmore"));
+  EXPECT_TRUE(Doc().Modified());
 }
 
-TEST_F(ZemtaDocTest, StartedWithAFileTheFirstNewCommandOnlyEndsTheStartUp) {
+// The save question comes first: Cancel creates and changes nothing, No drops
+// the text, Yes saves it; either of these opens today's entry.
+TEST(ZemtaDocCtrlNTest, AsksAboutTheUnsavedTextFirst) {
+  struct Case {
+    SaveAnswer answer;
+    bool opened;
+    std::string septemberAfter;
+  };
+  const Case cases[] = {{SaveAnswer::Cancel, false, "September\r\r\n"},
+                        {SaveAnswer::No, true, "September\r\r\n"},
+                        {SaveAnswer::Yes, true, "September\r\r\nedit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    ScriptedPrompts prompts;
+    prompts.QueueSaveAnswer(c.answer);  // for the first question, Ctrl+N's
+    ZemtaProgram program;
+    program.Workspace().WriteEntry("20020930.diary", "September\r\r\n");
+    ASSERT_TRUE(program.Start());
+    program.OpenDay("09月", "30日");
+    testsupport::TypeAtEnd(program.Editor(), QStringLiteral("edit"));
+    program.Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(program.Workspace().EntryExists(TodaysEntryName()), c.opened);
+    EXPECT_EQ(program.Workspace().ReadEntry("20020930.diary"), c.septemberAfter);
+    const std::string current = c.opened ? TodaysEntryName() : "20020930.diary";
+    EXPECT_EQ(program.Doc().Path(), program.Workspace().Entry(current));
+    EXPECT_EQ(program.Editor().toPlainText(), c.opened ? QString() : QStringLiteral("September\nedit"));
+    EXPECT_EQ(program.Doc().Modified(), !c.opened);
+    EXPECT_EQ(prompts.UnansweredCount(), 0);
+  }
+}
+
+TEST_F(ZemtaDocTest, StartedWithAFileCtrlNOpensTodaysEntryAndTheStartUpCreatesNone) {
   Workspace().WriteEntry("20021001.diary", "first\r\r\n");
   ASSERT_TRUE(m_program.Start({QString::fromStdString(Workspace().Entry("20021001.diary"))}));
   EXPECT_EQ(Editor(), QStringLiteral("first\n"));
-  EXPECT_EQ(Doc().Path(), Workspace().Entry("20021001.diary"));
-  EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
   EXPECT_FALSE(Workspace().EntryExists(TodaysEntryName()));
   EXPECT_TRUE(m_program.Run(ui::kCommandFileNew));
-  EXPECT_TRUE(Workspace().EntryExists(TodaysEntryName()));
+  EXPECT_EQ(Doc().Path(), Workspace().Entry(TodaysEntryName()));
+  ExpectTodaySelectedAndInSight();
 }
 
-TEST_F(ZemtaDocTest, TheDateDialogCreatesTheEntryOfTheChosenDate) {
+// The dated entry as today's: the question, then the date, then the entry opened.
+TEST_F(ZemtaDocTest, TheDateDialogOpensTheEntryOfTheChosenDate) {
   StartWithThreeEntries();
   Open("10月", "01日");
   Type(QStringLiteral("unsaved"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Yes);
   {
     testsupport::DateDialogAnswer answer("2002", "13", "5");  // 5 January 2003
     EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "first\r\r\nunsaved");
   EXPECT_EQ(Workspace().ReadEntry("20030105.diary"), "");
+  EXPECT_EQ(Doc().Path(), Workspace().Entry("20030105.diary"));
+  EXPECT_EQ(Editor(), QString());
   EXPECT_TRUE(Outline().contains(QStringLiteral("  01月 +\n    05日\n"))) << Outline().toStdString();
-  // No save question, and the entry being edited stays as it was.
-  EXPECT_TRUE(m_prompts.Questions().empty());
-  EXPECT_EQ(Editor(), QStringLiteral("first\nunsaved"));
+  EXPECT_EQ(Selected(), QStringLiteral("05日"));
+
+  // Cancel at the question: no date is asked, nothing is made.
+  Type(QStringLiteral("new"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  {
+    testsupport::DateDialogAnswer answer("2002", "11", "11");
+    EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
+    EXPECT_FALSE(answer.Answered());
+  }
+  EXPECT_EQ(Editor(), QStringLiteral("new"));
   EXPECT_TRUE(Doc().Modified());
-  EXPECT_EQ(Doc().Path(), Workspace().Entry("20021001.diary"));
+  // Cancel in the dialog: nothing is made either.
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
   {
     testsupport::DateDialogAnswer answer("2002", "11", "11", platform::ui::kIdCancel);
     EXPECT_TRUE(m_program.Run(ID_FILE_NEW_DATE));
     EXPECT_TRUE(answer.Answered());
   }
   EXPECT_FALSE(Workspace().EntryExists("20021111.diary"));
+  EXPECT_EQ(Doc().Path(), Workspace().Entry("20030105.diary"));
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
 }
 
 TEST_F(ZemtaDocTest, SelectingAnotherEntryWithUnsavedText) {
@@ -187,6 +260,42 @@ TEST_F(ZemtaDocTest, AnEntryThatCannotBeReadKeepsTheCurrentOneAndSaysSo) {
   EXPECT_TRUE(m_program.StatusText().contains(QStringLiteral("20021002.diary"))) << m_program.StatusText().toStdString();
 }
 
+// What was said about one entry goes when another opens.
+TEST_F(ZemtaDocTest, AMessageAboutAnEntryGoesWhenAnotherOpens) {
+  StartWithThreeEntries();
+  Open("10月", "01日");
+  QFile::remove(QString::fromStdString(Workspace().Entry("20021001.diary")));
+  ASSERT_TRUE(m_program.WaitForStatus(
+      QStringLiteral("外部で削除されたか名前が変わりました。保存すると同じ名前で書き直します: 20021001.diary")))
+      << m_program.StatusText().toStdString();
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  Open("10月", "02日");
+  EXPECT_EQ(Editor(), QStringLiteral("second\n"));
+  EXPECT_FALSE(m_program.StatusText().contains(QStringLiteral("20021001"))) << m_program.StatusText().toStdString();
+}
+
+// 編集 > 削除 on the open entry with unsaved text: the entry goes, and with it
+// its text; nothing is left to save or to ask about.
+TEST_F(ZemtaDocTest, DeletingTheOpenEntryEmptiesTheEditor) {
+  StartWithThreeEntries();
+  Open("10月", "02日");
+  Type(QStringLiteral("unsaved"));
+  Focus(&m_program.Tree());
+  EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
+  EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
+  EXPECT_EQ(Editor(), QString());
+  EXPECT_EQ(Doc().Path(), "");
+  EXPECT_FALSE(Enabled(ui::kCommandFileSave));
+  EXPECT_EQ(m_program.StatusText(), QStringLiteral("ごみ箱に移しました: 20021002.diary"));
+  // Typing now and saving asks for a name: the text belongs to no entry.
+  Focus(&m_program.Editor());
+  Type(QStringLiteral("new"));
+  EXPECT_TRUE(m_program.Run(ui::kCommandFileSave));
+  EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), 1u);
+  EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
+  EXPECT_TRUE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).empty());
+}
+
 TEST_F(ZemtaDocTest, SaveIsEnabledOnlyWhenModifiedAndWritesTheEntry) {
   StartWithThreeEntries();
   Open("10月", "01日");
@@ -208,6 +317,23 @@ TEST_F(ZemtaDocTest, SaveIsEnabledOnlyWhenModifiedAndWritesTheEntry) {
   EXPECT_EQ(Workspace().ReadEntry("copy.diary"), "first\r\r\nx\r\r\n");
   EXPECT_EQ(Doc().Path(), Workspace().Entry("copy.diary"));
   EXPECT_EQ(Doc().Title(), QStringLiteral("Zemta v1.00"));
+}
+
+// Another program's bytes of the same size under the same time are still its
+// own: Ctrl+S asks before writing over them, and Cancel keeps them.
+TEST_F(ZemtaDocTest, SaveAsksBeforeWritingOverOtherBytesOfTheSameSizeAndTime) {
+  StartWithThreeEntries();
+  Open("10月", "01日");
+  Type(QStringLiteral("x"));
+  const std::string path = Workspace().Entry("20021001.diary");
+  const auto time = std::filesystem::last_write_time(path);
+  Workspace().WriteEntry("20021001.diary", "FIRST\r\r\n");
+  std::filesystem::last_write_time(path, time);
+  m_prompts.QueueChoice(2);  // キャンセル
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(m_prompts.QuestionsOf(ScriptedPrompts::Kind::Choice).empty());
+  EXPECT_EQ(Workspace().ReadEntry("20021001.diary"), "FIRST\r\r\n");
+  EXPECT_TRUE(Doc().Modified());
 }
 
 TEST_F(ZemtaDocTest, AFailedSaveNamesTheFileAndTheReasonAndStaysModified) {
@@ -271,6 +397,7 @@ TEST_F(ZemtaDocTest, EditingCommandsWorkInTheEditorAndDeleteInTheTree) {
   EXPECT_TRUE(Enabled(ID_ENTRY_DELETE));
 }
 
+// A missing folder is named at once; an empty one is no news.
 TEST(ZemtaDocStartTest, EmptyOrMissingManuscriptFolderGivesNoTreeAndNoFile) {
   for (const bool makeFolder : {true, false}) {
     ScriptedPrompts prompts;
@@ -279,6 +406,44 @@ TEST(ZemtaDocStartTest, EmptyOrMissingManuscriptFolderGivesNoTreeAndNoFile) {
     EXPECT_EQ(program.Tree().topLevelItemCount(), 0);
     EXPECT_EQ(program.Doc().RefreshEntries(), -1);
     EXPECT_FALSE(program.Workspace().EntryExists(TodaysEntryName()));
+    const QString missing = QStringLiteral("原稿フォルダがありません: ") + QString::fromStdString(program.File("log"));
+    if (makeFolder)
+      EXPECT_FALSE(program.StatusText().contains(QStringLiteral("原稿フォルダ"))) << program.StatusText().toStdString();
+    else
+      EXPECT_EQ(program.StatusText(), missing);
+  }
+}
+
+// An entry whose bytes read as UTF-8 says so, and is shown and kept as code
+// page 932 all the same: an edit undone by hand and saved gives its bytes back.
+TEST(ZemtaDocEncodingTest, AnEntryThatLooksLikeUtf8SaysSoAndKeepsItsBytes) {
+  const struct {
+    const char* bytes;
+    bool utf8;
+  } cases[] = {
+      {"\xE6\x97\xA5\xE8\xA8\x98\r\r\n", true},               // 日記 in UTF-8
+      {"\xEF\xBB\xBF\xE6\x97\xA5\xE8\xA8\x98\r\r\n", true},  // with its byte order mark
+      {"\x93\xFA\x8B\x4C\r\r\n", false},                        // 日記 in code page 932
+      {"plain\r\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ScriptedPrompts prompts;
+    ZemtaProgram program;
+    program.Workspace().WriteEntry("20021001.diary", c.bytes);
+    ASSERT_TRUE(program.Start());
+    program.OpenDay("10月", "01日");
+    const QString said = QString::fromStdString(program.Workspace().Entry("20021001.diary")) +
+                         QStringLiteral(" は UTF-8 で書かれているようですが、コードページ 932 として表示しています。");
+    if (c.utf8)
+      EXPECT_EQ(program.StatusText(), said);
+    else
+      EXPECT_FALSE(program.StatusText().contains(QStringLiteral("UTF-8"))) << program.StatusText().toStdString();
+    testsupport::TypeAtEnd(program.Editor(), QStringLiteral("x"));
+    program.Press(Qt::Key_Backspace);
+    program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(program.Doc().Modified());
+    EXPECT_EQ(program.Workspace().ReadEntry("20021001.diary"), c.bytes);
   }
 }
 

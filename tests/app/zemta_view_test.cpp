@@ -1,5 +1,6 @@
 #include "app/long_line_folds.h"
 #include "app/zemta_view.h"
+#include "entries/entry_file.h"
 
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
@@ -22,7 +23,6 @@
 namespace {
 
 using platform::IoFault;
-using testsupport::ReadFixture;
 
 class ZemtaViewTest : public testing::Test {
  protected:
@@ -33,9 +33,9 @@ class ZemtaViewTest : public testing::Test {
   // Loads the bytes as an entry file and saves them back under another name.
   std::string RoundTrip(const std::string& bytes, QString* editorText = nullptr) {
     m_folder.Write("in.diary", bytes);
-    EXPECT_EQ(m_view.LoadEntryText(m_folder.File("in.diary")), 0);
+    EXPECT_EQ(m_view.LoadEntryText(m_folder.File("in.diary"), m_file), 0);
     if (editorText) *editorText = m_view.toPlainText();
-    m_view.SaveEntryText(m_folder.File("out.diary"));
+    m_view.SaveEntryText(m_folder.File("out.diary"), m_file);
     return m_folder.Read("out.diary");
   }
 
@@ -44,7 +44,7 @@ class ZemtaViewTest : public testing::Test {
   QString SaveFailureMessage(const std::string& name) {
     testsupport::ScriptedPrompts prompts;
     try {
-      m_view.SaveEntryText(m_folder.File(name));
+      m_view.SaveEntryText(m_folder.File(name), m_file);
     } catch (const platform::FileError& error) {
       platform::ui::ReportFileError(error);
     }
@@ -56,40 +56,8 @@ class ZemtaViewTest : public testing::Test {
 
   testsupport::TempFolder m_folder;
   CZemtaView m_view;
+  EntryFile m_file;
 };
-
-TEST_F(ZemtaViewTest, LineBreaksFollowTheEntryRule) {
-  struct Case {
-    const char* name;
-    std::string file;
-    QString editor;  // one editor line break per CR LF of the entry's text
-    std::string saved;
-  };
-  const Case cases[] = {
-      {"no final line break", "a\r\nb", QStringLiteral("a\nb\n"), "a\r\r\nb\r\r\n"},
-      {"the saved form", "x\r\r\n", QStringLiteral("x\n"), "x\r\r\n"},
-      {"a lone CR inside a line", "a\rb\r\n", QStringLiteral("ab\n"), "ab\r\r\n"},
-      {"0x1A ends the shown text; the bytes from it on come back after it",
-       std::string("ab\r\ncd\x1A" "ef\r\n"), QStringLiteral("ab\ncd\n"), std::string("ab\r\r\ncd\r\r\n\x1A" "ef\r\n")},
-      {"LF alone", "a\n\nb\n", QStringLiteral("a\n\nb\n"), "a\r\r\n\r\r\nb\r\r\n"},
-      {"empty", "", QString(), ""},
-  };
-  for (const Case& c : cases) {
-    QString editor;
-    const std::string saved = RoundTrip(c.file, &editor);
-    EXPECT_EQ(editor, c.editor) << c.name;
-    EXPECT_EQ(saved, c.saved) << c.name;
-    EXPECT_EQ(RoundTrip(saved), saved) << c.name << ": stable over further rounds";
-  }
-}
-
-TEST_F(ZemtaViewTest, AnUneditedEntryComesBackByteForByte) {
-  const std::string bytes = ReadFixture("entry_cp932_forms.diary");
-  QString editor;
-  EXPECT_EQ(RoundTrip(bytes, &editor), bytes);
-  EXPECT_TRUE(editor.startsWith(QStringLiteral("日記 表示\n")));
-  EXPECT_TRUE(editor.contains(QStringLiteral("ｶﾀｶﾅ")));
-}
 
 TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten) {
   m_folder.Write("e.diary", "old\r\r\n");
@@ -99,7 +67,7 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
   for (const auto& [bad, code] : characters) {
     m_view.SetTextQuietly(QStringLiteral("first line\nsecond ") + bad + QStringLiteral(" line\n"));
     try {
-      m_view.SaveEntryText(m_folder.File("e.diary"));
+      m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
       ADD_FAILURE() << "saved " << bad.toStdString();
     } catch (const platform::FileError& error) {
       const QString message = QString::fromUtf8(error.what());
@@ -118,12 +86,12 @@ TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten
 // The typed character is fine; the lone lead byte before it is what would pair with it.
 TEST_F(ZemtaViewTest, ATypedCharacterAfterALoneLeadByteIsRefusedNamingTheLeadByte) {
   m_folder.Write("e.diary", "x\x81 \r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   QString text = m_view.toPlainText();
   text.replace(3, 1, QStringLiteral("A"));
   m_view.SetTextQuietly(text);
   try {
-    m_view.SaveEntryText(m_folder.File("e.diary"));
+    m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
     ADD_FAILURE() << "saved";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.Detail(), "1 行目の「A」(U+0041) の直前に、対になる文字のない先行バイト 0x81 があります。"
@@ -156,7 +124,7 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
   const qsizetype width = LongLineFolds::kFoldWidth;
   const std::string line(20000, 'a');
   m_folder.Write("e.diary", line + "\r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   const auto at = [this](qsizetype position) {
     QTextCursor cursor(m_view.document());
     cursor.setPosition(static_cast<int>(position));
@@ -173,7 +141,7 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
   at(thirdPiece);
   QTest::keyClick(&m_view, Qt::Key_Backspace);          // the fold break before the third piece goes
   QTest::keyClick(&m_view, Qt::Key_Return);             // and the user breaks the line there
-  m_view.SaveEntryText(m_folder.File("e.diary"));
+  m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
   std::string expected = line;
   expected.insert(10, "X");
   expected.insert(width + 1, "Y");
@@ -183,12 +151,12 @@ TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
 
   // A cut from one piece across a fold break into the next joins what is left.
   m_folder.Write("e.diary", line + "\r\r\n");
-  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary")), 0);
+  ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);
   QTextCursor cut(m_view.document());
   cut.setPosition(static_cast<int>(width - 2));
   cut.setPosition(static_cast<int>(width + 3), QTextCursor::KeepAnchor);
   cut.removeSelectedText();
-  m_view.SaveEntryText(m_folder.File("e.diary"));
+  m_view.SaveEntryText(m_folder.File("e.diary"), m_file);
   EXPECT_EQ(m_folder.Read("e.diary"), std::string(line).erase(width - 2, 4) + "\r\r\n");
 }
 
@@ -196,9 +164,9 @@ TEST_F(ZemtaViewTest, AFailedWriteRaisesTheFileErrorAndKeepsTheOldFile) {
   m_folder.Write("e.diary", "old\r\r\n");
   m_view.SetTextQuietly(QStringLiteral("new"));
   platform::InjectIoFault(platform::IoFault::Write);
-  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("e.diary")), platform::FileError);
+  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("e.diary"), m_file), platform::FileError);
   EXPECT_EQ(m_folder.Read("e.diary"), "old\r\r\n");
-  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("no folder/e.diary")), platform::FileError);
+  EXPECT_THROW(m_view.SaveEntryText(m_folder.File("no folder/e.diary"), m_file), platform::FileError);
 }
 
 // One message: the file once, then why, in Japanese.
@@ -251,7 +219,7 @@ TEST_F(ZemtaViewTest, AnUnreadableEntrySaysWhyInJapaneseNamingTheFileOnce) {
   };
   view->SetTextQuietly(QStringLiteral("current"));
   for (const auto& [file, reason] : cases) {
-    EXPECT_EQ(view->LoadEntryText(m_folder.File(file)), -1) << file;
+    EXPECT_EQ(view->LoadEntryText(m_folder.File(file), m_file), -1) << file;
     EXPECT_EQ(frame.StatusText().toStdString(),
               (NativeFile(file) + QStringLiteral(" を読み込めませんでした。") + reason).toStdString());
     EXPECT_EQ(view->toPlainText(), QStringLiteral("current")) << file;
@@ -263,7 +231,7 @@ TEST_F(ZemtaViewTest, AnUnreadableEntryKeepsTheTextAndSaysSoInTheStatusBar) {
   auto* view = new CZemtaView(&frame);
   frame.setCentralWidget(view);
   view->SetTextQuietly(QStringLiteral("current"));
-  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary")), -1);
+  EXPECT_EQ(view->LoadEntryText(m_folder.File("20020916.diary"), m_file), -1);
   EXPECT_EQ(view->toPlainText(), QStringLiteral("current"));
   const QString status = frame.StatusText();
   EXPECT_TRUE(status.contains(QStringLiteral("20020916.diary"))) << status.toStdString();

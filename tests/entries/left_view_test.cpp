@@ -108,12 +108,39 @@ TEST_F(LeftViewTest, TheContextMenuDeletesTheSelectedEntryNotTheOneUnderThePoint
   EXPECT_FALSE(Workspace().EntryExists("20021002.diary"));
   EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
   EXPECT_EQ(Outline(), QStringLiteral("原稿 +\n  09月\n    30日\n  10月 +\n    01日\n"));  // rebuilt
-  // The editor keeps the deleted entry's text and the document its path: a later save writes it again.
-  EXPECT_EQ(Editor(), QStringLiteral("20021002.diary\n"));
-  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("x"));
-  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021002.diary")));
-  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileSave));
-  EXPECT_EQ(Workspace().ReadEntry("20021002.diary"), "20021002.diary\r\r\nx");
+  // The deleted entry leaves the editor: no text of no file, nothing to save.
+  EXPECT_EQ(Editor(), QString());
+  EXPECT_EQ(m_program.Doc().Path(), "");
+  EXPECT_FALSE(m_program.Doc().Modified());
+  EXPECT_FALSE(m_program.OpenMenuOf(platform::ui::kCommandFileSave)->isEnabled());
+  EXPECT_TRUE(Tree().selectedItems().isEmpty());
+  EXPECT_EQ(m_program.StatusText(), QStringLiteral("ごみ箱に移しました: 20021002.diary"));
+}
+
+// Ctrl+O and the recent-file list open an entry as a click does: the tree
+// follows, and Cancel at the save question leaves the entry, its text and the
+// selection as they were.
+TEST_F(LeftViewTest, TheSelectionFollowsEntriesOpenedFromTheFileMenu) {
+  Start({"20020930.diary", "20021001.diary", "20021002.diary"});
+  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20020930.diary")));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileOpen));
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\n"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+  EXPECT_TRUE(Item("原稿", "09月")->isExpanded());
+
+  Click(Item("10月", "02日"));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandRecentFirst + 1));  // the one before: 30 September
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\n"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("typed"));
+  m_prompts.QueueSaveAnswer(platform::SaveAnswer::Cancel);
+  m_prompts.QueueFileName(QString::fromStdString(Workspace().Entry("20021001.diary")));
+  EXPECT_TRUE(m_program.Run(platform::ui::kCommandFileOpen));
+  EXPECT_EQ(Editor(), QStringLiteral("20020930.diary\ntyped"));
+  EXPECT_EQ(m_program.Doc().Path(), Workspace().Entry("20020930.diary"));
+  EXPECT_TRUE(Item("09月", "30日")->isSelected());
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
 }
 
 // A deleted entry can be taken back: it lies in the trash of the user's home

@@ -118,6 +118,9 @@ QAction* ZemtaProgram::OpenMenuOf(int command) const {
 bool ZemtaProgram::Run(int command) const { return Frame().Router().Run(command); }
 
 void ZemtaProgram::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+  // What waits for the event loop comes first, as between a user's keys (the
+  // commands' states among it).
+  QApplication::processEvents();
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClick(focus ? focus : &Frame(), key, modifiers);
   QApplication::processEvents();

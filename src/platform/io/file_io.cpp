@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -26,6 +27,7 @@ namespace {
 
 IoFault g_fault = IoFault::None;
 int g_passing = 0;
+std::function<void()> g_afterReplace;
 
 // True once for the step a test asked to fail, after the writes it lets pass.
 bool FaultAt(IoFault step) {
@@ -175,7 +177,16 @@ FileErrorKind SyncAndClose(QSaveFile& file, const QString& target) {
   return FileErrorKind::None;
 }
 
-FileResult WriteOnce(const QString& target, std::string_view bytes) {
+#ifndef Q_OS_WIN
+// The written file's own version: after the rename, the path may name another program's file.
+std::optional<FileVersion> VersionOfOpen(const QSaveFile& file) {
+  struct stat info {};
+  if (::fstat(file.handle(), &info) != 0) return std::nullopt;
+  return VersionOfStat(info);
+}
+#endif
+
+FileResult WriteOnce(const QString& target, std::string_view bytes, FileVersion* written) {
   QSaveFile file(target);
   if (FaultAt(IoFault::Open)) return Failed(FileErrorKind::AccessDenied);
   errno = 0;
@@ -191,10 +202,18 @@ FileResult WriteOnce(const QString& target, std::string_view bytes) {
     file.commit();
     return Failed(failure);
   }
+#ifndef Q_OS_WIN
+  const std::optional<FileVersion> version = VersionOfOpen(file);
+#endif
   if (FaultAt(IoFault::Replace)) file.cancelWriting();
   errno = 0;
   if (!file.commit()) return Failed(KindOfWriteStep(file, target, FileErrorKind::ReplaceFailed));
+  if (g_afterReplace) g_afterReplace();
   SyncFolderOf(target);
+#ifdef Q_OS_WIN
+  const std::optional<FileVersion> version = VersionOf(FromNativePath(target));
+#endif
+  if (written) *written = version.value_or(FileVersion{});
   return Ok();
 }
 
@@ -231,6 +250,8 @@ void InjectIoFault(IoFault fault, int passing) {
   g_passing = passing;
 }
 
+void SetAfterReplaceForTesting(std::function<void()> step) { g_afterReplace = std::move(step); }
+
 bool NameIsWritable(const CString& path) {
   // Compared in the encoding of ToNativeBytes: the file system's bytes here,
   // UTF-8 on Windows, where encodeName would give the ANSI code page and refuse
@@ -251,20 +272,20 @@ FileErrorKind NameFault(const CString& path) {
   return FileErrorKind::None;
 }
 
-FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
+FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVersion* written) {
   if (!NameIsWritable(path)) return Failed(FileErrorKind::NameNotWritable);
   const QString target = ToNativePath(path);
 #ifdef Q_OS_WIN
   // A virus scanner or a sync tool can hold the file for a moment.
   FileResult result;
   for (int attempt = 0; attempt < 5; ++attempt) {
-    result = WriteOnce(target, bytes);
+    result = WriteOnce(target, bytes, written);
     if (result.ok() || !QFileInfo::exists(target)) break;
     QThread::msleep(100);
   }
   return result;
 #else
-  return WriteOnce(target, bytes);
+  return WriteOnce(target, bytes, written);
 #endif
 }
 

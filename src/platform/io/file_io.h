@@ -4,6 +4,7 @@
 #include "platform/text/cstring.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,8 +69,10 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit 
 // Replaces the file atomically: the bytes go to a temporary file in the
 // target's folder, which then replaces the target. On any failure the old file
 // stays whole and no temporary file is left. A symbolic link is written through
-// to its target.
-FileResult WriteFileAtomic(const CString& path, std::string_view bytes);
+// to its target. written, when given, receives the version of the file this
+// write made, taken from the file before it took the target's place (another
+// program may replace it again at once; Windows takes it from the path after).
+FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVersion* written = nullptr);
 
 // Creates an empty file when none is there; an existing file keeps its content.
 FileResult CreateFileIfMissing(const CString& path);
@@ -97,5 +100,8 @@ int64_t FileSize(const CString& path);
 // close or read a failure of its own.
 enum class IoFault { None, Open, Write, Flush, Sync, Close, Replace, Read };
 void InjectIoFault(IoFault fault, int passing = 0);
+// A test's step at the moment an atomic replace has taken the file's place,
+// where another program may replace it in turn; none by default.
+void SetAfterReplaceForTesting(std::function<void()> step);
 
 }  // namespace platform

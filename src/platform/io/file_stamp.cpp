@@ -32,13 +32,14 @@ FileStamp FileStamp::Take(const CString& path) {
 FileStamp FileStamp::Of(const FileVersion& version, std::string_view bytes) { return FileStamp(version, HashOf(bytes)); }
 
 FileStamp::FileStamp(const FileVersion& version, std::string hash)
-    : m_exists(true), m_size(version.size), m_modified(version.modified), m_hash(std::move(hash)) {}
+    : m_exists(true), m_size(version.size), m_hash(std::move(hash)) {}
 
 FileStamp::Difference FileStamp::Against(const CString& path) const {
   const std::optional<FileVersion> now = VersionOf(path);
   if (!now) return m_exists ? Difference::Removed : Difference::None;
   if (!m_exists || now->size != m_size) return Difference::Changed;
-  if (now->modified == m_modified) return Difference::None;
+  // The same time proves nothing: a copy that keeps its time (cp -p), or a
+  // coarse clock, gives other bytes the time of these.
   const std::string hash = HashOfFile(path);
   return !hash.empty() && hash == m_hash ? Difference::None : Difference::Changed;
 }

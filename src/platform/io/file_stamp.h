@@ -10,9 +10,9 @@ namespace platform {
 
 struct FileVersion;
 
-// What a file was when a program last read or wrote it (its size, its
-// modification time and a hash of its bytes; or that there was none), to tell
-// later whether someone else has changed it since.
+// What a file was when a program last read or wrote it (its size and a hash of
+// its bytes; or that there was none), to tell later whether someone else has
+// changed it since.
 class FileStamp {
  public:
   enum class Difference { None, Changed, Removed };
@@ -26,8 +26,8 @@ class FileStamp {
   // it: no second read.
   static FileStamp Of(const FileVersion& version, std::string_view bytes);
 
-  // How the file now differs from this stamp. The bytes are read only when the
-  // size is the same and the modification time is not.
+  // How the file now differs from this stamp. The bytes are read (and hashed)
+  // whenever the size is the same, whatever the modification time says.
   Difference Against(const CString& path) const;
   // The hash of the file's bytes as stamped (hexadecimal); "" when there was no
   // file or it could not be read.
@@ -43,7 +43,6 @@ class FileStamp {
 
   bool m_exists = false;
   int64_t m_size = 0;
-  int64_t m_modified = 0;
   std::string m_hash;
 };
 

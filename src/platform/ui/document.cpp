@@ -25,14 +25,18 @@ Document::~Document() {
 const CString& Document::Path() const { return m_path; }
 
 void Document::AssignPath(const CString& path) {
-  m_path = path;
-  ProposeTitle(QFileInfo(ToNativePath(path)).fileName());
+  SetPath(path);
+  SetTitle(QFileInfo(ToNativePath(path)).fileName());
   emit PathAssigned(path);
 }
 
-void Document::ClearPath() {
-  m_path.clear();
-  emit PathCleared();
+void Document::ClearPath() { SetPath(CString()); }
+
+void Document::SetPath(const CString& path) {
+  if (path == m_path) return;
+  m_path = path;
+  emit PathChanged(m_path);
+  UpdateAllViews(nullptr, kHintCurrentFile);
 }
 
 const QString& Document::Title() const { return m_title; }
@@ -98,26 +102,30 @@ bool Document::SaveAs() {
 
 void Document::PrepareFileDialog(FileDialogRequest&) const {}
 
-bool Document::BeginNew(const QString& title) {
-  ClearPath();
-  SetModified(false);
-  ProposeTitle(title);
-  return StartNew();
+bool Document::Open(const CString& path) {
+  if (path != m_path && !AskToSave()) return false;
+  return OpenAnswered(path);
 }
 
-bool Document::BeginOpen(const CString& path) {
-  const bool wasModified = m_modified;
-  SetModified(false);
-  if (!ReadFrom(path)) {
-    SetModified(wasModified);
-    return false;
+bool Document::OpenAnswered(const CString& path) {
+  if (path == m_path) {
+    UpdateAllViews(nullptr, kHintCurrentFile);
+    return true;
   }
+  if (!OnOpenDocument(path)) return false;
   // The document may have taken the path itself while reading.
   if (m_path != path) AssignPath(path);
+  SetModified(false);
   return true;
 }
 
-void Document::ProposeTitle(const QString& title) {
+bool Document::OnNewDocument() {
+  ClearPath();
+  SetModified(false);
+  return true;
+}
+
+void Document::SetTitle(const QString& title) {
   if (title == m_title) return;
   m_title = title;
   emit TitleChanged(title);
@@ -127,7 +135,7 @@ bool Document::SaveNeedsName() const { return m_path.empty() || !FileExists(m_pa
 
 bool Document::SaveTo(const CString& path) {
   try {
-    if (!WriteTo(path)) return false;
+    if (!OnSaveDocument(path)) return false;
   } catch (const FileError& error) {
     ReportFileError(error);
     return false;

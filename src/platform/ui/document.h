@@ -22,6 +22,11 @@ class Document : public QObject, public CommandTarget {
   Q_OBJECT
 
  public:
+  // The hint of UpdateAllViews when the document's file is another one, or was
+  // opened again: the views show where the document stands. A document's own
+  // hints are positive.
+  static constexpr int kHintCurrentFile = -1;
+
   Document();
   ~Document() override;
 
@@ -40,13 +45,6 @@ class Document : public QObject, public CommandTarget {
   void AttachView(View* view);
   void DetachView(View* view);
   const std::vector<View*>& Views() const;
-  // The first attached view of class T, or null.
-  template <class T>
-  T* FindView() const {
-    for (View* view : m_views)
-      if (auto* found = dynamic_cast<T*>(view)) return found;
-    return nullptr;
-  }
   // Every view's initial update, in attach order.
   void PrepareViews();
   // Tells every view but the sender that the document changed; the hint says what.
@@ -65,33 +63,44 @@ class Document : public QObject, public CommandTarget {
   // into the request; the default leaves both to the dialog.
   virtual void PrepareFileDialog(FileDialogRequest& request) const;
 
-  // The new-document and open steps of the flows (the save question comes
-  // before, from the flow): false when the document could not take the file;
-  // then the document stays as it was.
-  bool BeginNew(const QString& title);
-  bool BeginOpen(const CString& path);
+  // The one way to open a file, whoever asks: the save question, then
+  // OpenAnswered. false, with the document as it was, when the question was
+  // cancelled or the file could not be read.
+  bool Open(const CString& path);
+  // Open once the save question is answered: the document's own file is not
+  // read again (its unsaved text stays); another one is read (OnOpenDocument)
+  // and becomes the document's, unmodified. Either way the views are told
+  // (kHintCurrentFile).
+  bool OpenAnswered(const CString& path);
+
+  // The steps of the flows, each the document's own to extend. The new step
+  // empties the path and clears the modified flag; false stops the flow.
+  virtual bool OnNewDocument();
+  // Reads the file into the document; false when it could not (the document
+  // stays as it was).
+  virtual bool OnOpenDocument(const CString& path) = 0;
+  // Writes the document to the file; false, or a raised FileError, when it could not.
+  virtual bool OnSaveDocument(const CString& path) = 0;
+  // Every title the framework proposes passes here; the default takes it.
+  virtual void SetTitle(const QString& title);
 
  signals:
   void ModifiedChanged(bool modified);
   void TitleChanged(const QString& title);
+  // Every path assigned, also the same one again after a save.
   void PathAssigned(const CString& path);
-  void PathCleared();
+  // The document's file is another one, or none (""): for a document of
+  // entries, the entry being edited changed.
+  void PathChanged(const CString& path);
 
  protected:
-  // The document's own part of the new step; false stops the flow.
-  virtual bool StartNew() = 0;
-  // Reads the file into the document; false when it could not.
-  virtual bool ReadFrom(const CString& path) = 0;
-  // Writes the document to the file; false, or a raised FileError, when it could not.
-  virtual bool WriteTo(const CString& path) = 0;
-  // Every title the framework proposes passes here; the default takes it.
-  virtual void ProposeTitle(const QString& title);
   // Whether Save asks for a file name first; the default: when the path is
   // empty or names a file that is missing or read-only.
   virtual bool SaveNeedsName() const;
 
  private:
   bool SaveTo(const CString& path);
+  void SetPath(const CString& path);
 
   CString m_path;
   QString m_title;

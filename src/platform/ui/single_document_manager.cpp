@@ -37,13 +37,15 @@ QWidget* SingleDocumentManager::Frame() const { return m_frame.get(); }
 RecentFileList& SingleDocumentManager::RecentFiles() { return m_recentFiles; }
 
 bool SingleDocumentManager::NewDocument() {
-  if (!m_document->AskToSave() || !m_document->BeginNew(m_template.newTitle)) return false;
+  if (!m_document->AskToSave()) return false;
+  m_document->SetTitle(m_template.newTitle);
+  if (!m_document->OnNewDocument()) return false;
   m_document->PrepareViews();
   return true;
 }
 
 bool SingleDocumentManager::OpenDocument(const CString& path) {
-  if (!m_document->AskToSave() || !m_document->BeginOpen(path)) return false;
+  if (!m_document->Open(path)) return false;
   m_document->PrepareViews();
   return true;
 }

@@ -42,9 +42,10 @@ class SingleDocumentManager {
   QWidget* Frame() const;
   RecentFileList& RecentFiles();
 
-  // New flow: save question, new step, every view's initial update.
+  // New flow: save question, the template's title, the new step, every view's initial update.
   bool NewDocument();
-  // Open flow: save question, the file read, path set, initial updates.
+  // Open flow: the document's Open (the save question, the file read, path
+  // set), then every view's initial update.
   bool OpenDocument(const CString& path);
   // Open command: the file dialog, then the open flow.
   bool OpenWithDialog();

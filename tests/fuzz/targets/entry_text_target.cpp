@@ -1,9 +1,7 @@
-#include "app/zemta_view.h"
+#include "entries/entry_file.h"
 #include "platform/io/file_io.h"
 #include "platform/io/text_mode.h"
 #include "tests/fuzz/fuzz_targets.h"
-
-#include <QCoreApplication>
 
 namespace fuzz {
 
@@ -11,14 +9,11 @@ namespace {
 
 constexpr const char* kName = "entry_text";
 
-// Loads the file into the editor and saves the editor's text to another file.
-std::string LoadAndSave(CZemtaView& view, const std::string& from, const std::string& to) {
-  Require(view.LoadEntryText(from) == 0, kName, "could not load " + from);
-  try {
-    view.SaveEntryText(to);
-  } catch (const platform::FileError& error) {
-    Require(false, kName, std::string("an unedited entry was refused: ") + error.what());
-  }
+// Reads the entry file and writes its text, unedited, to another file.
+std::string ReadAndWrite(EntryFile& file, const std::string& from, const std::string& to, QString& text) {
+  Require(file.Read(from, text).ok(), kName, "could not read " + from);
+  const EntryFile::Written written = file.Write(to, text);
+  Require(written.ok(), kName, "an unedited entry was refused: " + Printable(text.toStdString()));
   return ReadBytes(to);
 }
 
@@ -38,18 +33,20 @@ std::string EntryRule(std::string_view file) {
 }  // namespace
 
 void RunEntryText(std::string_view input) {
-  // Never destroyed: the replay's QApplication ends before static objects do.
-  static CZemtaView& view = *new CZemtaView;
   const std::string folder = WorkFolder();
   WriteBytes(folder + "in.diary", input);
-  const std::string first = LoadAndSave(view, folder + "in.diary", folder + "first.diary");
-  const std::string second = LoadAndSave(view, folder + "first.diary", folder + "second.diary");
-  // The work Qt posts for later runs now, as the event loop would run it, so that
-  // each input frees what it made (the leak check compares every run).
-  QCoreApplication::sendPostedEvents();
+  EntryFile file;
+  QString firstText;
+  QString secondText;
+  const std::string first = ReadAndWrite(file, folder + "in.diary", folder + "first.diary", firstText);
+  const std::string second = ReadAndWrite(file, folder + "first.diary", folder + "second.diary", secondText);
   Require(first == EntryRule(input), kName, Printable(input) + " saved as " + Printable(first));
   Require(second == first, kName,
           Printable(input) + " saved as " + Printable(first) + ", then as " + Printable(second));
+  // The search reads what the editor shows.
+  QString searched;
+  Require(EntryFile::ReadText(folder + "in.diary", searched).ok() && searched == firstText && secondText == firstText,
+          kName, Printable(input) + " reads differently for the search");
 }
 
 }  // namespace fuzz

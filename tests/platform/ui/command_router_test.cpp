@@ -25,10 +25,9 @@ using platform::ui::CommandState;
 using platform::ui::CommandTarget;
 
 class NullDocument : public platform::ui::Document {
- protected:
-  bool StartNew() override { return true; }
-  bool ReadFrom(const CString&) override { return true; }
-  bool WriteTo(const CString&) override { return true; }
+ public:
+  bool OnOpenDocument(const CString&) override { return true; }
+  bool OnSaveDocument(const CString&) override { return true; }
 };
 
 class LineView : public QLineEdit, public platform::ui::View {

@@ -28,24 +28,25 @@ using platform::ui::CommandRouter;
 // A document whose content is the editor's text, written as it stands.
 class TextDocument : public platform::ui::Document {
  public:
-  platform::ui::PlainTextView* Editor() const { return FindView<platform::ui::PlainTextView>(); }
+  platform::ui::PlainTextView* Editor() const {
+    return static_cast<platform::ui::PlainTextView*>(Views().front()->Widget());
+  }
 
   std::vector<CString> writes;
   bool failWrite = false;
   bool throwOnWrite = false;
 
- protected:
-  bool StartNew() override {
+  bool OnNewDocument() override {
     Editor()->SetTextQuietly(QString());
-    return true;
+    return Document::OnNewDocument();
   }
-  bool ReadFrom(const CString& path) override {
+  bool OnOpenDocument(const CString& path) override {
     std::string bytes;
     if (!platform::ReadWholeFile(path, bytes).ok()) return false;
     Editor()->SetTextQuietly(QString::fromStdString(bytes));
     return true;
   }
-  bool WriteTo(const CString& path) override {
+  bool OnSaveDocument(const CString& path) override {
     if (throwOnWrite) throw platform::FileError(path, platform::FileErrorKind::DiskFull);
     if (failWrite) return false;
     if (!platform::WriteFileAtomic(path, Editor()->toPlainText().toStdString()).ok()) return false;
@@ -58,7 +59,9 @@ class TextDocument : public platform::ui::Document {
 class PreparedView : public platform::ui::PlainTextView {
  public:
   void Prepare() override { ++prepared; }
+  void OnUpdate(View*, int hint) override { hints.push_back(hint); }
   int prepared = 0;
+  std::vector<int> hints;
 };
 
 class DocumentTest : public testing::Test {
@@ -94,7 +97,7 @@ TEST_F(DocumentTest, OnlyTheUsersEditsMarkTheDocumentModified) {
 
 TEST_F(DocumentTest, TheSaveCommandGoesToTheDocumentAndWritesItsPath) {
   m_folder.Write("a.txt", "old");
-  ASSERT_TRUE(m_document.BeginOpen(m_folder.File("a.txt")));
+  ASSERT_TRUE(m_document.OpenAnswered(m_folder.File("a.txt")));
   Type(QStringLiteral("new "));
   EXPECT_TRUE(m_router.Run(platform::ui::kCommandFileSave));
   EXPECT_EQ(m_folder.Read("a.txt"), "new old");
@@ -176,13 +179,13 @@ TEST_F(DocumentTest, TheSaveQuestionAnswers) {
 TEST_F(DocumentTest, OpenAndNewStepsClearTheFlagAndAFailedOpenChangesNothing) {
   m_folder.Write("a.txt", "file text");
   Type(QStringLiteral("typed"));
-  EXPECT_FALSE(m_document.BeginOpen(m_folder.File("missing.txt")));
+  EXPECT_FALSE(m_document.OpenAnswered(m_folder.File("missing.txt")));
   EXPECT_TRUE(m_document.Modified());
   EXPECT_EQ(m_document.Path(), "");
   EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed"));
 
   QSignalSpy titles(&m_document, &platform::ui::Document::TitleChanged);
-  ASSERT_TRUE(m_document.BeginOpen(m_folder.File("a.txt")));
+  ASSERT_TRUE(m_document.OpenAnswered(m_folder.File("a.txt")));
   EXPECT_FALSE(m_document.Modified());
   EXPECT_EQ(m_document.Path(), m_folder.File("a.txt"));
   EXPECT_EQ(m_document.Title(), QStringLiteral("a.txt"));
@@ -190,13 +193,44 @@ TEST_F(DocumentTest, OpenAndNewStepsClearTheFlagAndAFailedOpenChangesNothing) {
   EXPECT_EQ(titles.size(), 1);
 
   Type(QStringLiteral("z"));
-  ASSERT_TRUE(m_document.BeginNew(QStringLiteral("Untitled")));
+  m_document.SetTitle(QStringLiteral("Untitled"));
+  ASSERT_TRUE(m_document.OnNewDocument());
   EXPECT_FALSE(m_document.Modified());
   EXPECT_EQ(m_document.Path(), "");
   EXPECT_EQ(m_document.Title(), QStringLiteral("Untitled"));
   EXPECT_EQ(m_editor.toPlainText(), QString());
   m_document.PrepareViews();
   EXPECT_EQ(m_editor.prepared, 1);
+}
+
+// Open is the one way in: the save question first (Cancel changes nothing), the
+// document's own file is not read again, and the views and listeners hear of
+// every change of file, to none too.
+TEST_F(DocumentTest, OpenAsksFirstKeepsItsOwnFileAndTellsOfEveryChange) {
+  using platform::ui::Document;
+  m_folder.Write("a.txt", "a");
+  m_folder.Write("b.txt", "b");
+  QSignalSpy paths(&m_document, &Document::PathChanged);
+  ASSERT_TRUE(m_document.Open(m_folder.File("a.txt")));
+  Type(QStringLiteral("typed "));
+  EXPECT_TRUE(m_document.Open(m_folder.File("a.txt")));  // its own: no question, the text stays
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed a"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::Cancel);
+  EXPECT_FALSE(m_document.Open(m_folder.File("b.txt")));
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("typed a"));
+  EXPECT_EQ(m_document.Path(), m_folder.File("a.txt"));
+  m_prompts.QueueSaveAnswer(SaveAnswer::No);
+  EXPECT_TRUE(m_document.Open(m_folder.File("b.txt")));
+  EXPECT_EQ(m_editor.toPlainText(), QStringLiteral("b"));
+  EXPECT_FALSE(m_document.Modified());
+  ASSERT_TRUE(m_document.OnNewDocument());
+
+  ASSERT_EQ(paths.size(), 3);
+  EXPECT_EQ(paths[0][0].value<CString>(), m_folder.File("a.txt"));
+  EXPECT_EQ(paths[1][0].value<CString>(), m_folder.File("b.txt"));
+  EXPECT_EQ(paths[2][0].value<CString>(), "");
+  EXPECT_EQ(m_editor.hints, std::vector<int>(4, Document::kHintCurrentFile));
+  EXPECT_EQ(m_prompts.UnansweredCount(), 0);
 }
 
 TEST_F(DocumentTest, EditingCommandsAreEnabledOnlyWhenTheyCanAct) {

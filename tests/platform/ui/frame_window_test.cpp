@@ -16,10 +16,9 @@ using platform::ui::CommandState;
 using testsupport::StatusFrame;
 
 class NullDocument : public platform::ui::Document {
- protected:
-  bool StartNew() override { return true; }
-  bool ReadFrom(const CString&) override { return true; }
-  bool WriteTo(const CString&) override { return true; }
+ public:
+  bool OnOpenDocument(const CString&) override { return true; }
+  bool OnSaveDocument(const CString&) override { return true; }
 };
 
 class MessageView : public platform::ui::PlainTextView {

@@ -16,10 +16,9 @@ namespace {
 namespace ui = platform::ui;
 
 class PaneDocument : public ui::Document {
- protected:
-  bool StartNew() override { return true; }
-  bool ReadFrom(const CString&) override { return true; }
-  bool WriteTo(const CString&) override { return true; }
+ public:
+  bool OnOpenDocument(const CString&) override { return true; }
+  bool OnSaveDocument(const CString&) override { return true; }
 };
 
 // Three editors side by side, attached in their order: with only two panes a

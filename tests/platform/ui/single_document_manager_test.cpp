@@ -30,16 +30,16 @@ class LoggedView : public platform::ui::PlainTextView {
 };
 
 class LoggedDocument : public Document {
- protected:
-  bool StartNew() override {
+ public:
+  bool OnNewDocument() override {
     g_log->push_back("new");
-    return true;
+    return Document::OnNewDocument();
   }
-  bool ReadFrom(const CString& path) override {
+  bool OnOpenDocument(const CString& path) override {
     g_log->push_back("read " + path.substr(path.rfind('/') + 1));
     return path.find("unreadable") == CString::npos;
   }
-  bool WriteTo(const CString&) override { return true; }
+  bool OnSaveDocument(const CString&) override { return true; }
 };
 
 class SingleDocumentManagerTest : public testing::Test {
