@@ -160,6 +160,12 @@ enum class MessageId {
   EntryHeadingDate,     // the entry's date and weekday, as a QDate format
   EntryUnsavedMark,     // after the date while the text is unsaved
   EntryUnsavedTip,
+
+  // Recovery copies that cannot be kept or read.
+  RecoveryNotAnEntry,       // a note of RecoveryQuestion
+  RecoveryPathCharacter,    // %1 the code in hex, for a character of a copy's path that cannot be shown
+  RecoveryNotKept,          // %1 the recovery folder, %2 FileErrorReason
+  RecoveryCopiesSetAside,   // %1 the files' new names
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

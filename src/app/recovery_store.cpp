@@ -17,14 +17,59 @@ constexpr qint64 kLargestCopy = 64 << 20;
 
 QByteArray Field(const char* name, const QByteArray& value) { return QByteArray(name) + '=' + value + '\n'; }
 
-// The value of the line "name=value"; nothing when the line is another.
-std::optional<QByteArray> ValueOf(const QByteArray& line, const char* name) {
+constexpr char kSetAsideSuffix[] = ".damaged";
+
+// The header's lines one by one, each without its line break; nothing for a
+// line the file ends in before its break, as a copy cut short does.
+class HeaderLines {
+ public:
+  explicit HeaderLines(const QByteArray& bytes) : m_bytes(bytes) {}
+
+  std::optional<QByteArray> Next() {
+    const qsizetype end = m_bytes.indexOf('\n', m_pos);
+    if (end < 0) return std::nullopt;
+    QByteArray line = m_bytes.mid(m_pos, end - m_pos);
+    m_pos = end + 1;
+    return line;
+  }
+  // What follows the header.
+  QByteArray Rest() const { return m_bytes.mid(m_pos); }
+
+ private:
+  const QByteArray& m_bytes;
+  qsizetype m_pos = 0;
+};
+
+// The value of the line "name=value"; nothing when the line is another or missing.
+std::optional<QByteArray> ValueOf(const std::optional<QByteArray>& line, const char* name) {
   const QByteArray prefix = QByteArray(name) + '=';
-  if (!line.startsWith(prefix)) return std::nullopt;
-  return line.mid(prefix.size());
+  if (!line || !line->startsWith(prefix)) return std::nullopt;
+  return line->mid(prefix.size());
+}
+
+std::optional<RecoveryCopy> Parse(const QByteArray& bytes) {
+  HeaderLines lines(bytes);
+  if (lines.Next() != QByteArray(kFirstLine)) return std::nullopt;
+  const auto entry = ValueOf(lines.Next(), "entry");
+  const auto loaded = ValueOf(lines.Next(), "loaded");
+  const auto made = ValueOf(lines.Next(), "made");
+  bool madeIsNumber = false;
+  const qint64 madeAt = made ? made->toLongLong(&madeIsNumber) : 0;
+  if (!entry || !loaded || !madeIsNumber || lines.Next() != QByteArray()) return std::nullopt;
+  return RecoveryCopy{QByteArray::fromPercentEncoding(*entry).toStdString(), loaded->toStdString(),
+                      QDateTime::fromMSecsSinceEpoch(madeAt), QString::fromUtf8(lines.Rest())};
 }
 
 QString LockName(const QString& file) { return file + QStringLiteral(".lock"); }
+
+// QLockFile names no more than a refusal; a full disk is one of its other failures.
+platform::FileErrorKind LockFailure(QLockFile::LockError error) {
+  switch (error) {
+    case QLockFile::LockFailedError: return platform::FileErrorKind::None;
+    case QLockFile::PermissionError: return platform::FileErrorKind::AccessDenied;
+    default: return platform::FileErrorKind::WriteFailed;
+  }
+}
 
 }  // namespace
 
@@ -60,16 +105,15 @@ std::vector<QString> CRecoveryStore::List() const {
 std::optional<RecoveryCopy> CRecoveryStore::Read(const QString& file) const {
   QFile in(file);
   if (!QFileInfo(file).isFile() || in.size() > kLargestCopy || !in.open(QIODevice::ReadOnly)) return std::nullopt;
-  if (in.readLine().chopped(1) != kFirstLine) return std::nullopt;
-  const auto entry = ValueOf(in.readLine().chopped(1), "entry");
-  const auto loaded = ValueOf(in.readLine().chopped(1), "loaded");
-  const auto made = ValueOf(in.readLine().chopped(1), "made");
-  if (!entry || !loaded || !made || in.readLine() != "\n") return std::nullopt;
-  return RecoveryCopy{QByteArray::fromPercentEncoding(*entry).toStdString(), loaded->toStdString(),
-                      QDateTime::fromMSecsSinceEpoch(made->toLongLong()), QString::fromUtf8(in.readAll())};
+  return Parse(in.readAll());
 }
 
 void CRecoveryStore::Remove(const QString& file) const { QFile::remove(file); }
+
+QString CRecoveryStore::SetAside(const QString& file) const {
+  const QString aside = file + QLatin1String(kSetAsideSuffix);
+  return QFile::rename(file, aside) ? aside : file;
+}
 
 void CRecoveryStore::RemoveCopiesOf(const CString& entryPath) const {
   for (const QString& file : List()) {
@@ -80,11 +124,18 @@ void CRecoveryStore::RemoveCopiesOf(const CString& entryPath) const {
   }
 }
 
-std::unique_ptr<QLockFile> CRecoveryStore::Lock(const QString& file) const {
-  QDir().mkpath(m_folder);
+std::unique_ptr<QLockFile> CRecoveryStore::Lock(const QString& file, platform::FileErrorKind* error) const {
+  if (error) *error = platform::FileErrorKind::None;
+  if (!QDir().mkpath(m_folder)) {
+    if (error) *error = platform::FileErrorKind::FolderNotFound;
+    return nullptr;
+  }
   auto lock = std::make_unique<QLockFile>(LockName(file));
   // A lock is stale only when its program has ended, however old it is.
   lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return nullptr;
-  return lock;
+  if (lock->tryLock(0)) return lock;
+  if (error) *error = LockFailure(lock->error());
+  return nullptr;
 }
+
+const QString& CRecoveryStore::Folder() const { return m_folder; }
