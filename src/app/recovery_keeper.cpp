@@ -99,7 +99,8 @@ void CRecoveryKeeper::OfferCopies() {
     }
   }
   if (!setAside.isEmpty())
-    m_editor.ShowEntryStatus(res::Message(res::MessageId::RecoveryCopiesSetAside).arg(setAside.join(QStringLiteral("、"))));
+    m_editor.ShowEntryStatus(
+        res::Message(res::MessageId::RecoveryCopiesSetAside).arg(setAside.join(QStringLiteral("、"))));
 }
 
 void CRecoveryKeeper::Discard() {
@@ -146,8 +147,8 @@ void CRecoveryKeeper::WriteCopy() {
   // A copy that cannot be written is tried again after the next pause.
   if (m_lock)
     error = m_store
-                .Write(m_copyFile, {m_document.Path(), m_document.LoadedHash(), QDateTime::currentDateTime(),
-                                    m_editor.EntryText()})
+                .Write(m_copyFile,
+                       {m_document.Path(), m_document.LoadedHash(), QDateTime::currentDateTime(), m_editor.EntryText()})
                 .error;
   if (m_lock && error == platform::FileErrorKind::None)
     m_unkeptReported = false;

@@ -21,9 +21,7 @@ bool EntryChanged(const RecoveryCopy& copy) {
   return !now.empty() && now != copy.loadedHash;
 }
 
-bool HasFolder(const RecoveryCopy& copy) {
-  return QFileInfo(platform::ToNativePath(copy.entryPath)).dir().exists();
-}
+bool HasFolder(const RecoveryCopy& copy) { return QFileInfo(platform::ToNativePath(copy.entryPath)).dir().exists(); }
 
 // Only an entry's own file is looked at: a copy may name any file.
 QString Note(const RecoveryCopy& copy, bool intoEntry) {

@@ -316,7 +316,8 @@ TEST_F(RecoveryTest, ACopyWhoseFolderIsGoneIsSavedUnderTheNameTheUserGives) {
 // as a text without a name, so that Save asks for one.
 TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
   const testsupport::TempFolder& folder = Workspace().Folder();
-  for (const char* name : {"elsewhere", "log/2002"}) ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.File(name))));
+  for (const char* name : {"elsewhere", "log/2002"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.File(name))));
   folder.Write("elsewhere/20021009.diary", "kept\r\r\n");
   folder.Write("20021001.diary", "kept\r\r\n");
   folder.Write("notes.txt", "kept\r\r\n");
@@ -352,13 +353,14 @@ TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
     ASSERT_TRUE(started ? m_program.Restart() : m_program.Start());
     started = true;
     const QString shown = c.shown.isEmpty() ? QString::fromStdString(c.path) : c.shown;
-    const QString note =
-        c.intoEntry ? QString()
-                    : U("\n\nこの控えの保存先は原稿フォルダの日記ではないため、そこには書き込みません。"
-                        "復元すると、名前を付けて保存します。");
-    EXPECT_EQ(Choices().back().text.toStdString(),
-              (shown + U(" に保存されていない変更が残っています (2002/10/01 21:30:05 に控えたもの)。\n復元しますか?") + note)
-                  .toStdString());
+    const QString note = c.intoEntry
+                             ? QString()
+                             : U("\n\nこの控えの保存先は原稿フォルダの日記ではないため、そこには書き込みません。"
+                                 "復元すると、名前を付けて保存します。");
+    EXPECT_EQ(
+        Choices().back().text.toStdString(),
+        (shown + U(" に保存されていない変更が残っています (2002/10/01 21:30:05 に控えたもの)。\n復元しますか?") + note)
+            .toStdString());
     EXPECT_EQ(m_program.Editor().toPlainText().toStdString(), "restored");
     EXPECT_TRUE(m_program.Doc().Modified());
     EXPECT_EQ(m_program.Doc().Path(), c.intoEntry ? c.path : std::string());
@@ -368,8 +370,8 @@ TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
     m_program.Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), askedBefore + 2);
     EXPECT_TRUE(m_program.Doc().Modified());
-    for (const std::string file : {"notes.txt", "20021001.diary", "elsewhere/20021009.diary", "log/notes.txt",
-                                   "log/20021301.diary"})
+    for (const std::string file :
+         {"notes.txt", "20021001.diary", "elsewhere/20021009.diary", "log/notes.txt", "log/20021301.diary"})
       EXPECT_EQ(folder.Read(file), "kept\r\r\n") << file;
   }
 }

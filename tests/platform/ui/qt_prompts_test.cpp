@@ -3,6 +3,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/temp_folder.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <optional>
 
