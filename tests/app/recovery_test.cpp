@@ -82,8 +82,7 @@ void UnblockRecoveryFolder() { ASSERT_TRUE(QFile::remove(CRecoveryStore::Default
 
 // What the status bar says while no copy can be kept.
 QString NotKept(const char* reason) {
-  return U("保存していない変更の控えを ") + CRecoveryStore::DefaultFolder() + U(" に書き込めません。") + U(reason) +
-         U(" 異常終了すると、保存していない変更は戻せません。");
+  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + CRecoveryStore::DefaultFolder() + U(")");
 }
 
 QByteArray ReadBytes(const QString& file) {
