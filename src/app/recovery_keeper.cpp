@@ -84,7 +84,8 @@ void CRecoveryKeeper::OfferCopies() {
     }
     const std::optional<RecoveryCopy> copy = m_store.Read(file);
     if (!copy) {
-      setAside.append(QDir::toNativeSeparators(m_store.SetAside(file)));
+      const QString aside = m_store.SetAside(file);
+      if (!aside.isEmpty()) setAside.append(QDir::toNativeSeparators(aside));
       continue;
     }
     switch (CRecoveryQuestion::Ask(*copy, RestoresIntoEntry(*copy), &m_window)) {

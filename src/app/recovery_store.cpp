@@ -112,7 +112,8 @@ void CRecoveryStore::Remove(const QString& file) const { QFile::remove(file); }
 
 QString CRecoveryStore::SetAside(const QString& file) const {
   const QString aside = file + QLatin1String(kSetAsideSuffix);
-  return QFile::rename(file, aside) ? aside : file;
+  if (QFile::rename(file, aside)) return aside;
+  return QFileInfo::exists(file) ? file : QString();
 }
 
 void CRecoveryStore::RemoveCopiesOf(const CString& entryPath) const {

@@ -43,8 +43,9 @@ class CRecoveryStore {
   std::optional<RecoveryCopy> Read(const QString& file) const;
   void Remove(const QString& file) const;
   // Renames a file that is no whole copy out of the list, keeping its bytes:
-  // it may still hold the user's words. Its name from now on; the old one
-  // when it could not be renamed.
+  // it may still hold the user's words. Its name from now on (the old one
+  // when it could not be renamed); "" when it is gone, as a copy its program
+  // removed is.
   QString SetAside(const QString& file) const;
   // Removes every copy of the entry that no running program keeps.
   void RemoveCopiesOf(const CString& entryPath) const;

@@ -401,7 +401,7 @@ TEST_F(RecoveryTest, ACopyCutShortIsSetAsideOnceAndNamedInTheStatusBar) {
   ASSERT_EQ(Choices().size(), 1u);
   EXPECT_TRUE(Choices().front().text.startsWith(QString::fromStdString(Workspace().Entry(kEntry))));
   const QString status = m_program.StatusText();
-  EXPECT_TRUE(status.startsWith(U("読めない控えを飛ばし、消さずに別の名前で残しました: "))) << status.toStdString();
+  EXPECT_TRUE(status.startsWith(U("読めない控えを飛ばしました。消さずに残してあります: "))) << status.toStdString();
   for (size_t i = 0; i < std::size(damaged); ++i) {
     EXPECT_FALSE(QFileInfo::exists(files[i])) << i;
     EXPECT_EQ(ReadBytes(files[i] + U(".damaged")), damaged[i]) << i;
