@@ -11,34 +11,23 @@
 namespace {
 
 constexpr char kSuffix[] = ".zemta-recovery";
+// A file set aside is no longer listed: it does not end in kSuffix.
+constexpr char kSetAsideSuffix[] = ".damaged";
 constexpr char kFirstLine[] = "Zemta recovery copy 1";
 // The largest entry the editor opens, in UTF-8 and with room for the header.
 constexpr qint64 kLargestCopy = 64 << 20;
 
 QByteArray Field(const char* name, const QByteArray& value) { return QByteArray(name) + '=' + value + '\n'; }
 
-constexpr char kSetAsideSuffix[] = ".damaged";
-
-// The header's lines one by one, each without its line break; nothing for a
-// line the file ends in before its break, as a copy cut short does.
-class HeaderLines {
- public:
-  explicit HeaderLines(const QByteArray& bytes) : m_bytes(bytes) {}
-
-  std::optional<QByteArray> Next() {
-    const qsizetype end = m_bytes.indexOf('\n', m_pos);
-    if (end < 0) return std::nullopt;
-    QByteArray line = m_bytes.mid(m_pos, end - m_pos);
-    m_pos = end + 1;
-    return line;
-  }
-  // What follows the header.
-  QByteArray Rest() const { return m_bytes.mid(m_pos); }
-
- private:
-  const QByteArray& m_bytes;
-  qsizetype m_pos = 0;
-};
+// The line from pos on, without its line break, pos moved past it; nothing
+// when the file ends before the break, as a copy cut short does.
+std::optional<QByteArray> NextLine(const QByteArray& bytes, qsizetype& pos) {
+  const qsizetype end = bytes.indexOf('\n', pos);
+  if (end < 0) return std::nullopt;
+  QByteArray line = bytes.mid(pos, end - pos);
+  pos = end + 1;
+  return line;
+}
 
 // The value of the line "name=value"; nothing when the line is another or missing.
 std::optional<QByteArray> ValueOf(const std::optional<QByteArray>& line, const char* name) {
@@ -48,16 +37,17 @@ std::optional<QByteArray> ValueOf(const std::optional<QByteArray>& line, const c
 }
 
 std::optional<RecoveryCopy> Parse(const QByteArray& bytes) {
-  HeaderLines lines(bytes);
-  if (lines.Next() != QByteArray(kFirstLine)) return std::nullopt;
-  const auto entry = ValueOf(lines.Next(), "entry");
-  const auto loaded = ValueOf(lines.Next(), "loaded");
-  const auto made = ValueOf(lines.Next(), "made");
+  qsizetype pos = 0;
+  if (NextLine(bytes, pos) != QByteArray(kFirstLine)) return std::nullopt;
+  const auto entry = ValueOf(NextLine(bytes, pos), "entry");
+  const auto loaded = ValueOf(NextLine(bytes, pos), "loaded");
+  const auto made = ValueOf(NextLine(bytes, pos), "made");
   bool madeIsNumber = false;
   const qint64 madeAt = made ? made->toLongLong(&madeIsNumber) : 0;
-  if (!entry || !loaded || !madeIsNumber || lines.Next() != QByteArray()) return std::nullopt;
+  // The header ends in an empty line.
+  if (!entry || !loaded || !madeIsNumber || NextLine(bytes, pos) != QByteArray()) return std::nullopt;
   return RecoveryCopy{QByteArray::fromPercentEncoding(*entry).toStdString(), loaded->toStdString(),
-                      QDateTime::fromMSecsSinceEpoch(madeAt), QString::fromUtf8(lines.Rest())};
+                      QDateTime::fromMSecsSinceEpoch(madeAt), QString::fromUtf8(bytes.mid(pos))};
 }
 
 QString LockName(const QString& file) { return file + QStringLiteral(".lock"); }
