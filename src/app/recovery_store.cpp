@@ -14,6 +14,8 @@ constexpr char kSuffix[] = ".zemta-recovery";
 // A file set aside is no longer listed: it does not end in kSuffix.
 constexpr char kSetAsideSuffix[] = ".damaged";
 constexpr char kFirstLine[] = "Zemta recovery copy 1";
+// Longer than any program takes between making its lock file and naming itself in it.
+constexpr int kLockNamingSeconds = 10;
 // The largest entry the editor opens, in UTF-8 and with room for the header.
 constexpr qint64 kLargestCopy = 64 << 20;
 
@@ -51,6 +53,17 @@ std::optional<RecoveryCopy> Parse(const QByteArray& bytes) {
 }
 
 QString LockName(const QString& file) { return file + QStringLiteral(".lock"); }
+
+// A lock file names its program as soon as it is made; one that names none a
+// while later was cut short by a crash of the system, and QLockFile would
+// take it for a running program's for ever.
+bool NamesNoProgram(QLockFile& lock, const QString& name) {
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  return !lock.getLockInfo(&pid, &host, &program) &&
+         QFileInfo(name).lastModified().secsTo(QDateTime::currentDateTime()) > kLockNamingSeconds;
+}
 
 // QLockFile names no more than a refusal; a full disk is one of its other failures.
 platform::FileErrorKind LockFailure(QLockFile::LockError error) {
@@ -125,6 +138,10 @@ std::unique_ptr<QLockFile> CRecoveryStore::Lock(const QString& file, platform::F
   // A lock is stale only when its program has ended, however old it is.
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) return lock;
+  // The removal leaves alone a lock file that a running program holds open.
+  if (lock->error() == QLockFile::LockFailedError && NamesNoProgram(*lock, LockName(file)) &&
+      lock->removeStaleLockFile() && lock->tryLock(0))
+    return lock;
   if (error) *error = LockFailure(lock->error());
   return nullptr;
 }

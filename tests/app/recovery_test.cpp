@@ -434,6 +434,32 @@ TEST_F(RecoveryTest, LaterKeepsTheCopyAndACopyARunningProgramKeepsIsNotOffered) 
   EXPECT_FALSE(m_program.Doc().Modified());
 }
 
+// A lock file that names no program, as a crash of the system can leave one
+// empty, holds its copy only while it may still be being made.
+TEST_F(RecoveryTest, ACopyWhoseLockNamesNoProgramIsOfferedOnceTheLockIsOld) {
+  const struct {
+    const char* name;
+    int ageSeconds;
+    bool offered;
+  } cases[] = {{"left empty by a crash", 24 * 60 * 60, true}, {"just made", 0, false}};
+  bool started = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("words"));
+    QFile lock(CRecoveryStore().List().front() + U(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime));
+    lock.close();
+    const size_t askedBefore = Choices().size();
+    m_prompts.QueueChoice(kLater);
+    ASSERT_TRUE(started ? m_program.Restart() : m_program.Start());
+    started = true;
+    EXPECT_EQ(Choices().size(), askedBefore + (c.offered ? 1 : 0));
+  }
+}
+
 ZemtaProgram::Options ChildOptions() {
   const QString workspace = qEnvironmentVariable("ZEMTA_TEST_WORKSPACE");
   ZemtaProgram::Options options;
