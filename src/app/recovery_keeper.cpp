@@ -32,15 +32,10 @@ bool FocusWentToOwnDialog() {
   });
 }
 
-// The name an entry of that day has: anything else in the folder is no entry.
-constexpr char kEntryNameForm[] = "%Y%m%d.diary";
-
 bool HasEntryName(const QString& path) {
   CDiaryEntry entry;
   entry.SetPath(platform::FromNativePath(path));
-  const CTime day = entry.GetTime();
-  return day.IsValid() && QFileInfo(path).fileName().compare(QString::fromStdString(day.Format(kEntryNameForm)),
-                                                             Qt::CaseInsensitive) == 0;
+  return entry.HasEntryName();
 }
 
 // The path with every ".." and link resolved, also for a file not there
