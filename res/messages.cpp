@@ -154,6 +154,11 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::EntryMovedToTrash: return "ごみ箱に移しました: %1";
     case MessageId::ManuscriptFolderMissing: return "原稿フォルダがありません: %1";
     case MessageId::EntryLooksLikeUtf8: return "%1 は UTF-8 で書かれているようですが、コードページ 932 として表示しています。";
+
+    case MessageId::RecoveryNotAnEntry: return "\n\nこの控えの保存先は原稿フォルダの日記ではないため、そこには書き込みません。復元すると、名前を付けて保存します。";
+    case MessageId::RecoveryPathCharacter: return "(U+%1)";
+    case MessageId::RecoveryNotKept: return "保存していない変更の控えを残せません。%2 (%1)";
+    case MessageId::RecoveryCopiesSetAside: return "読めない控えを飛ばしました。消さずに残してあります: %1";
   }
   return "";
 }

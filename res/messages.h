@@ -172,6 +172,11 @@ enum class MessageId {
   EntryMovedToTrash,         // %1 file name
   ManuscriptFolderMissing,   // %1 path
   EntryLooksLikeUtf8,        // %1 path
+  // Recovery copies that cannot be kept or read.
+  RecoveryNotAnEntry,       // a note of RecoveryQuestion
+  RecoveryPathCharacter,    // %1 the code in hex, for a character of a copy's path that cannot be shown
+  RecoveryNotKept,          // %1 the recovery folder, %2 FileErrorReason
+  RecoveryCopiesSetAside,   // %1 the files' new names
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -3,11 +3,16 @@
 #include "app/recovery_question.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
+#include "entries/diary_entry.h"
 #include "platform/io/file_io.h"
+#include "platform/io/native_path.h"
+#include "res/messages.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -27,6 +32,28 @@ bool FocusWentToOwnDialog() {
   });
 }
 
+bool HasEntryName(const QString& path) {
+  CDiaryEntry entry;
+  entry.SetPath(platform::FromNativePath(path));
+  return entry.HasEntryName();
+}
+
+// The path with every ".." and link resolved, also for a file not there
+// (yet); "" when its folder is not there or it is a link to nothing, which a
+// save would write through to wherever it points.
+QString ResolvedPath(const QString& path) {
+  const QFileInfo file(path);
+  if (file.exists()) return file.canonicalFilePath();
+  if (file.isSymLink()) return QString();
+  const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(file.fileName());
+}
+
+bool IsInside(const QString& path, const QString& folder) {
+  if (folder.isEmpty() || path.isEmpty()) return false;
+  return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
 }  // namespace
 
 CRecoveryKeeper::CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window, QString folder)
@@ -41,11 +68,22 @@ CRecoveryKeeper::CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidge
 }
 
 void CRecoveryKeeper::OfferCopies() {
+  QStringList setAside;
   for (const QString& file : m_store.List()) {
-    std::unique_ptr<QLockFile> lock = m_store.Lock(file);
-    const std::optional<RecoveryCopy> copy = lock ? m_store.Read(file) : std::nullopt;
-    if (!copy) continue;
-    switch (CRecoveryQuestion::Ask(*copy, &m_window)) {
+    platform::FileErrorKind lockError = platform::FileErrorKind::None;
+    std::unique_ptr<QLockFile> lock = m_store.Lock(file, &lockError);
+    if (!lock) {
+      // Without its lock no copy could be restored and later removed.
+      if (lockError != platform::FileErrorKind::None) ReportUnkept(lockError);
+      continue;
+    }
+    const std::optional<RecoveryCopy> copy = m_store.Read(file);
+    if (!copy) {
+      const QString aside = m_store.SetAside(file);
+      if (!aside.isEmpty()) setAside.append(QDir::toNativeSeparators(aside));
+      continue;
+    }
+    switch (CRecoveryQuestion::Ask(*copy, RestoresIntoEntry(*copy), &m_window)) {
       case CRecoveryQuestion::Answer::Restore:
         Restore(file, *copy, lock);
         break;
@@ -56,6 +94,9 @@ void CRecoveryKeeper::OfferCopies() {
         break;
     }
   }
+  if (!setAside.isEmpty())
+    m_editor.ShowEntryStatus(
+        res::Message(res::MessageId::RecoveryCopiesSetAside).arg(setAside.join(QStringLiteral("、"))));
 }
 
 void CRecoveryKeeper::Discard() {
@@ -94,24 +135,50 @@ void CRecoveryKeeper::OnEntryDeleted(const CString& path) {
 
 void CRecoveryKeeper::WriteCopy() {
   if (!m_document.Modified()) return;
-  if (m_copyFile.isEmpty()) {
-    m_copyFile = m_store.NewCopyFile();
-    m_lock = m_store.Lock(m_copyFile);
-  }
+  if (m_copyFile.isEmpty()) m_copyFile = m_store.NewCopyFile();
+  // A copy without its lock looks left behind to a second Zemta, which would
+  // offer it while this one still keeps it: no lock, no copy.
+  platform::FileErrorKind error = platform::FileErrorKind::None;
+  if (!m_lock) m_lock = m_store.Lock(m_copyFile, &error);
   // A copy that cannot be written is tried again after the next pause.
-  m_store.Write(m_copyFile, {m_document.Path(), m_document.LoadedHash(), QDateTime::currentDateTime(),
-                             m_editor.EntryText()});
+  if (m_lock)
+    error = m_store
+                .Write(m_copyFile,
+                       {m_document.Path(), m_document.LoadedHash(), QDateTime::currentDateTime(), m_editor.EntryText()})
+                .error;
+  if (m_lock && error == platform::FileErrorKind::None)
+    m_unkeptReported = false;
+  else
+    ReportUnkept(error);
+}
+
+void CRecoveryKeeper::ReportUnkept(platform::FileErrorKind error) {
+  if (m_unkeptReported) return;
+  m_unkeptReported = true;
+  m_editor.ShowEntryStatus(res::Message(res::MessageId::RecoveryNotKept)
+                               .arg(QDir::toNativeSeparators(m_store.Folder()), res::FileErrorReason(error)));
+}
+
+// Resolved, since a copy's file is anything its copy names, also through ".."
+// or a link; the name too, so that Save never writes a file of another kind.
+bool CRecoveryKeeper::RestoresIntoEntry(const RecoveryCopy& copy) const {
+  if (copy.entryPath.empty()) return false;
+  const QString given = platform::ToNativePath(copy.entryPath);
+  const QString resolved = ResolvedPath(given);
+  const QString folder = QFileInfo(platform::ToNativePath(m_document.GetManuscriptFolder())).canonicalFilePath();
+  return IsInside(resolved, folder) && HasEntryName(given) && HasEntryName(resolved);
 }
 
 void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock) {
   // The text in the editor first, as before opening any entry; No gives it up.
-  if (platform::FileExists(copy.entryPath)) {
+  const bool intoEntry = RestoresIntoEntry(copy);
+  if (intoEntry && platform::FileExists(copy.entryPath)) {
     if (!m_document.Open(copy.entryPath)) return;
   } else {
     if (!m_document.AskToSave()) return;
     m_document.SetModified(false);
     m_editor.ClearEntryText();
-    if (copy.entryPath.empty())
+    if (!intoEntry)
       m_document.ClearPath();
     else
       m_document.AssignPath(copy.entryPath);
@@ -120,5 +187,5 @@ void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std
   m_lock = std::move(lock);
   // As the user's own edit: the document is modified and the copy kept.
   m_editor.SetTextAsEdit(copy.text);
-  if (!CRecoveryQuestion::HasFolder(copy)) m_document.SaveAs();
+  if (!intoEntry) m_document.SaveAs();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/recovery_store.h"
+#include "platform/io/file_io.h"
 #include "platform/text/cstring.h"
 
 #include <QLockFile>
@@ -16,7 +17,9 @@ class QWidget;
 
 // Keeps a recovery copy of the unsaved text: a while after typing rests, and
 // when the window loses the focus, the text goes to the store; a keystroke
-// only restarts the wait. The copy goes when the text is saved or given up, and
+// only restarts the wait. A copy is written only under its lock, so that no
+// other Zemta takes it for one left behind; while none can be kept, the status
+// bar says so once. The copy goes when the text is saved or given up, and
 // when its entry is deleted. At start-up it offers the copies left behind.
 class CRecoveryKeeper : public QObject {
   Q_OBJECT
@@ -31,7 +34,8 @@ class CRecoveryKeeper : public QObject {
                   QString folder = CRecoveryStore::DefaultFolder());
 
   // Asks about each copy that no running program keeps: restore it, remove
-  // it, or keep it for the next start.
+  // it, or keep it for the next start. A file that is no whole copy is set
+  // aside under another name and named in the status bar.
   void OfferCopies();
   // The unsaved text was given up (the program ends after the save question).
   void Discard();
@@ -44,9 +48,14 @@ class CRecoveryKeeper : public QObject {
   void OnModifiedChanged(bool modified);
   void OnEntryDeleted(const CString& path);
   void WriteCopy();
+  // Why no copy can be kept, the first time since the last copy was kept.
+  void ReportUnkept(platform::FileErrorKind error);
+  // The copy may go back into its file: an entry of the manuscript folder.
+  bool RestoresIntoEntry(const RecoveryCopy& copy) const;
   // Opens the copy's entry with the copy's text, modified; the copy becomes
-  // this program's own. Nothing changes when the user cancels the save
-  // question or the entry cannot be read: the copy stays for the next start.
+  // this program's own. A copy of any other file comes back as a text
+  // without a name. Nothing changes when the user cancels the save question
+  // or the entry cannot be read: the copy stays for the next start.
   void Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock);
 
   CZemtaDoc& m_document;
@@ -57,4 +66,6 @@ class CRecoveryKeeper : public QObject {
   // The copy this program writes, "" while there is none, and its lock.
   QString m_copyFile;
   std::unique_ptr<QLockFile> m_lock;
+  // The status bar said that no copy can be kept, and none was kept since.
+  bool m_unkeptReported = false;
 };

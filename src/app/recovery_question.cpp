@@ -21,33 +21,53 @@ bool EntryChanged(const RecoveryCopy& copy) {
   return !now.empty() && now != copy.loadedHash;
 }
 
-QString Note(const RecoveryCopy& copy) {
+bool HasFolder(const RecoveryCopy& copy) { return QFileInfo(platform::ToNativePath(copy.entryPath)).dir().exists(); }
+
+// Only an entry's own file is looked at: a copy may name any file.
+QString Note(const RecoveryCopy& copy, bool intoEntry) {
   if (copy.entryPath.empty()) return Message(MessageId::RecoveryUnnamedNote);
-  if (!CRecoveryQuestion::HasFolder(copy)) return Message(MessageId::RecoveryFolderGone);
+  if (!HasFolder(copy)) return Message(MessageId::RecoveryFolderGone);
+  if (!intoEntry) return Message(MessageId::RecoveryNotAnEntry);
   if (!platform::FileExists(copy.entryPath) && !copy.loadedHash.empty()) return Message(MessageId::RecoveryEntryGone);
   if (EntryChanged(copy)) return Message(MessageId::RecoveryEntryChanged);
   return QString();
 }
 
+// A copy's path may hold any character: one that would break the question's
+// lines, or turn their direction, shows as its code.
+QString Shown(const QString& path) {
+  QString shown;
+  for (const QChar character : path) {
+    switch (character.category()) {
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        shown += Message(MessageId::RecoveryPathCharacter)
+                     .arg(QString::number(character.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        break;
+      default:
+        shown += character;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
-CRecoveryQuestion::Answer CRecoveryQuestion::Ask(const RecoveryCopy& copy, QWidget* owner) {
+CRecoveryQuestion::Answer CRecoveryQuestion::Ask(const RecoveryCopy& copy, bool intoEntry, QWidget* owner) {
   const QStringList answers = {Message(MessageId::RecoveryRestore), Message(MessageId::RecoveryDiscard),
                                Message(MessageId::RecoveryLater)};
-  switch (platform::CurrentPrompts().AskChoice(owner, Text(copy), answers)) {
+  switch (platform::CurrentPrompts().AskChoice(owner, Text(copy, intoEntry), answers)) {
     case 0: return Answer::Restore;
     case 1: return Answer::Discard;
     default: return Answer::Later;
   }
 }
 
-QString CRecoveryQuestion::Text(const RecoveryCopy& copy) {
+QString CRecoveryQuestion::Text(const RecoveryCopy& copy, bool intoEntry) {
   const QString name =
-      copy.entryPath.empty() ? Message(MessageId::RecoveryUnnamed) : platform::ToNativePath(copy.entryPath);
+      copy.entryPath.empty() ? Message(MessageId::RecoveryUnnamed) : Shown(platform::ToNativePath(copy.entryPath));
   const QString time = copy.madeAt.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-  return Message(MessageId::RecoveryQuestion).arg(name, time) + Note(copy);
-}
-
-bool CRecoveryQuestion::HasFolder(const RecoveryCopy& copy) {
-  return !copy.entryPath.empty() && QFileInfo(platform::ToNativePath(copy.entryPath)).dir().exists();
+  return Message(MessageId::RecoveryQuestion).arg(name, time) + Note(copy, intoEntry);
 }

@@ -38,13 +38,22 @@ class CRecoveryStore {
   platform::FileResult Write(const QString& file, const RecoveryCopy& copy) const;
   // Every copy's file, the oldest first.
   std::vector<QString> List() const;
-  // The copy; nothing when the file is not a copy this store wrote.
+  // The copy; nothing when the file is not a whole copy this store wrote
+  // (cut short, empty, or another file under a copy's name).
   std::optional<RecoveryCopy> Read(const QString& file) const;
   void Remove(const QString& file) const;
+  // Renames a file that is no whole copy out of the list, keeping its bytes:
+  // it may still hold the user's words. Its name from now on (the old one
+  // when it could not be renamed); "" when it is gone, as a copy its program
+  // removed is.
+  QString SetAside(const QString& file) const;
   // Removes every copy of the entry that no running program keeps.
   void RemoveCopiesOf(const CString& entryPath) const;
-  // The copy's lock for this program; null while another running program holds it.
-  std::unique_ptr<QLockFile> Lock(const QString& file) const;
+  // The copy's lock for this program; null while another running program
+  // holds it (error None) or when it cannot be made (error why).
+  std::unique_ptr<QLockFile> Lock(const QString& file, platform::FileErrorKind* error = nullptr) const;
+  // The folder the copies are kept in.
+  const QString& Folder() const;
 
  private:
   QString m_folder;

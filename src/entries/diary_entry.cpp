@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char kNameForm[] = "%Y%m%d.diary";
+
 // The bytes from pos on, at most count of them, read like atoi (blanks, a sign,
 // digits), by hand: a folder scan reads three numbers per entry.
 int ReadNumber(const CString& text, size_t pos, size_t count) {
@@ -36,6 +38,10 @@ CTime CDiaryEntry::GetTime() const { return m_time; }
 
 CString CDiaryEntry::GetPath() const { return m_strPath; }
 
+bool CDiaryEntry::HasEntryName() const {
+  return m_time.IsValid() && platform::EqualsNoCase(CPathSplitter().GetFileName(m_strPath), m_time.Format(kNameForm));
+}
+
 int CDiaryEntry::SetPath(CString path) {
   m_strPath = std::move(path);
   const CString name = CPathSplitter().GetFileName(m_strPath);
@@ -45,7 +51,7 @@ int CDiaryEntry::SetPath(CString path) {
 
 int CDiaryEntry::Create(CTime time) {
   m_time = time;
-  m_strPath = m_strFolder + time.Format("%Y%m%d.diary");
+  m_strPath = m_strFolder + time.Format(kNameForm);
   // Without a date the path is the folder itself; without a folder (an empty
   // manuscript folder) it would be the root of the drive.
   if (!time.IsValid()) m_createError = platform::FileErrorKind::NameNotWritable;

@@ -15,6 +15,9 @@ class CDiaryEntry {
   // Local midnight of the entry's day; -1 when the name holds no valid date.
   virtual CTime GetTime() const;
   virtual CString GetPath() const;
+  // The path's file name is the one Create gives the day it names: false for
+  // any other name, also one whose first eight bytes read as a date.
+  bool HasEntryName() const;
   // Stores the path and reads the date from the file name's first eight bytes.
   // By value: a folder scan hands over each path it made.
   virtual int SetPath(CString path);

@@ -21,6 +21,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <memory>
 #include <QProcess>
@@ -72,14 +74,36 @@ void Activate(QWidget& window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+// A file where the recovery folder should be: neither a copy nor its lock can be made.
+void BlockRecoveryFolder() {
+  const QString folder = CRecoveryStore::DefaultFolder();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+  QFile file(folder);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+void UnblockRecoveryFolder() { ASSERT_TRUE(QFile::remove(CRecoveryStore::DefaultFolder())); }
+
+// What the status bar says while no copy can be kept.
+QString NotKept(const char* reason) {
+  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + CRecoveryStore::DefaultFolder() + U(")");
+}
+
+QByteArray ReadBytes(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(none)");
+}
+
 class RecoveryTest : public testing::Test {
  protected:
   RecoveryTest() {
     // The tests of one program share its home.
     QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    QFile::remove(CRecoveryStore::DefaultFolder());
     Workspace().WriteEntry(kEntry, kEntryBytes);
     Workspace().WriteEntry("20021002.diary", "second\r\r\n");
   }
+  ~RecoveryTest() override { platform::InjectIoFault(platform::IoFault::None); }
 
   const testsupport::TestWorkspace& Workspace() const { return m_program.Workspace(); }
 
@@ -139,6 +163,36 @@ TEST_F(RecoveryTest, TheWindowLosingTheFocusWritesTheCopyAtOnce) {
   Activate(other);
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(Copies().front().text, U("first\nmore"));
+}
+
+// While no copy can be kept, the user hears why, once; after a copy was kept
+// again, the next failure is said again.
+TEST_F(RecoveryTest, ACopyThatCannotBeKeptIsSaidOnceInTheStatusBar) {
+  QWidget other;
+  BlockRecoveryFolder();
+  StartTyping(U("more"));
+  Activate(other);
+  EXPECT_EQ(m_program.StatusText().toStdString(), NotKept("保存先のフォルダがありません。").toStdString());
+  m_program.Frame().ShowStatusMessage(U("other news"));
+  Activate(m_program.Frame());
+  testsupport::TypeAtEnd(m_program.Editor(), U(" again"));
+  Activate(other);
+  EXPECT_EQ(m_program.StatusText().toStdString(), "other news") << "said once, not at every pause";
+
+  UnblockRecoveryFolder();
+  Activate(m_program.Frame());
+  testsupport::TypeAtEnd(m_program.Editor(), U("!"));
+  Activate(other);
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies().front().text, U("first\nmore again!"));
+
+  platform::InjectIoFault(platform::IoFault::Write);
+  Activate(m_program.Frame());
+  testsupport::TypeAtEnd(m_program.Editor(), U("?"));
+  Activate(other);
+  EXPECT_EQ(m_program.StatusText().toStdString(), NotKept("ディスクの空きが足りません。").toStdString());
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies().front().text, U("first\nmore again!")) << "the copy before stays whole";
 }
 
 TEST_F(RecoveryTest, GivingTheTextUpRemovesTheCopy) {
@@ -264,6 +318,112 @@ TEST_F(RecoveryTest, ACopyWhoseFolderIsGoneIsSavedUnderTheNameTheUserGives) {
   EXPECT_TRUE(Copies().empty());
 }
 
+// A copy names its file itself: only an entry of the manuscript folder, after
+// ".." and links are resolved, takes the text back; any other copy comes back
+// as a text without a name, so that Save asks for one.
+TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
+  const testsupport::TempFolder& folder = Workspace().Folder();
+  for (const char* name : {"elsewhere", "log/2002"})
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.File(name))));
+  folder.Write("elsewhere/20021009.diary", "kept\r\r\n");
+  folder.Write("20021001.diary", "kept\r\r\n");
+  folder.Write("notes.txt", "kept\r\r\n");
+  Workspace().WriteEntry("notes.txt", "kept\r\r\n");
+  Workspace().WriteEntry("20021301.diary", "kept\r\r\n");
+  Workspace().WriteEntry("2002/20021003.diary", "kept\r\r\n");
+  ASSERT_TRUE(QFile::link(QString::fromStdString(folder.File("elsewhere/20021009.diary")),
+                          QString::fromStdString(Workspace().Entry("20021009.diary"))));
+  struct Case {
+    const char* name;
+    std::string path;
+    bool intoEntry;
+    QString shown;  // the path as the question shows it, when not as it is
+  };
+  const std::string log = Workspace().Entry("");
+  const Case cases[] = {
+      {"an entry in a folder of the manuscript folder", log + "2002/20021003.diary", true, {}},
+      {"a file outside the manuscript folder", folder.File("notes.txt"), false, {}},
+      {"an entry's name out of the folder through ..", log + "../20021001.diary", false, {}},
+      {"a link out of the folder", log + "20021009.diary", false, {}},
+      {"another file of the folder", log + "notes.txt", false, {}},
+      {"an entry's name with no such day", log + "20021301.diary", false, {}},
+      {"a line break in the name", log + "x\n\n20021001.diary", false,
+       QString::fromStdString(log) + U("x(U+000A)(U+000A)20021001.diary")},
+  };
+  bool started = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    LeaveCopy(c.path, "kept\r\r\n", U("restored"));
+    m_prompts.QueueChoice(kRestore);
+    const size_t askedBefore = m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size();
+    ASSERT_TRUE(started ? m_program.Restart() : m_program.Start());
+    started = true;
+    const QString shown = c.shown.isEmpty() ? QString::fromStdString(c.path) : c.shown;
+    const QString note = c.intoEntry
+                             ? QString()
+                             : U("\n\nこの控えの保存先は原稿フォルダの日記ではないため、そこには書き込みません。"
+                                 "復元すると、名前を付けて保存します。");
+    EXPECT_EQ(
+        Choices().back().text.toStdString(),
+        (shown + U(" に保存されていない変更が残っています (2002/10/01 21:30:05 に控えたもの)。\n復元しますか?") + note)
+            .toStdString());
+    EXPECT_EQ(m_program.Editor().toPlainText().toStdString(), "restored");
+    EXPECT_TRUE(m_program.Doc().Modified());
+    EXPECT_EQ(m_program.Doc().Path(), c.intoEntry ? c.path : std::string());
+    if (c.intoEntry) continue;
+    // Asked at once, as for a text that never had a file; cancelled, and again at Ctrl+S.
+    testsupport::FocusPane(&m_program.Editor());
+    m_program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size(), askedBefore + 2);
+    EXPECT_TRUE(m_program.Doc().Modified());
+    for (const std::string file :
+         {"notes.txt", "20021001.diary", "elsewhere/20021009.diary", "log/notes.txt", "log/20021301.diary"})
+      EXPECT_EQ(folder.Read(file), "kept\r\r\n") << file;
+  }
+}
+
+// A copy cut short (a full disk, a crash of the system) or emptied is no
+// copy: it is never offered, and kept aside once under another name, since
+// what it holds may still be the user's words.
+TEST_F(RecoveryTest, ACopyCutShortIsSetAsideOnceAndNamedInTheStatusBar) {
+  const QByteArray damaged[] = {
+      "",
+      "Zemta recovery",
+      "Zemta recovery copy 1",
+      "Zemta recovery copy 1\nentry=%2Ftmp%2F2002",
+      "Zemta recovery copy 1\nentry=\nloaded=\nmade=1033475405000\n",
+      "Zemta recovery copy 1\nentry=\nloaded=\nmade=soon\n\nwords",
+  };
+  QStringList files;
+  for (const QByteArray& bytes : damaged) {
+    files.append(CRecoveryStore::DefaultFolder() + QStringLiteral("/cut-%1.zemta-recovery").arg(files.size()));
+    ASSERT_TRUE(QDir().mkpath(CRecoveryStore::DefaultFolder()));
+    QFile out(files.back());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
+  LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("whole"));
+  m_prompts.QueueChoice(kLater);
+  ASSERT_TRUE(m_program.Start());
+  ASSERT_EQ(Choices().size(), 1u);
+  EXPECT_TRUE(Choices().front().text.startsWith(QString::fromStdString(Workspace().Entry(kEntry))));
+  const QString status = m_program.StatusText();
+  EXPECT_TRUE(status.startsWith(U("読めない控えを飛ばしました。消さずに残してあります: "))) << status.toStdString();
+  for (size_t i = 0; i < std::size(damaged); ++i) {
+    EXPECT_FALSE(QFileInfo::exists(files[i])) << i;
+    EXPECT_EQ(ReadBytes(files[i] + U(".damaged")), damaged[i]) << i;
+    EXPECT_TRUE(status.contains(files[i] + U(".damaged"))) << i;
+  }
+
+  // Once: the next start offers the whole copy and says nothing of the others.
+  m_prompts.QueueChoice(kLater);
+  ASSERT_TRUE(m_program.Restart());
+  EXPECT_EQ(Choices().size(), 2u);
+  EXPECT_FALSE(m_program.StatusText().contains(U("読めない控え")));
+  for (size_t i = 0; i < std::size(damaged); ++i) EXPECT_EQ(ReadBytes(files[i] + U(".damaged")), damaged[i]) << i;
+}
+
 TEST_F(RecoveryTest, LaterKeepsTheCopyAndACopyARunningProgramKeepsIsNotOffered) {
   LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("later"));
   const std::vector<QString> files = CRecoveryStore().List();
@@ -282,13 +442,42 @@ TEST_F(RecoveryTest, LaterKeepsTheCopyAndACopyARunningProgramKeepsIsNotOffered) 
   EXPECT_FALSE(m_program.Doc().Modified());
 }
 
-// The program that gets killed: a test program of its own, started by the test below.
-TEST(RecoveryChild, DISABLED_TypesAndWaitsToBeKilled) {
+// A lock file that names no program, as a crash of the system can leave one
+// empty, holds its copy only while it may still be being made.
+TEST_F(RecoveryTest, ACopyWhoseLockNamesNoProgramIsOfferedOnceTheLockIsOld) {
+  const struct {
+    const char* name;
+    int ageSeconds;
+    bool offered;
+  } cases[] = {{"left empty by a crash", 24 * 60 * 60, true}, {"just made", 0, false}};
+  bool started = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("words"));
+    QFile lock(CRecoveryStore().List().front() + U(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime));
+    lock.close();
+    const size_t askedBefore = Choices().size();
+    m_prompts.QueueChoice(kLater);
+    ASSERT_TRUE(started ? m_program.Restart() : m_program.Start());
+    started = true;
+    EXPECT_EQ(Choices().size(), askedBefore + (c.offered ? 1 : 0));
+  }
+}
+
+ZemtaProgram::Options ChildOptions() {
   const QString workspace = qEnvironmentVariable("ZEMTA_TEST_WORKSPACE");
-  ASSERT_FALSE(workspace.isEmpty());
   ZemtaProgram::Options options;
   options.workspaceFolder = workspace.toStdString();
-  ZemtaProgram program(options);
+  return options;
+}
+
+// The programs that get killed: test programs of their own, started by the tests below.
+TEST(RecoveryChild, DISABLED_TypesAndWaitsToBeKilled) {
+  ZemtaProgram program(ChildOptions());
   ASSERT_TRUE(program.Start());
   program.OpenDay("10月", "01日");
   testsupport::TypeAtEnd(program.Editor(), U("typed 日記"));
@@ -297,23 +486,53 @@ TEST(RecoveryChild, DISABLED_TypesAndWaitsToBeKilled) {
   QTest::qWait(60000);
 }
 
-TEST_F(RecoveryTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(U("ZEMTA_TEST_HOME"), QDir::homePath());
-  environment.insert(U("ZEMTA_TEST_WORKSPACE"), QString::fromStdString(Workspace().Folder().Path()));
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {U("--gtest_also_run_disabled_tests"),
-               U("--gtest_filter=RecoveryChild.DISABLED_TypesAndWaitsToBeKilled")});
-  ASSERT_TRUE(child.waitForStarted());
-  const bool typed = QTest::qWaitFor(
-      [&] { return Workspace().Folder().Exists("typed") || child.state() == QProcess::NotRunning; }, 30000);
-  ASSERT_TRUE(typed && Workspace().Folder().Exists("typed")) << child.readAll().toStdString();
-  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-  ASSERT_TRUE(child.waitForFinished(10000));
-  EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+// Its first copy meets a recovery folder that cannot be made; typing goes on
+// after the folder can be made again.
+TEST(RecoveryChild, DISABLED_TypesPastABlockedFolderAndWaitsToBeKilled) {
+  ZemtaProgram program(ChildOptions());
+  ASSERT_TRUE(program.Start());
+  program.OpenDay("10月", "01日");
+  QWidget other;
+  BlockRecoveryFolder();
+  testsupport::TypeAtEnd(program.Editor(), U("typed"));
+  Activate(other);
+  UnblockRecoveryFolder();
+  Activate(program.Frame());
+  testsupport::TypeAtEnd(program.Editor(), U(" 日記"));
+  ASSERT_TRUE(WaitForCopies(1));
+  program.Workspace().Folder().Write("typed", "");
+  QTest::qWait(60000);
+}
+
+class RecoveryChildTest : public RecoveryTest {
+ protected:
+  // The child test of that name runs on this workspace and home until it typed.
+  void StartChild(const char* name) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(U("ZEMTA_TEST_HOME"), QDir::homePath());
+    environment.insert(U("ZEMTA_TEST_WORKSPACE"), QString::fromStdString(Workspace().Folder().Path()));
+    m_child.setProcessEnvironment(environment);
+    m_child.setProcessChannelMode(QProcess::MergedChannels);
+    m_child.start(QCoreApplication::applicationFilePath(),
+                  {U("--gtest_also_run_disabled_tests"), U("--gtest_filter=RecoveryChild.") + U(name)});
+    ASSERT_TRUE(m_child.waitForStarted());
+    const bool typed = QTest::qWaitFor(
+        [&] { return Workspace().Folder().Exists("typed") || m_child.state() == QProcess::NotRunning; }, 30000);
+    ASSERT_TRUE(typed && Workspace().Folder().Exists("typed")) << m_child.readAll().toStdString();
+  }
+
+  void KillChild() {
+    ASSERT_EQ(::kill(static_cast<pid_t>(m_child.processId()), SIGKILL), 0);
+    ASSERT_TRUE(m_child.waitForFinished(10000));
+    EXPECT_EQ(m_child.exitStatus(), QProcess::CrashExit);
+  }
+
+  QProcess m_child;
+};
+
+TEST_F(RecoveryChildTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
+  StartChild("DISABLED_TypesAndWaitsToBeKilled");
+  KillChild();
   EXPECT_EQ(Workspace().ReadEntry(kEntry), kEntryBytes);
 
   m_prompts.QueueChoice(kRestore);
@@ -355,6 +574,23 @@ TEST_F(RecoveryTest, TheQuestionStandsInTheMiddleOfTheMainWindow) {
                                           << window.height();
   EXPECT_LE((question.center() - window.center()).manhattanLength(), 1);
   EXPECT_EQ(Copies().size(), 1u);
+}
+
+// A second Zemta leaves alone the copy a running one keeps, also one begun
+// while its lock could not be made: the copy is written only under its lock.
+TEST_F(RecoveryChildTest, ACopyWhoseProgramStillRunsIsNeverOffered) {
+  StartChild("DISABLED_TypesPastABlockedFolderAndWaitsToBeKilled");
+  ASSERT_TRUE(m_program.Start());
+  EXPECT_TRUE(Choices().empty());
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_EQ(Copies().front().text, U("first\ntyped 日記"));
+
+  // Its program ended, the copy is left behind: offered.
+  KillChild();
+  m_prompts.QueueChoice(kLater);
+  ASSERT_TRUE(m_program.Restart());
+  ASSERT_EQ(Choices().size(), 1u);
+  EXPECT_TRUE(Choices().front().text.startsWith(QString::fromStdString(Workspace().Entry(kEntry))));
 }
 
 }  // namespace

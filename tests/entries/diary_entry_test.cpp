@@ -74,6 +74,24 @@ TEST_F(DiaryEntry, SetPathReadsTheDateFromTheNameLikeMktime) {
   EXPECT_EQ(CTime(-1).Format("%Y%m%d"), "");
 }
 
+TEST_F(DiaryEntry, AnEntryNameIsTheNameCreateGivesItsDay) {
+  const std::pair<CString, bool> cases[] = {
+      {"C:\\diary\\20020916.diary", true},
+      {"/home/diary/2002/20020916.DIARY", true},  // the system finds it in any case
+      {"20021301.diary", false},                  // read as 1 January 2003
+      {"2002 9\t1.diary", false},
+      {"20020916x.diary", false},
+      {"20020916.diary.txt", false},
+      {"C:\\diary\\memo.diary", false},
+      {"", false},
+  };
+  for (const auto& [path, isEntry] : cases) {
+    SCOPED_TRACE(path);
+    m_entry.SetPath(path);
+    EXPECT_EQ(m_entry.HasEntryName(), isEntry);
+  }
+}
+
 TEST_F(DiaryEntry, CreateMakesTheFileOfTheDateInTheFolder) {
   m_entry.SetFolder(Folder());
   EXPECT_EQ(m_entry.Create(CTime::FromLocal(2002, 9, 16, 21, 30)), 0);

@@ -131,6 +131,8 @@ bool QtPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen)
 
 int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringList& answers) {
   CentredMessageBox box(QMessageBox::Question, BoxTitle(), question, QMessageBox::NoButton, WindowOf(owner));
+  // A question may quote a name from a file: "<b>" in it is text, not markup.
+  box.setTextFormat(Qt::PlainText);
   std::vector<QAbstractButton*> buttons;
   for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
   if (buttons.empty()) return -1;

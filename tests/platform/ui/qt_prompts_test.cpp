@@ -3,10 +3,12 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/temp_folder.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -14,7 +16,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -75,6 +78,25 @@ TEST(QtPromptsTest, AChoiceOffersItsOwnAnswersAndClosingTakesTheLast) {
   ModalAnswer escape([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
   EXPECT_EQ(prompts.AskChoice(nullptr, QStringLiteral("restore?"), answers), 2);
   EXPECT_TRUE(escape.Answered());
+}
+
+// A question that quotes a path from a file shows it as it is, never as markup.
+TEST(QtPromptsTest, AChoiceShowsItsQuestionAsPlainText) {
+  QtPrompts prompts;
+  const QString question = QStringLiteral("/tmp/<b>x</b><img src=\"/etc\">/20021001.diary\n復元しますか?");
+  std::optional<Qt::TextFormat> format;
+  QString shown;
+  ModalAnswer answerer([&](QWidget* dialog) {
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    format = label->textFormat();
+    shown = label->text();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  prompts.AskChoice(nullptr, question, {QStringLiteral("復元する"), QStringLiteral("あとで決める")});
+  ASSERT_TRUE(answerer.Answered());
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown.toStdString(), question.toStdString());
 }
 
 TEST(QtPromptsTest, TheErrorAndTheIntegerPromptAreMessageBoxes) {
