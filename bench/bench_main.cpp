@@ -12,6 +12,7 @@
 #include "bench/startup_case.h"
 #include "bench/stream_case.h"
 #include "bench/tree_cases.h"
+#include "bench/watch_cases.h"
 
 #include <QApplication>
 
@@ -36,10 +37,11 @@ struct Plan {
   int repetitions;
   int startupRuns;
   size_t buildOutput;
+  int entryFolders;
 };
 
-const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20};
-const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20};
+const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20, 20000};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20, 20};
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
@@ -112,6 +114,9 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
              ms("crowded/zemta/" + crowded), ms("crowded/baseline/" + crowded), "ms", 1.5});
   table.Add({"rescan and rebuild " + Count(plan.entries[1]) + " entries", ms("rescan/zemta/" + mid),
              ms("rescan/baseline/" + mid), "ms", 1.5});
+  const std::string folders = std::to_string(plan.entryFolders);
+  table.Add({"rescan " + Count(plan.entryFolders) + " entry folders, each watched, against the scan alone",
+             ms("folders/zemta/" + folders), ms("folders/baseline/" + folders), "ms", 1.5});
   table.Add({"start-up with " + Count(plan.entries[1]) + " entries to the first paint", startup.zemtaSeconds * 1000,
              startup.bareSeconds * 1000, "ms", 1.3});
   table.Add({"start-up peak memory", startup.zemtaPeakMegabytes, startup.barePeakMegabytes, "MB", 1.3});
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
     bench::RegisterEditorCases(fixtures, plan.texts, {plan.texts[0], plan.texts[1]}, plan.texts[1], plan.repetitions);
     bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
     bench::RegisterSearchCases(fixtures, SearchSizes(plan), plan.repetitions);
+    bench::RegisterWatchCases(fixtures, plan.entryFolders, plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";

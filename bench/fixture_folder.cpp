@@ -125,6 +125,18 @@ const Manuscript& FixtureFolder::Entries(int count, int otherFiles) {
   return m_manuscripts.emplace(std::make_pair(count, otherFiles), manuscript).first->second;
 }
 
+const Manuscript& FixtureFolder::EntryFolders(int count) {
+  const auto found = m_folderManuscripts.find(count);
+  if (found != m_folderManuscripts.end()) return found->second;
+  const Manuscript manuscript = NewManuscript("folders-" + std::to_string(count), count, 0);
+  for (int day = 0; day < count; ++day) {
+    const std::string folder = manuscript.log + "/" + std::to_string(day) + ".diary";
+    MakeFolder(folder);
+    MakeEmptyFile(folder + "/" + EntryName(day));
+  }
+  return m_folderManuscripts.emplace(count, manuscript).first->second;
+}
+
 const Manuscript& FixtureFolder::WrittenEntries(int count) {
   const auto found = m_writtenManuscripts.find(count);
   if (found != m_writtenManuscripts.end()) return found->second;

@@ -27,6 +27,9 @@ class FixtureFolder {
 
   // Made on first use.
   const Manuscript& Entries(int count, int otherFiles = 0);
+  // count folders named "<n>.diary" in the manuscript folder, each holding one
+  // entry (the searched folders that are watched); made on first use.
+  const Manuscript& EntryFolders(int count);
   // count entries of diary prose in CP932, a few lines each, the last line
   // "Memo: day <n>" with the entry's number; made on first use.
   const Manuscript& WrittenEntries(int count);
@@ -47,6 +50,7 @@ class FixtureFolder {
 
   std::map<std::pair<int, int>, Manuscript> m_manuscripts;
   std::map<int, Manuscript> m_writtenManuscripts;
+  std::map<int, Manuscript> m_folderManuscripts;
   std::map<size_t, std::string> m_texts;
   std::map<size_t, std::string> m_oneLines;
 };

@@ -4,22 +4,26 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
 // Long enough that a sync tool's or an editor's burst of writes comes as one,
 // short enough to feel at once.
 constexpr int kQuietMilliseconds = 200;
+// The longest a burst is waited out.
+constexpr int kLongestWaitMilliseconds = 1000;
 
 }  // namespace
 
 EntryWatch::EntryWatch() {
   m_quiet.setSingleShot(true);
   m_quiet.setInterval(kQuietMilliseconds);
+  m_longest.setSingleShot(true);
+  m_longest.setInterval(kLongestWaitMilliseconds);
   connect(&m_quiet, &QTimer::timeout, this, &EntryWatch::OnQuiet);
-  connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_quiet, qOverload<>(&QTimer::start));
-  connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_quiet, qOverload<>(&QTimer::start));
+  connect(&m_longest, &QTimer::timeout, this, &EntryWatch::OnQuiet);
+  connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &EntryWatch::OnEvent);
+  connect(&m_folders, &platform::FolderWatch::Changed, this, &EntryWatch::OnEvent);
 }
 
 void EntryWatch::Track(const CString& path) { Track(path, platform::FileStamp::Take(path)); }
@@ -52,19 +56,23 @@ platform::FileStamp::Difference EntryWatch::NewDifference() const {
 
 void EntryWatch::MarkNoticed() { m_noticed = platform::FileStamp::Take(m_path); }
 
-void EntryWatch::WatchFolders(const std::set<QString>& folders) {
-  QStringList gone;
-  for (const QString& folder : m_watcher.directories())
-    if (!folders.count(folder)) gone << folder;
-  if (!gone.isEmpty()) m_watcher.removePaths(gone);
-  QStringList added;
-  const QStringList watched = m_watcher.directories();
-  for (const QString& folder : folders)
-    if (!watched.contains(folder)) added << folder;
-  if (!added.isEmpty()) m_watcher.addPaths(added);
+void EntryWatch::WatchFolders(const std::set<QString>& folders, const QString& root) {
+  std::set<QString> watched = folders;
+  const QFileInfo start(root);
+  const QString above = start.absolutePath();
+  if (above != start.absoluteFilePath()) watched.insert(QFileInfo(above).canonicalFilePath());
+  watched.erase(QString());
+  m_folders.Watch(watched);
+}
+
+void EntryWatch::OnEvent() {
+  m_quiet.start();
+  if (!m_longest.isActive()) m_longest.start();
 }
 
 void EntryWatch::OnQuiet() {
+  m_quiet.stop();
+  m_longest.stop();
   ArmFileWatch();
   // A question open now may be about this very file: ask nothing over it.
   if (QApplication::activeModalWidget()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/io/file_stamp.h"
+#include "platform/io/folder_watch.h"
 #include "platform/text/cstring.h"
 
 #include <QFileSystemWatcher>
@@ -13,8 +14,8 @@
 
 // Watches, for changes that other programs make, the file of the entry being
 // edited and the folders that hold the entries, and tells of them once a burst
-// of them is over. Keeps what the entry's file was when Zemta last read or
-// wrote it, to tell whether it differs now.
+// of them is over, or has gone on for a second. Keeps what the entry's file was
+// when Zemta last read or wrote it, to tell whether it differs now.
 class EntryWatch : public QObject {
   Q_OBJECT
 
@@ -39,21 +40,28 @@ class EntryWatch : public QObject {
   platform::FileStamp::Difference NewDifference() const;
   void MarkNoticed();
 
-  // The folders searched for entries, by their canonical paths.
-  void WatchFolders(const std::set<QString>& folders);
+  // The folders searched for entries, by their canonical paths, and the folder
+  // the search started from, which may be missing: the folder above it is
+  // watched too, so that it is seen when it is made, removed or replaced.
+  void WatchFolders(const std::set<QString>& folders, const QString& root);
 
  signals:
   // Something watched changed, and nothing more has for a moment.
   void Changed();
 
  private:
+  void OnEvent();
   void OnQuiet();
   // An atomic replace (Zemta's own saves among them) puts a new file in the
   // old one's place, and the watch stays with the old one.
   void ArmFileWatch();
 
   QFileSystemWatcher m_watcher;
+  platform::FolderWatch m_folders;
   QTimer m_quiet;
+  // Started by the first event of a burst and not again: a steady stream of
+  // changes is told of all the same.
+  QTimer m_longest;
   CString m_path;
   QString m_watchedFile;
   platform::FileStamp m_stamp;

@@ -178,21 +178,24 @@ void CZemtaDoc::OnFileNewDate() {
 void CZemtaDoc::OnUpdateFileSave(platform::ui::CommandState& state) const { state.enabled = Modified(); }
 
 int CZemtaDoc::FindEntryFiles(std::vector<CString>& paths) {
-  std::set<QString> visited;
-  const int found = ScanFolder(GetManuscriptFolder(), visited, paths);
-  m_watch.WatchFolders(visited);
+  ScannedFolders scanned;
+  const CString folder = GetManuscriptFolder();
+  const int found = ScanFolder(folder, scanned, paths);
+  m_watch.WatchFolders(scanned.paths, platform::ToNativePath(folder));
   return found;
 }
 
-int CZemtaDoc::ScanFolder(const CString& folder, std::set<QString>& visited, std::vector<CString>& paths) {
-  const QString canonical = QFileInfo(platform::ToNativePath(folder)).canonicalFilePath();
-  if (!canonical.isEmpty() && !visited.insert(canonical).second) return 0;
+int CZemtaDoc::ScanFolder(const CString& folder, ScannedFolders& scanned, std::vector<CString>& paths) {
+  const std::optional<platform::FolderIdentity> identity = platform::IdentityOfFolder(folder);
+  if (identity && !scanned.identities.insert(*identity).second) return 0;
+  // Watched also while it holds no entry, so that the first is seen.
+  if (identity) scanned.paths.insert(QFileInfo(platform::ToNativePath(folder)).absoluteFilePath());
   std::vector<platform::FoundItem> found;
   if (!platform::SearchFolder(folder, kEntryPattern, found)) return -1;
   paths.reserve(paths.size() + found.size());
   for (platform::FoundItem& item : found) {
     if (item.isFolder)
-      ScanFolder(item.fullPath, visited, paths);
+      ScanFolder(item.fullPath, scanned, paths);
     else
       paths.push_back(std::move(item.fullPath));
   }

@@ -3,6 +3,7 @@
 #include "app/entry_watch.h"
 #include "entries/diary_entry.h"
 #include "entries/entry_file.h"
+#include "platform/io/folder_identity.h"
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
 #include "platform/ui/document.h"
@@ -105,9 +106,13 @@ class CZemtaDoc : public platform::ui::Document {
   // The paths of the entry files, in the order of the search; the folders
   // searched are watched from now on.
   int FindEntryFiles(std::vector<CString>& paths);
-  // visited holds the canonical paths of the folders scanned so far: a link back
-  // to a folder above is not followed again.
-  int ScanFolder(const CString& folder, std::set<QString>& visited, std::vector<CString>& paths);
+  // The folders scanned so far, by identity: a link back to a folder above is
+  // not followed again; and by path, for the watch.
+  struct ScannedFolders {
+    std::set<platform::FolderIdentity> identities;
+    std::set<QString> paths;
+  };
+  int ScanFolder(const CString& folder, ScannedFolders& scanned, std::vector<CString>& paths);
   bool EntriesChangedOnDisk();
   // What other programs changed: the entry being edited, then the list of entries.
   void OnOutsideChange();

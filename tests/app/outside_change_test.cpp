@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -326,6 +327,40 @@ TEST_F(OutsideEntries, ChangesThatTouchNoEntryNameCostNoRebuild) {
   ExpectOneRebuild(rebuilds);
   EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n    05日\n"));
   EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+TEST_F(OutsideEntries, TheTreeFollowsAManuscriptFolderReplacedUnderItsName) {
+  StartWith({"20021003.diary"});
+  const std::filesystem::path folder = std::filesystem::path(Workspace().Entry("x")).parent_path();
+  std::filesystem::rename(folder, folder.string() + ".old");
+  std::filesystem::create_directory(folder);
+  Workspace().WriteEntry("20021107.diary", "new\r\r\n");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  11月 +\n    07日\n"); }, 10000))
+      << m_program.TreeOutline().toStdString();
+  // The new folder is the one watched from now on.
+  Workspace().WriteEntry("20021108.diary", "newer\r\r\n");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  11月 +\n    07日\n    08日\n"); }, 10000))
+      << m_program.TreeOutline().toStdString();
+}
+
+TEST_F(OutsideEntries, AStreamOfChangesDoesNotHoldTheNewsBack) {
+  StartWith({"20021003.diary"});
+  // A temporary file made and removed every 50 ms, as a busy program does, for
+  // longer than the wait below.
+  QTimer stream;
+  bool made = false;
+  QObject::connect(&stream, &QTimer::timeout, [&] {
+    made ? (void)std::filesystem::remove(Workspace().Entry("busy.tmp")) : Workspace().WriteEntry("busy.tmp", "x");
+    made = !made;
+  });
+  stream.start(50);
+  Workspace().WriteEntry("20021004.diary", "new\r\r\n");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n    03日\n    04日\n"); }, 5000))
+      << m_program.TreeOutline().toStdString();
+  stream.stop();
 }
 
 }  // namespace
