@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,9 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
  protected:
   void updateGeometries() override;
+  // A label cut at the pane's edge shows whole in its tool tip.
+  bool viewportEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -88,8 +92,19 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   GroupKey KeyOf(const QTreeWidgetItem* group) const;
   // The year and month items.
   std::vector<QTreeWidgetItem*> GroupItems() const;
+  // The day the tree shows at start: the last one of the last month.
+  QTreeWidgetItem* NewestDay() const;
+  // The width a label takes with the margins the items draw it in.
+  int LabelWidth(const QString& text) const;
+  // The widest label at each depth (the root's 0), walked again after the items change.
+  const std::vector<int>& WidestLabels();
+  // The indentation with which every label fits the pane's width, as far as
+  // the expand buttons leave room.
+  void FitIndentation();
 
   bool m_reselecting = false;
   bool m_yearsShown = false;
+  bool m_newestShown = false;
+  std::optional<std::vector<int>> m_widestLabels;
   std::unordered_map<CString, QString> m_labels;
 };
