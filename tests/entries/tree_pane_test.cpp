@@ -99,8 +99,23 @@ std::vector<std::string> TallTree() {
   return names;
 }
 
-TEST_F(TreePaneTest, EveryLabelShowsWholeAtTheDefaultWidthWithoutAndWithYears) {
+// In the desktop's font and in each of the Japanese fonts the program is used with.
+class TreePaneFontTest : public TreePaneTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (*GetParam()) QApplication::setFont(QFont(QString::fromUtf8(GetParam())));
+  }
+  void TearDown() override { QApplication::setFont(m_font); }
+
+ private:
+  QFont m_font = QApplication::font();
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TreePaneFontTest, testing::Values("", "IPAPGothic", "Noto Sans CJK JP"));
+
+TEST_P(TreePaneFontTest, EveryLabelShowsWholeAtTheDefaultWidthWithoutAndWithYears) {
   Start(TallTree());
+  if (*GetParam()) ASSERT_EQ(Tree().fontInfo().family(), QString::fromUtf8(GetParam()));
   const int width = Splitter().sizes().front();
   EXPECT_EQ(CutLabels(), "");
   EXPECT_TRUE(Tree().verticalScrollBar()->isVisible());
