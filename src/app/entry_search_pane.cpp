@@ -1,6 +1,7 @@
 #include "app/entry_search_pane.h"
 
 #include "app/search_result_delegate.h"
+#include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -10,10 +11,13 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QListView>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,16 +35,42 @@ constexpr int kResultsWidth = 420;
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
+// The list's order across starts: newest first unless the user chose date order.
+constexpr char kNewestFirstKey[] = "Search/NewestFirst";
+
+bool StoredNewestFirst() {
+  return QSettings(UserSettingsOrganisation(), UserSettingsApplication()).value(kNewestFirstKey, true).toBool();
+}
+
+void StoreNewestFirst(bool newestFirst) {
+  QSettings(UserSettingsOrganisation(), UserSettingsApplication()).setValue(kNewestFirstKey, newestFirst);
+}
+
 }  // namespace
 
 CEntrySearchPane::CEntrySearchPane(CLeftView& tree, std::function<void(const QString&)> showStatus, QWidget* parent)
     : QWidget(parent), m_tree(tree), m_showStatus(std::move(showStatus)) {
-  m_field = new QLineEdit(this);
+  m_fieldRow = new QWidget(this);
+  m_field = new QLineEdit(m_fieldRow);
   m_field->setObjectName(QStringLiteral("entrySearchField"));
   m_field->setPlaceholderText(res::Message(MessageId::SearchPlaceholder));
   m_field->setClearButtonEnabled(true);
   m_field->installEventFilter(this);
-  m_field->hide();
+  m_order = new QToolButton(m_fieldRow);
+  m_order->setObjectName(QStringLiteral("entrySearchOrder"));
+  m_order->setAutoRaise(true);
+  m_order->setToolTip(res::Message(MessageId::SearchOrderTip));
+  // Only beside the list, which makes the pane wide enough for it.
+  m_order->hide();
+  connect(m_order, &QToolButton::clicked, this, [this] { SwitchOrder(); });
+  m_newestFirst = StoredNewestFirst();
+  ShowOrder();
+  auto* fieldLayout = new QHBoxLayout(m_fieldRow);
+  fieldLayout->setContentsMargins(0, 0, 0, 0);
+  fieldLayout->setSpacing(0);
+  fieldLayout->addWidget(m_field, 1);
+  fieldLayout->addWidget(m_order);
+  m_fieldRow->hide();
 
   m_results = new QListView(this);
   m_results->setObjectName(QStringLiteral("entrySearchResults"));
@@ -55,7 +85,7 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, std::function<void(const QSt
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(m_field);
+  layout->addWidget(m_fieldRow);
   m_stack = new QStackedLayout;
   m_stack->addWidget(&m_tree);
   m_stack->addWidget(m_results);
@@ -79,7 +109,7 @@ void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
 }
 
 void CEntrySearchPane::Open() {
-  m_field->show();
+  m_fieldRow->show();
   m_close->setEnabled(true);
   m_field->setFocus(Qt::ShortcutFocusReason);
   m_field->selectAll();
@@ -89,9 +119,10 @@ void CEntrySearchPane::Open() {
 void CEntrySearchPane::Close() {
   m_pause.stop();
   m_search.Cancel();
-  // "Searching" would stay for good.
-  if (std::exchange(m_searching, false)) m_showStatus(QString());
-  m_field->hide();
+  m_searching = false;
+  // The search's words, "searching" and the count alike, go with its list.
+  if (m_statusShown) ShowStatus(QString());
+  m_fieldRow->hide();
   m_close->setEnabled(false);
   ShowTree();
   m_tree.setFocus(Qt::OtherFocusReason);
@@ -100,6 +131,7 @@ void CEntrySearchPane::Close() {
 void CEntrySearchPane::ShowTree() {
   if (m_stack->currentWidget() == &m_tree) return;
   m_stack->setCurrentWidget(&m_tree);
+  m_order->hide();
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
   if (splitter && !m_treeSizes.isEmpty()) splitter->setSizes(m_treeSizes);
   m_treeSizes.clear();
@@ -109,12 +141,15 @@ void CEntrySearchPane::ShowResults() {
   if (m_stack->currentWidget() == m_results) return;
   m_stack->setCurrentWidget(m_results);
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-  if (!splitter || splitter->count() != 2) return;
-  const QList<int> sizes = splitter->sizes();
-  const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
-  if (sizes[0] >= wanted) return;
-  m_treeSizes = sizes;
-  splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
+  if (splitter && splitter->count() == 2) {
+    const QList<int> sizes = splitter->sizes();
+    const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
+    if (sizes[0] < wanted) {
+      m_treeSizes = sizes;
+      splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
+    }
+  }
+  m_order->show();
 }
 
 void CEntrySearchPane::SearchNow() {
@@ -125,14 +160,32 @@ void CEntrySearchPane::SearchNow() {
     m_search.Cancel();
     m_searching = false;
     ShowTree();
-    m_showStatus(QString());
+    ShowStatus(QString());
     return;
   }
   ShowResults();
   TakeEntries();
-  m_showStatus(res::Message(MessageId::SearchRunning));
+  ShowStatus(res::Message(MessageId::SearchRunning));
   m_searching = true;
   m_search.Start(m_paths, query, kMostResults);
+}
+
+void CEntrySearchPane::SwitchOrder() {
+  m_newestFirst = !m_newestFirst;
+  StoreNewestFirst(m_newestFirst);
+  ShowOrder();
+  // The list again from its new start: with the limit reached, other lines.
+  if (!m_field->text().isEmpty()) SearchNow();
+}
+
+// The button names the order the list is in.
+void CEntrySearchPane::ShowOrder() {
+  m_order->setText(res::Message(m_newestFirst ? MessageId::SearchNewestFirst : MessageId::SearchOldestFirst));
+}
+
+void CEntrySearchPane::ShowStatus(const QString& text) {
+  m_showStatus(text);
+  m_statusShown = !text.isEmpty();
 }
 
 void CEntrySearchPane::TakeEntries() {
@@ -146,6 +199,8 @@ void CEntrySearchPane::TakeEntries() {
   // The folder's order is by name; subfolders can put a day out of its place.
   std::stable_sort(entries.begin(), entries.end(),
                    [](const CDiaryEntry* a, const CDiaryEntry* b) { return a->GetTime().GetTime() < b->GetTime().GetTime(); });
+  // Newest first by entry; within an entry the lines still go from its top.
+  if (m_newestFirst) std::reverse(entries.begin(), entries.end());
   for (const CDiaryEntry* entry : entries) {
     m_paths.push_back(entry->GetPath());
     m_times.push_back(entry->GetTime());
@@ -178,9 +233,13 @@ void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
   m_searching = false;
   QString text = summary.hits == 0 ? res::Message(MessageId::TextNotFound)
                                    : res::Message(MessageId::SearchFound).arg(summary.hits);
-  if (summary.limited) text = res::Message(MessageId::SearchLimited).arg(summary.hits);
+  if (summary.found > summary.hits) {
+    text = res::Message(m_newestFirst ? MessageId::SearchLimitedNewest : MessageId::SearchLimitedOldest)
+               .arg(summary.found)
+               .arg(summary.hits);
+  }
   if (summary.skipped > 0) text += res::Message(MessageId::SearchSkipped).arg(summary.skipped);
-  m_showStatus(text);
+  ShowStatus(text);
 }
 
 // Through the tree, so that the save question comes as for a click there; a
