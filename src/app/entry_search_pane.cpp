@@ -9,9 +9,9 @@
 #include "res/command_ids.h"
 #include "res/messages.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QSettings>
 #include <QShortcut>

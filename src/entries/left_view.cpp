@@ -68,10 +68,8 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
   setRootIsDecorated(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelchanged);
-  const auto forgetWidths = [this] { m_widestLabels.reset(); };
-  connect(model(), &QAbstractItemModel::rowsInserted, this, forgetWidths);
-  connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetWidths);
-  connect(model(), &QAbstractItemModel::modelReset, this, forgetWidths);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { m_widestLabels.reset(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_widestLabels.emplace(); });
   AddHandler(ID_ENTRY_DELETE, [this] { OnDeleteEntry(); });
   // The tree draws nothing for printing: its pages are empty.
   AddPrintCommands();
@@ -160,7 +158,8 @@ bool CLeftView::YearsShown() const { return m_yearsShown; }
 
 QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
   auto* item = new QTreeWidgetItem;
-  item->setText(0, Label(label));
+  LabelText& text = Label(label);
+  item->setText(0, text.text);
   item->setChildIndicatorPolicy(hasChildren == 1 ? QTreeWidgetItem::ShowIndicator
                                                  : QTreeWidgetItem::DontShowIndicator);
   if (parent)
@@ -168,13 +167,26 @@ QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren
   else
     addTopLevelItem(item);
   item->setData(0, kDataRole, data);
+  NoteLabelWidth(item, text);
   return item;
 }
 
-const QString& CLeftView::Label(const CString& label) {
+CLeftView::LabelText& CLeftView::Label(const CString& label) {
   const auto [found, added] = m_labels.try_emplace(label);
-  if (added) found->second = platform::ToQt(label);
+  if (added) found->second.text = platform::ToQt(label);
   return found->second;
+}
+
+// A fill builds its items under a holder outside the tree, which is no level of it.
+void CLeftView::NoteLabelWidth(const QTreeWidgetItem* item, LabelText& label) {
+  if (!m_widestLabels) return;
+  size_t depth = 0;
+  const QTreeWidgetItem* top = item;
+  for (; top->parent(); top = top->parent()) ++depth;
+  if (!top->treeWidget() && depth > 0) --depth;
+  if (label.width < 0) label.width = LabelWidth(label.text);
+  if (m_widestLabels->size() <= depth) m_widestLabels->resize(depth + 1);
+  (*m_widestLabels)[depth] = std::max((*m_widestLabels)[depth], label.width);
 }
 
 // A hidden header stretches nothing: the column follows the pane's width here.
@@ -240,7 +252,10 @@ bool CLeftView::viewportEvent(QEvent* event) {
 }
 
 void CLeftView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_widestLabels.reset();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    for (auto& [bytes, label] : m_labels) label.width = -1;
+    m_widestLabels.reset();
+  }
   QTreeWidget::changeEvent(event);
 }
 

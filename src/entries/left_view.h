@@ -63,8 +63,14 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
  private:
   CZemtaDoc* GetZemtaDoc() const;
   // The label's text, converted once: labels repeat (twelve months, thirty-one
-  // days), and the items then share one text each.
-  const QString& Label(const CString& label);
+  // days), and the items then share one text each. Its width, once measured.
+  struct LabelText {
+    QString text;
+    int width = -1;
+  };
+  LabelText& Label(const CString& label);
+  // The new item's label counted in the widest of its depth, while they are known.
+  void NoteLabelWidth(const QTreeWidgetItem* item, LabelText& label);
   // The entry of the selected day item, or null.
   CDiaryEntry* SelectedEntry() const;
   void OnSelchanged();
@@ -96,7 +102,8 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   QTreeWidgetItem* NewestDay() const;
   // The width a label takes with the margins the items draw it in.
   int LabelWidth(const QString& text) const;
-  // The widest label at each depth (the root's 0), walked again after the items change.
+  // The widest label at each depth (the root's 0): kept up as items are
+  // inserted, walked again after a change of font or a removal.
   const std::vector<int>& WidestLabels();
   // The indentation with which every label fits the pane's width, as far as
   // the expand buttons leave room.
@@ -106,5 +113,5 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   bool m_yearsShown = false;
   bool m_newestShown = false;
   std::optional<std::vector<int>> m_widestLabels;
-  std::unordered_map<CString, QString> m_labels;
+  std::unordered_map<CString, LabelText> m_labels;
 };

@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TreePaneFontTest, testing::Values("", "IPAPGothi
 
 TEST_P(TreePaneFontTest, EveryLabelShowsWholeAtTheDefaultWidthWithoutAndWithYears) {
   Start(TallTree());
-  if (*GetParam()) ASSERT_EQ(Tree().fontInfo().family(), QString::fromUtf8(GetParam()));
+  if (*GetParam()) {
+    ASSERT_EQ(Tree().fontInfo().family(), QString::fromUtf8(GetParam()));
+  }
   const int width = Splitter().sizes().front();
   EXPECT_EQ(CutLabels(), "");
   EXPECT_TRUE(Tree().verticalScrollBar()->isVisible());
