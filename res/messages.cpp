@@ -106,9 +106,13 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::SearchPlaceholder: return "日記を検索";
     case MessageId::SearchRunning: return "検索中…";
     case MessageId::SearchFound: return "%1 行見つかりました";
-    case MessageId::SearchLimited: return "最初の %1 行だけを表示しています";
+    case MessageId::SearchLimitedNewest: return "%1 行見つかりました。新しい %2 行を表示しています (語を絞ると残りも表示されます)";
+    case MessageId::SearchLimitedOldest: return "%1 行見つかりました。古い %2 行を表示しています (語を絞ると残りも表示されます)";
     case MessageId::SearchSkipped: return " (読めないファイル %1 件を飛ばしました)";
     case MessageId::SearchResultDate: return "%1年%2月%3日";
+    case MessageId::SearchNewestFirst: return "新しい順";
+    case MessageId::SearchOldestFirst: return "古い順";
+    case MessageId::SearchOrderTip: return "検索結果の並び順を切り替えます";
 
     case MessageId::SettingsNotSaved: return "設定を保存できませんでした。\n\n";
     case MessageId::SettingsFileNotWritten: return "「%1」に書き込めませんでした。%2\n";

@@ -121,9 +121,13 @@ enum class MessageId {
   SearchPlaceholder,
   SearchRunning,
   SearchFound,          // %1 how many lines
-  SearchLimited,        // %1 the most lines shown
+  SearchLimitedNewest,  // %1 every line found, %2 the newest lines shown
+  SearchLimitedOldest,  // %1 every line found, %2 the oldest lines shown
   SearchSkipped,        // %1 how many files
   SearchResultDate,     // %1 year, %2 month, %3 day, both two digits
+  SearchNewestFirst,
+  SearchOldestFirst,
+  SearchOrderTip,
 
   // The settings dialog.
   SettingsNotSaved,

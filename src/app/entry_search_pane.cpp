@@ -1,6 +1,7 @@
 #include "app/entry_search_pane.h"
 
 #include "app/search_result_delegate.h"
+#include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "entries/left_view.h"
@@ -8,12 +9,14 @@
 #include "res/command_ids.h"
 #include "res/messages.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,12 +39,27 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
                                    std::function<void(const QString&)> showStatus, QWidget* parent)
     : QWidget(parent), m_tree(tree), m_document(document), m_editor(editor), m_showStatus(std::move(showStatus)) {
-  m_field = new QLineEdit(this);
+  m_fieldRow = new QWidget(this);
+  m_field = new QLineEdit(m_fieldRow);
   m_field->setObjectName(QStringLiteral("entrySearchField"));
   m_field->setPlaceholderText(res::Message(MessageId::SearchPlaceholder));
   m_field->setClearButtonEnabled(true);
   m_field->installEventFilter(this);
-  m_field->hide();
+  m_order = new QToolButton(m_fieldRow);
+  m_order->setObjectName(QStringLiteral("entrySearchOrder"));
+  m_order->setAutoRaise(true);
+  m_order->setToolTip(res::Message(MessageId::SearchOrderTip));
+  // Only beside the list, which makes the pane wide enough for it.
+  m_order->hide();
+  connect(m_order, &QToolButton::clicked, this, [this] { SwitchOrder(); });
+  m_newestFirst = UserSettings().SearchNewestFirst();
+  ShowOrder();
+  auto* fieldLayout = new QHBoxLayout(m_fieldRow);
+  fieldLayout->setContentsMargins(0, 0, 0, 0);
+  fieldLayout->setSpacing(0);
+  fieldLayout->addWidget(m_field, 1);
+  fieldLayout->addWidget(m_order);
+  m_fieldRow->hide();
 
   m_results = new QListView(this);
   m_results->setObjectName(QStringLiteral("entrySearchResults"));
@@ -56,7 +74,7 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaV
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(m_field);
+  layout->addWidget(m_fieldRow);
   m_stack = new QStackedLayout;
   m_stack->addWidget(&m_tree);
   m_stack->addWidget(m_results);
@@ -80,7 +98,7 @@ void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
 }
 
 void CEntrySearchPane::Open() {
-  m_field->show();
+  m_fieldRow->show();
   m_close->setEnabled(true);
   m_field->setFocus(Qt::ShortcutFocusReason);
   m_field->selectAll();
@@ -90,9 +108,10 @@ void CEntrySearchPane::Open() {
 void CEntrySearchPane::Close() {
   m_pause.stop();
   m_search.Cancel();
-  // "Searching" would stay for good.
-  if (std::exchange(m_searching, false)) m_showStatus(QString());
-  m_field->hide();
+  m_searching = false;
+  // The search's words, "searching" and the count alike, go with its list.
+  if (m_statusShown) ShowStatus(QString());
+  m_fieldRow->hide();
   m_close->setEnabled(false);
   ShowTree();
   m_tree.setFocus(Qt::OtherFocusReason);
@@ -101,6 +120,7 @@ void CEntrySearchPane::Close() {
 void CEntrySearchPane::ShowTree() {
   if (m_stack->currentWidget() == &m_tree) return;
   m_stack->setCurrentWidget(&m_tree);
+  m_order->hide();
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
   if (splitter && !m_treeSizes.isEmpty()) splitter->setSizes(m_treeSizes);
   m_treeSizes.clear();
@@ -110,12 +130,15 @@ void CEntrySearchPane::ShowResults() {
   if (m_stack->currentWidget() == m_results) return;
   m_stack->setCurrentWidget(m_results);
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
-  if (!splitter || splitter->count() != 2) return;
-  const QList<int> sizes = splitter->sizes();
-  const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
-  if (sizes[0] >= wanted) return;
-  m_treeSizes = sizes;
-  splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
+  if (splitter && splitter->count() == 2) {
+    const QList<int> sizes = splitter->sizes();
+    const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);
+    if (sizes[0] < wanted) {
+      m_treeSizes = sizes;
+      splitter->setSizes({wanted, sizes[0] + sizes[1] - wanted});
+    }
+  }
+  m_order->show();
 }
 
 void CEntrySearchPane::SearchNow() {
@@ -126,14 +149,32 @@ void CEntrySearchPane::SearchNow() {
     m_search.Cancel();
     m_searching = false;
     ShowTree();
-    m_showStatus(QString());
+    ShowStatus(QString());
     return;
   }
   ShowResults();
   TakeEntries();
-  m_showStatus(res::Message(MessageId::SearchRunning));
+  ShowStatus(res::Message(MessageId::SearchRunning));
   m_searching = true;
   m_search.Start(m_paths, query, kMostResults);
+}
+
+void CEntrySearchPane::SwitchOrder() {
+  m_newestFirst = !m_newestFirst;
+  UserSettings().SetSearchNewestFirst(m_newestFirst);
+  ShowOrder();
+  // The list again from its new start: with the limit reached, other lines.
+  if (!m_field->text().isEmpty()) SearchNow();
+}
+
+// The button names the order the list is in.
+void CEntrySearchPane::ShowOrder() {
+  m_order->setText(res::Message(m_newestFirst ? MessageId::SearchNewestFirst : MessageId::SearchOldestFirst));
+}
+
+void CEntrySearchPane::ShowStatus(const QString& text) {
+  m_showStatus(text);
+  m_statusShown = !text.isEmpty();
 }
 
 void CEntrySearchPane::TakeEntries() {
@@ -146,6 +187,8 @@ void CEntrySearchPane::TakeEntries() {
   // The folder's order is by name; subfolders can put a day out of its place.
   std::stable_sort(entries.begin(), entries.end(),
                    [](const CDiaryEntry* a, const CDiaryEntry* b) { return a->GetTime().GetTime() < b->GetTime().GetTime(); });
+  // Newest first by entry; within an entry the lines still go from its top.
+  if (m_newestFirst) std::reverse(entries.begin(), entries.end());
   for (const CDiaryEntry* entry : entries) {
     m_paths.push_back(entry->GetPath());
     m_times.push_back(entry->GetTime());
@@ -178,9 +221,13 @@ void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
   m_searching = false;
   QString text = summary.hits == 0 ? res::Message(MessageId::TextNotFound)
                                    : res::Message(MessageId::SearchFound).arg(summary.hits);
-  if (summary.limited) text = res::Message(MessageId::SearchLimited).arg(summary.hits);
+  if (summary.found > summary.hits) {
+    text = res::Message(m_newestFirst ? MessageId::SearchLimitedNewest : MessageId::SearchLimitedOldest)
+               .arg(summary.found)
+               .arg(summary.hits);
+  }
   if (summary.skipped > 0) text += res::Message(MessageId::SearchSkipped).arg(summary.skipped);
-  m_showStatus(text);
+  ShowStatus(text);
 }
 
 // As a click in the tree opens it, the save question first; a cancelled

@@ -20,6 +20,7 @@ class QLineEdit;
 class QListView;
 class QShortcut;
 class QStackedLayout;
+class QToolButton;
 
 namespace platform::ui {
 class CommandTarget;
@@ -29,6 +30,8 @@ class CommandTarget;
 // tree, and the list of the lines found, which takes the tree's place while
 // there is something to search for. A row opens its entry as a click in the
 // tree does, with the line selected in the editor; Esc brings the tree back.
+// The list is newest first, or in date order, as the button beside the field
+// sets it; the choice is kept in the per-user settings.
 class CEntrySearchPane : public QWidget {
   Q_OBJECT
 
@@ -50,6 +53,9 @@ class CEntrySearchPane : public QWidget {
   void Open();
   void Close();
   void SearchNow();
+  // Newest first or date order, and the search again in the order chosen.
+  void SwitchOrder();
+  void ShowOrder();
   // The list widens the pane, when it stands in a splitter, as far as it needs;
   // the tree gets its width back.
   void ShowTree();
@@ -60,12 +66,15 @@ class CEntrySearchPane : public QWidget {
   // The entries' paths and days, in date order, as the search goes through them.
   void TakeEntries();
   QString DateOf(int entry) const;
+  void ShowStatus(const QString& text);
 
   CLeftView& m_tree;
   CZemtaDoc& m_document;
   CZemtaView& m_editor;
   std::function<void(const QString&)> m_showStatus;
+  QWidget* m_fieldRow = nullptr;
   QLineEdit* m_field = nullptr;
+  QToolButton* m_order = nullptr;
   QListView* m_results = nullptr;
   QStackedLayout* m_stack = nullptr;
   QShortcut* m_close = nullptr;
@@ -78,4 +87,7 @@ class CEntrySearchPane : public QWidget {
   // The splitter's sizes before the list widened the pane; empty when it did not.
   QList<int> m_treeSizes;
   bool m_searching = false;
+  bool m_newestFirst = true;
+  // Whether the status bar has a word of the search's since the field opened.
+  bool m_statusShown = false;
 };

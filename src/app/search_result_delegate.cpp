@@ -15,7 +15,58 @@ constexpr int kDateGap = 12;
 const QColor kMarker(255, 226, 94);
 const QColor kMarkedText(0, 0, 0);
 
+const QString kEllipsis = QStringLiteral("…");
+
+// Where the part of the line shown starts: at its start when it fits up to the
+// end of the first match; else late enough for the match to be in sight, with
+// up to a third of the room it leaves before it, after a "…".
+qsizetype ShownFrom(const QString& line, QPoint match, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(line.left(match.x() + match.y())) <= room) return 0;
+  const int before =
+      (room - metrics.horizontalAdvance(line.mid(match.x(), match.y()))) / 3 - metrics.horizontalAdvance(kEllipsis);
+  qsizetype start = match.x();
+  while (start > 0 && metrics.horizontalAdvance(line.mid(start - 1, match.x() - start + 1)) <= before) --start;
+  if (start < line.size() && line[start].isLowSurrogate()) ++start;
+  return start;
+}
+
 }  // namespace
+
+QRect CSearchResultDelegate::LineRoom(const QStyleOptionViewItem& option, const QModelIndex& index) {
+  const QString date = index.data(CSearchResultsModel::kDateRole).toString();
+  return option.rect.adjusted(kMargin + QFontMetrics(option.font).horizontalAdvance(date) + kDateGap, 0, -kMargin, 0);
+}
+
+std::vector<CSearchResultDelegate::Piece> CSearchResultDelegate::LinePieces(const QStyleOptionViewItem& option,
+                                                                            const QModelIndex& index) const {
+  const QFontMetrics metrics(option.font);
+  int room = LineRoom(option, index).width();
+  const QString line = index.data(CSearchResultsModel::kLineRole).toString();
+  const QVariantList matches = index.data(CSearchResultsModel::kMatchesRole).toList();
+  std::vector<Piece> pieces;
+  qsizetype done = matches.isEmpty() ? 0 : ShownFrom(line, matches.front().toPoint(), metrics, room);
+  if (done > 0) {
+    pieces.push_back({kEllipsis});
+    room -= metrics.horizontalAdvance(kEllipsis);
+  }
+  // Each piece after the last, plain or marked, until the row is full.
+  const auto add = [&](qsizetype end, bool marked) {
+    if (end <= done || room <= 0) return;
+    const QString piece = line.mid(done, end - done);
+    const QString shown = metrics.elidedText(piece, Qt::ElideRight, room);
+    done = end;
+    // Nothing follows a "…".
+    room = shown == piece ? room - metrics.horizontalAdvance(shown) : 0;
+    if (!shown.isEmpty()) pieces.push_back({shown, marked});
+  };
+  for (const QVariant& match : matches) {
+    const QPoint range = match.toPoint();
+    add(range.x(), false);
+    add(range.x() + range.y(), true);
+  }
+  add(line.size(), false);
+  return pieces;
+}
 
 void CSearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
@@ -30,31 +81,16 @@ void CSearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   const bool selected = item.state.testFlag(QStyle::State_Selected);
   const QColor text = item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
   const QFontMetrics metrics(item.font);
-  QRect room = item.rect.adjusted(kMargin, 0, -kMargin, 0);
-  const QString date = index.data(CSearchResultsModel::kDateRole).toString();
   painter->setPen(text);
-  painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, date);
-  room.setLeft(room.left() + metrics.horizontalAdvance(date) + kDateGap);
-
-  const QString line = index.data(CSearchResultsModel::kLineRole).toString();
-  qsizetype done = 0;
-  // Each piece drawn after the last, plain or marked, until the row is full.
-  const auto draw = [&](qsizetype end, bool marked) {
-    const QString piece = line.mid(done, end - done);
-    done = end;
-    if (piece.isEmpty() || room.width() <= 0) return;
-    const QString shown = metrics.elidedText(piece, Qt::ElideRight, room.width());
-    const int width = metrics.horizontalAdvance(shown);
-    if (marked) painter->fillRect(QRect(room.left(), item.rect.top() + 1, width, item.rect.height() - 2), kMarker);
-    painter->setPen(marked ? kMarkedText : text);
-    painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, shown);
+  painter->drawText(item.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(CSearchResultsModel::kDateRole).toString());
+  QRect room = LineRoom(item, index);
+  for (const Piece& piece : LinePieces(item, index)) {
+    const int width = metrics.horizontalAdvance(piece.text);
+    if (piece.marked) painter->fillRect(QRect(room.left(), item.rect.top() + 1, width, item.rect.height() - 2), kMarker);
+    painter->setPen(piece.marked ? kMarkedText : text);
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, piece.text);
     room.setLeft(room.left() + width);
-  };
-  for (const QVariant& match : index.data(CSearchResultsModel::kMatchesRole).toList()) {
-    const QPoint range = match.toPoint();
-    draw(range.x(), false);
-    draw(range.x() + range.y(), true);
   }
-  draw(line.size(), false);
   painter->restore();
 }

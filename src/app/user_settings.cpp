@@ -20,6 +20,7 @@ const Setting<bool> kBuildOutputShown{"BuildOutput/Shown", false};
 const Setting<int> kBuildOutputHeight{"BuildOutput/Height", 150};
 const Setting<QString> kEditorFont{"Editor/Font", QString()};
 const Setting<int> kEditorZoom{"Editor/Zoom", 0};
+const Setting<bool> kSearchNewestFirst{"Search/NewestFirst", true};
 const Setting<QByteArray> kWindowGeometry{"MainWindow/Geometry", QByteArray()};
 
 template <class T>
@@ -54,6 +55,9 @@ void UserSettings::SetBuildOutputHeight(int height) { Write(m_settings, kBuildOu
 
 QString UserSettings::EditorFont() const { return Read(m_settings, kEditorFont); }
 void UserSettings::SetEditorFont(const QString& font) { Write(m_settings, kEditorFont, font); }
+
+bool UserSettings::SearchNewestFirst() const { return Read(m_settings, kSearchNewestFirst); }
+void UserSettings::SetSearchNewestFirst(bool newestFirst) { Write(m_settings, kSearchNewestFirst, newestFirst); }
 
 int UserSettings::EditorZoom() const { return Read(m_settings, kEditorZoom); }
 void UserSettings::SetEditorZoom(int steps) { Write(m_settings, kEditorZoom, steps); }

@@ -38,6 +38,10 @@ class UserSettings {
   int EditorZoom() const;
   void SetEditorZoom(int steps);
 
+  // The search across entries lists the newest entries first (else in date order).
+  bool SearchNewestFirst() const;
+  void SetSearchNewestFirst(bool newestFirst);
+
   // The main window's size, place and state as QWidget saves them; empty
   // before the first close.
   QByteArray WindowGeometry() const;

@@ -8,13 +8,19 @@
 #include "res/commands.h"
 #include "res/menus.h"
 
+#include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -22,6 +28,8 @@
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
+// Room for an expand button: the indentation shrinks no further.
+constexpr int kLeastIndentation = 10;
 
 const CString& MonthPattern() {
   static const CString pattern = platform::EncodeCp932(QStringLiteral("%m月")).bytes;
@@ -60,6 +68,8 @@ CLeftView::CLeftView(QWidget* parent) : QTreeWidget(parent), View(this) {
   setRootIsDecorated(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QTreeWidget::itemSelectionChanged, this, &CLeftView::OnSelchanged);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { m_widestLabels.reset(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_widestLabels.emplace(); });
   AddHandler(ID_ENTRY_DELETE, [this] { OnDeleteEntry(); });
 }
 
@@ -68,7 +78,14 @@ void CLeftView::AttachTo(CZemtaDoc& document) {
   document.AttachView(this);
 }
 
-void CLeftView::Prepare() { FillTree(); }
+void CLeftView::Prepare() {
+  FillTree();
+  // At start the newest entries are in sight; nothing is selected or opened.
+  if (QTreeWidgetItem* newest = m_newestShown ? nullptr : NewestDay()) {
+    scrollToItem(newest);
+    m_newestShown = true;
+  }
+}
 
 void CLeftView::OnUpdate(platform::ui::View*, int hint) {
   if (hint == platform::ui::Document::kHintCurrentFile) ShowCurrentEntry();
@@ -133,10 +150,7 @@ QTreeWidgetItem* CLeftView::YearOf(const std::tm* local, QTreeWidgetItem* root, 
 void CLeftView::ShowYears(bool shown) {
   if (shown == m_yearsShown) return;
   m_yearsShown = shown;
-  // The days, one level deeper, start where they do without years: the pane
-  // keeps its width, and their labels are not shortened.
-  resetIndentation();
-  if (shown) setIndentation(indentation() * 3 / 4);
+  FitIndentation();
   if (topLevelItemCount() == 0) return;
   const CDiaryEntry* selected = SelectedEntry();
   const CString selectedPath = selected ? selected->GetPath() : CString();
@@ -149,7 +163,8 @@ bool CLeftView::YearsShown() const { return m_yearsShown; }
 
 QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
   auto* item = new QTreeWidgetItem;
-  item->setText(0, Label(label));
+  LabelText& text = Label(label);
+  item->setText(0, text.text);
   item->setChildIndicatorPolicy(hasChildren == 1 ? QTreeWidgetItem::ShowIndicator
                                                  : QTreeWidgetItem::DontShowIndicator);
   if (parent)
@@ -157,19 +172,96 @@ QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren
   else
     addTopLevelItem(item);
   item->setData(0, kDataRole, data);
+  NoteLabelWidth(item, text);
   return item;
 }
 
-const QString& CLeftView::Label(const CString& label) {
+CLeftView::LabelText& CLeftView::Label(const CString& label) {
   const auto [found, added] = m_labels.try_emplace(label);
-  if (added) found->second = platform::ToQt(label);
+  if (added) found->second.text = platform::ToQt(label);
   return found->second;
+}
+
+// A fill builds its items under a holder outside the tree, which is no level of it.
+void CLeftView::NoteLabelWidth(const QTreeWidgetItem* item, LabelText& label) {
+  if (!m_widestLabels) return;
+  size_t depth = 0;
+  const QTreeWidgetItem* top = item;
+  for (; top->parent(); top = top->parent()) ++depth;
+  if (!top->treeWidget() && depth > 0) --depth;
+  if (label.width < 0) label.width = LabelWidth(label.text);
+  if (m_widestLabels->size() <= depth) m_widestLabels->resize(depth + 1);
+  (*m_widestLabels)[depth] = std::max((*m_widestLabels)[depth], label.width);
 }
 
 // A hidden header stretches nothing: the column follows the pane's width here.
 void CLeftView::updateGeometries() {
   if (columnWidth(0) != viewport()->width()) setColumnWidth(0, viewport()->width());
+  FitIndentation();
   QTreeWidget::updateGeometries();
+}
+
+// With years the days, one level deeper, start no further right than without.
+void CLeftView::FitIndentation() {
+  const int full = style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, this);
+  int fitting = m_yearsShown ? full * 3 / 4 : full;
+  // Items start one indentation in per level, the root's too (it has an expand button).
+  const std::vector<int>& widest = WidestLabels();
+  for (size_t depth = 0; depth < widest.size(); ++depth)
+    fitting = std::min(fitting, (viewport()->width() - widest[depth]) / static_cast<int>(depth + 1));
+  setIndentation(std::max(fitting, kLeastIndentation));
+}
+
+const std::vector<int>& CLeftView::WidestLabels() {
+  if (m_widestLabels) return *m_widestLabels;
+  m_widestLabels.emplace();
+  // Labels repeat: each text measured once.
+  QHash<QString, int> widths;
+  const auto walk = [&](const auto& self, const QTreeWidgetItem* item, size_t depth) -> void {
+    if (m_widestLabels->size() <= depth) m_widestLabels->resize(depth + 1);
+    const QString label = item->text(0);
+    auto width = widths.find(label);
+    if (width == widths.end()) width = widths.insert(label, LabelWidth(label));
+    (*m_widestLabels)[depth] = std::max((*m_widestLabels)[depth], *width);
+    for (int i = 0; i < item->childCount(); ++i) self(self, item->child(i), depth + 1);
+  };
+  for (int i = 0; i < topLevelItemCount(); ++i) walk(walk, topLevelItem(i), 0);
+  return *m_widestLabels;
+}
+
+// As an item draws its label: in the style's room for text, less a margin on either side.
+int CLeftView::LabelWidth(const QString& text) const {
+  constexpr int kWide = 1000;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = QRect(0, 0, kWide, fontMetrics().height());
+  option.text = text;
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  const int room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).width();
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+  // Whole pixels short of the text's fractional width elide it.
+  const auto advance = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+  return advance + 2 * margin + kWide - room;
+}
+
+bool CLeftView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTreeWidget::viewportEvent(event);
+  const auto* help = static_cast<const QHelpEvent*>(event);
+  const QTreeWidgetItem* item = itemAt(help->pos());
+  const QRect label = item ? visualItemRect(item) : QRect();
+  if (item && LabelWidth(item->text(0)) > label.width())
+    QToolTip::showText(help->globalPos(), item->text(0), viewport(), label);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+void CLeftView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    for (auto& [bytes, label] : m_labels) label.width = -1;
+    m_widestLabels.reset();
+  }
+  QTreeWidget::changeEvent(event);
 }
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {
@@ -282,6 +374,12 @@ void CLeftView::RefillKeepingView() {
   // A year or month that is new keeps the state FillTree gave it.
   for (QTreeWidgetItem* group : GroupItems())
     if (const auto found = expanded.find(KeyOf(group)); found != expanded.end()) group->setExpanded(found->second);
+}
+
+QTreeWidgetItem* CLeftView::NewestDay() const {
+  QTreeWidgetItem* item = topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+  while (item && item->childCount() > 0) item = item->child(item->childCount() - 1);
+  return item && ItemData(item) != -1 ? item : nullptr;
 }
 
 std::vector<QTreeWidgetItem*> CLeftView::GroupItems() const {

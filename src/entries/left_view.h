@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,6 +55,9 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
  protected:
   void updateGeometries() override;
+  // A label cut at the pane's edge shows whole in its tool tip.
+  bool viewportEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -61,8 +65,14 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
  private:
   CZemtaDoc* GetZemtaDoc() const;
   // The label's text, converted once: labels repeat (twelve months, thirty-one
-  // days), and the items then share one text each.
-  const QString& Label(const CString& label);
+  // days), and the items then share one text each. Its width, once measured.
+  struct LabelText {
+    QString text;
+    int width = -1;
+  };
+  LabelText& Label(const CString& label);
+  // The new item's label counted in the widest of its depth, while they are known.
+  void NoteLabelWidth(const QTreeWidgetItem* item, LabelText& label);
   // The entry of the selected day item, or null.
   CDiaryEntry* SelectedEntry() const;
   void OnSelchanged();
@@ -92,9 +102,21 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   GroupKey KeyOf(const QTreeWidgetItem* group) const;
   // The year and month items.
   std::vector<QTreeWidgetItem*> GroupItems() const;
+  // The day the tree shows at start: the last one of the last month.
+  QTreeWidgetItem* NewestDay() const;
+  // The width a label takes with the margins the items draw it in.
+  int LabelWidth(const QString& text) const;
+  // The widest label at each depth (the root's 0): kept up as items are
+  // inserted, walked again after a change of font or a removal.
+  const std::vector<int>& WidestLabels();
+  // The indentation with which every label fits the pane's width, as far as
+  // the expand buttons leave room.
+  void FitIndentation();
 
   CZemtaDoc* m_document = nullptr;
   bool m_reselecting = false;
   bool m_yearsShown = false;
-  std::unordered_map<CString, QString> m_labels;
+  bool m_newestShown = false;
+  std::optional<std::vector<int>> m_widestLabels;
+  std::unordered_map<CString, LabelText> m_labels;
 };

@@ -33,24 +33,31 @@ QString Excerpt(const QString& text, qsizetype lineStart, qsizetype lineEnd, qsi
   if (lineEnd - lineStart <= kExcerptLength) return text.mid(lineStart, lineEnd - lineStart);
   qsizetype start = std::max(lineStart, match - kExcerptBefore);
   if (start > lineStart && text[start].isLowSurrogate()) --start;
-  return text.mid(start, std::min(kExcerptLength, lineEnd - start));
+  qsizetype end = std::min(lineEnd, start + kExcerptLength);
+  if (end < lineEnd && text[end].isLowSurrogate()) ++end;
+  const QString ellipsis = QStringLiteral("…");
+  return (start > lineStart ? ellipsis : QString()) + text.mid(start, end - start) + (end < lineEnd ? ellipsis : QString());
 }
 
 // Each line holding the query once, with its first match, added to the file's
-// hits; stops when they reach limit.
-void FindLines(const TextMatcher& matcher, const QString& text, const QString& folded, int entry, int limit,
-               std::vector<SearchHit>& hits) {
+// hits while they are fewer than keep; the lines counted, kept or not.
+int FindLines(const TextMatcher& matcher, const QString& text, const QString& folded, int entry, int keep,
+              std::vector<SearchHit>& hits) {
+  int found = 0;
   int line = 0;
   qsizetype counted = 0;
-  for (qsizetype at = matcher.IndexIn(folded); at >= 0 && std::cmp_less(hits.size(), limit);) {
-    line += static_cast<int>(QStringView(folded).sliced(counted, at - counted).count(u'\n'));
-    const qsizetype lineStart = folded.lastIndexOf(u'\n', at) + 1;
+  for (qsizetype at = matcher.IndexIn(folded); at >= 0; ++found) {
     qsizetype lineEnd = folded.indexOf(u'\n', at);
     if (lineEnd < 0) lineEnd = folded.size();
-    hits.push_back({entry, line, at, matcher.QueryLength(), Excerpt(text, lineStart, lineEnd, at)});
-    counted = at;
+    if (std::cmp_less(hits.size(), keep)) {
+      line += static_cast<int>(QStringView(folded).sliced(counted, at - counted).count(u'\n'));
+      counted = at;
+      const qsizetype lineStart = folded.lastIndexOf(u'\n', at) + 1;
+      hits.push_back({entry, line, at, matcher.QueryLength(), Excerpt(text, lineStart, lineEnd, at)});
+    }
     at = lineEnd < folded.size() ? matcher.IndexIn(folded, lineEnd) : -1;
   }
+  return found;
 }
 
 }  // namespace
@@ -60,14 +67,15 @@ struct EntrySearch::FileLines {
   // Set after the hits: once it is not Pending, the hits are the reader's no more.
   std::atomic<FileState> state{FileState::Pending};
   std::vector<SearchHit> hits;
+  int found = 0;
 };
 
 struct EntrySearch::Progress {
   explicit Progress(size_t count) : files(count) {}
   std::vector<FileLines> files;
   std::atomic<size_t> next{0};
-  // Set when no more lines are wanted.
-  std::atomic<bool> enough{false};
+  // Set when the limit is reached: the readers only count from then on.
+  std::atomic<bool> full{false};
 };
 
 EntrySearch::EntrySearch(EntryTextCache& cache, QObject* parent) : QObject(parent), m_cache(cache) {}
@@ -97,25 +105,26 @@ void EntrySearch::Run(std::stop_token stop, const Job& job) {
   Summary summary;
   std::vector<SearchHit> batch;
   Clock::time_point delivered = Clock::now();
-  for (size_t i = 0; i < job.paths.size() && summary.hits < job.limit; ++i) {
+  for (size_t i = 0; i < job.paths.size(); ++i) {
     FileLines& file = progress.files[i];
     const FileState state = AwaitFile(stop, file);
     if (state == FileState::Pending) break;
     if (state == FileState::Unreadable) ++summary.skipped;
+    summary.found += file.found;
     for (SearchHit& hit : file.hits) {
       if (summary.hits == job.limit) break;
       batch.push_back(std::move(hit));
       ++summary.hits;
     }
+    file.hits = {};
+    if (summary.hits == job.limit) progress.full = true;
     if (!batch.empty() && Clock::now() - delivered >= kBatchInterval) {
       Deliver(job.generation, std::move(batch));
       batch.clear();
       delivered = Clock::now();
     }
   }
-  progress.enough = true;
   if (stop.stop_requested()) return;
-  summary.limited = summary.hits >= job.limit;
   if (!batch.empty()) Deliver(job.generation, std::move(batch));
   DeliverEnd(job.generation, summary);
 }
@@ -124,13 +133,12 @@ void EntrySearch::ReadInTurn(std::stop_token stop, const Job& job, Progress& pro
   const TextMatcher matcher(job.query);
   QString text;
   QString folded;
-  for (size_t i = progress.next++; i < job.paths.size() && !progress.enough && !stop.stop_requested();
-       i = progress.next++) {
+  for (size_t i = progress.next++; i < job.paths.size() && !stop.stop_requested(); i = progress.next++) {
     FileLines& file = progress.files[i];
     const bool read = TextOf(job.paths[i], text);
     if (read) {
       TextMatcher::Fold(text, folded);
-      FindLines(matcher, text, folded, static_cast<int>(i), job.limit, file.hits);
+      file.found = FindLines(matcher, text, folded, static_cast<int>(i), progress.full ? 0 : job.limit, file.hits);
     }
     file.state.store(read ? FileState::Read : FileState::Unreadable, std::memory_order_release);
   }

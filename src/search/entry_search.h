@@ -18,7 +18,7 @@ struct SearchHit {
   int line = 0;               // from 0, in the editor's text of the entry
   qsizetype position = 0;     // of the first match, in the entry's whole text
   qsizetype length = 0;
-  QString excerpt;            // the line, or the part of a long line around the match
+  QString excerpt;            // the line, or the part of a long line around the match, "…" where it is cut
 };
 
 // Searches the entry files for the query on a thread of its own, so that typing
@@ -27,20 +27,21 @@ struct SearchHit {
 // read as the editor reads them, and only read; one that cannot be read is
 // skipped and counted. A new search ends the one before, whose news stop.
 // Several threads read at once; the lines still come in the order of the paths.
+// Past the limit the search goes on counting the lines, without keeping them.
 class EntrySearch : public QObject {
   Q_OBJECT
 
  public:
   struct Summary {
-    int hits = 0;
+    int hits = 0;        // the lines handed on, at most the limit
+    int found = 0;       // every line that holds the query
     int skipped = 0;     // files that could not be read
-    bool limited = false;  // stopped at the limit, more may be there
   };
 
   explicit EntrySearch(EntryTextCache& cache, QObject* parent = nullptr);
   ~EntrySearch() override;
 
-  // Stops after limit lines.
+  // Hands on the first limit lines.
   void Start(std::vector<CString> paths, const QString& query, int limit);
   void Cancel();
 

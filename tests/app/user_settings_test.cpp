@@ -31,6 +31,8 @@ const SettingCase kCases[] = {
      [](UserSettings& s, const QVariant& v) { s.SetEditorFont(v.toString()); }},
     {"Editor/Zoom", 0, -3, [](const UserSettings& s) { return QVariant(s.EditorZoom()); },
      [](UserSettings& s, const QVariant& v) { s.SetEditorZoom(v.toInt()); }},
+    {"Search/NewestFirst", true, false, [](const UserSettings& s) { return QVariant(s.SearchNewestFirst()); },
+     [](UserSettings& s, const QVariant& v) { s.SetSearchNewestFirst(v.toBool()); }},
     {"MainWindow/Geometry", QByteArray(), QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6),
      [](const UserSettings& s) { return QVariant(s.WindowGeometry()); },
      [](UserSettings& s, const QVariant& v) { s.SetWindowGeometry(v.toByteArray()); }},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,8 +83,8 @@ TEST_F(EntrySearchTest, FindsEachLineOnceInTheEditorsTextInPathAndLineOrder) {
     EXPECT_EQ(outcome.hits[i].excerpt, expected[i].excerpt);
   }
   EXPECT_EQ(outcome.summary.hits, 4);
+  EXPECT_EQ(outcome.summary.found, 4);
   EXPECT_EQ(outcome.summary.skipped, 0);
-  EXPECT_FALSE(outcome.summary.limited);
 }
 
 TEST_F(EntrySearchTest, FilesThatCannotBeReadAreSkippedCountedAndLeftAsTheyWere) {
@@ -106,12 +107,28 @@ TEST_F(EntrySearchTest, FilesThatCannotBeReadAreSkippedCountedAndLeftAsTheyWere)
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-TEST_F(EntrySearchTest, StopsAtTheLimitAndSaysSo) {
-  for (int day = 1; day <= 9; ++day) Write("2024010" + std::to_string(day) + ".diary", "a\r\na\r\n");
+// The first lines in path order are handed on; the rest are only counted.
+TEST_F(EntrySearchTest, HandsOnTheLinesUpToTheLimitAndCountsEveryLine) {
+  for (int day = 1; day <= 9; ++day) Write("2024010" + std::to_string(day) + ".diary", "a\r\nb\r\na\r\n");
   const Outcome outcome = Search(QStringLiteral("a"), 5);
-  EXPECT_EQ(outcome.hits.size(), 5u);
+  std::vector<std::pair<int, int>> places;
+  for (const SearchHit& hit : outcome.hits) places.emplace_back(hit.entry, hit.line);
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}}));
   EXPECT_EQ(outcome.summary.hits, 5);
-  EXPECT_TRUE(outcome.summary.limited);
+  EXPECT_EQ(outcome.summary.found, 18);
+}
+
+// A line longer than a row holds: the part around its match, "…" where it goes on.
+TEST_F(EntrySearchTest, ALongLineComesAsThePartAroundItsMatchMarkedWhereCut) {
+  const std::string before(100, 'x');
+  const std::string after(300, 'y');
+  Write("20240101.diary", before + "word" + after + "\r\n" + "word" + after + "\r\n" + before + "word\r\n");
+  const Outcome outcome = Search(QStringLiteral("word"));
+  ASSERT_EQ(outcome.hits.size(), 3u);
+  const QString x = QString(40, u'x');
+  EXPECT_EQ(outcome.hits[0].excerpt, u'…' + x + QStringLiteral("word") + QString(156, u'y') + u'…');
+  EXPECT_EQ(outcome.hits[1].excerpt, QStringLiteral("word") + QString(196, u'y') + u'…');
+  EXPECT_EQ(outcome.hits[2].excerpt, QString::fromStdString(before) + QStringLiteral("word"));
 }
 
 TEST_F(EntrySearchTest, ASecondSearchTakesUnchangedTextsFromTheCacheAndRereadsChangedOnes) {
