@@ -207,9 +207,12 @@ class FindBarFoldTest : public FindBarTest {
 };
 
 TEST_F(FindBarFoldTest, FindsAndReplacesAcrossTheFoldsOfALongLine) {
-  m_program.Press(Qt::Key_F, Qt::ControlModifier);
-  testsupport::TypeInto(Field("findField"), QStringLiteral("00170,"));
   const qsizetype head = 5;  // "head" and its line break
+  // A selection across a fold is one line's text to find.
+  Editor().setTextCursor(LongLineFolds(*Editor().document()).Select(head + kAcrossFirst - 2, 8));
+  m_program.Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(Field("findField")->text(), QStringLiteral("--00170,"));
+  testsupport::ReplaceText(Field("findField"), QStringLiteral("00170,"));
   for (const qsizetype at : {kAcrossFirst, kAcrossSecond, kInside, kAcrossFirst}) {
     EXPECT_EQ(SelectedAt(), head + at);
     EXPECT_EQ(SelectedInEntry(), QStringLiteral("00170,"));
