@@ -33,12 +33,13 @@ class PlainTextView : public QPlainTextEdit, public View {
   void SetZoom(int steps);
   int Zoom() const;
 
+  void OnModifiedSet(bool modified) override;
+
  signals:
   // Ctrl and the wheel changed the zoom.
   void ZoomChanged(int steps);
 
  protected:
-  void OnModifiedSet(bool modified) override;
   void PrintPages(QPrinter& printer) override;
   void wheelEvent(QWheelEvent* event) override;
 
