@@ -86,7 +86,7 @@ std::vector<int> FoldBreaks(QTextDocument& document, int from, int to) {
   return breaks;
 }
 
-// As QTextDocument::toPlainText gives the document's own characters.
+// As QTextDocument::toPlainText gives the document's own characters: a selection's are raw.
 void AsPlainText(QString& text) {
   for (QChar& unit : text) {
     switch (unit.unicode()) {
@@ -105,6 +105,20 @@ void AsPlainText(QString& text) {
   }
 }
 
+// The text of the document from the position start on, less the breaks at those places.
+QString WithoutBreaks(QString text, int start, const std::vector<int>& breaks) {
+  if (breaks.empty()) return text;
+  QString joined;
+  joined.reserve(text.size());
+  qsizetype from = 0;
+  for (const int at : breaks) {
+    joined += QStringView(text).sliced(from, at - start - from);
+    from = at - start + 1;
+  }
+  joined += QStringView(text).sliced(from);
+  return joined;
+}
+
 }  // namespace
 
 void LongLineFolds::Show(platform::ui::PlainTextView& editor, const QString& text) {
@@ -117,28 +131,14 @@ void LongLineFolds::Show(platform::ui::PlainTextView& editor, const QString& tex
 }
 
 QString LongLineFolds::Text(QTextDocument& document) {
-  QTextCursor all(&document);
-  all.select(QTextCursor::Document);
-  return Text(all);
+  return WithoutBreaks(document.toPlainText(), 0, FoldBreaks(document, 0, document.characterCount()));
 }
 
 QString LongLineFolds::Text(const QTextCursor& selection) {
   QString text = selection.selectedText();
-  const int start = selection.selectionStart();
-  const std::vector<int> breaks = FoldBreaks(*selection.document(), start, selection.selectionEnd());
-  if (!breaks.empty()) {
-    QString joined;
-    joined.reserve(text.size());
-    qsizetype from = 0;
-    for (const int at : breaks) {
-      joined += QStringView(text).sliced(from, at - start - from);
-      from = at - start + 1;
-    }
-    joined += QStringView(text).sliced(from);
-    text = std::move(joined);
-  }
   AsPlainText(text);
-  return text;
+  const int start = selection.selectionStart();
+  return WithoutBreaks(std::move(text), start, FoldBreaks(*selection.document(), start, selection.selectionEnd()));
 }
 
 void LongLineFolds::Insert(QTextCursor& cursor, const QString& text) {
