@@ -1,5 +1,6 @@
 #include "app/entry_counts.h"
 
+#include "app/long_line_folds.h"
 #include "res/messages.h"
 
 #include <QPlainTextEdit>
@@ -37,6 +38,7 @@ CEntryCounts::Counts CEntryCounts::Count(const QString& text) {
 }
 
 void CEntryCounts::Recount() {
-  const Counts counts = Count(m_editor.toPlainText());
+  // A long line folded for display is one line.
+  const Counts counts = Count(LongLineFolds::Text(*m_editor.document()));
   m_show(res::Message(res::MessageId::EntryCounts).arg(counts.characters).arg(counts.lines));
 }

@@ -1,5 +1,6 @@
 #include "app/find_bar.h"
 
+#include "app/long_line_folds.h"
 #include "platform/ui/command_target.h"
 #include "res/command_ids.h"
 #include "res/messages.h"
@@ -11,7 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -92,8 +96,8 @@ void CFindBar::AddCommands(platform::ui::CommandTarget& commands) {
 
 // A selection within one line is what the user most likely wants to find.
 void CFindBar::Open(bool withReplace) {
-  const QString selected = m_editor.textCursor().selectedText();
-  if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator)) m_findField->setText(selected);
+  const QString selected = LongLineFolds::Text(m_editor.textCursor());
+  if (!selected.isEmpty() && !selected.contains(u'\n')) m_findField->setText(selected);
   m_replaceRow->setVisible(withReplace);
   Reveal();
   SetResult(QString());
@@ -114,12 +118,12 @@ void CFindBar::Close() {
 
 void CFindBar::FindNext() {
   if (!HasText()) return;
-  Show(Match(m_editor.textCursor().selectionEnd(), {}));
+  Show(Match(m_editor.textCursor().selectionEnd(), false));
 }
 
 void CFindBar::FindPrevious() {
   if (!HasText()) return;
-  Show(Match(m_editor.textCursor().selectionStart(), QTextDocument::FindBackward));
+  Show(Match(m_editor.textCursor().selectionStart(), true));
 }
 
 // The match under way grows as the text grows: the search starts where it begins.
@@ -128,17 +132,17 @@ void CFindBar::FindAsTyped() {
     SetResult(QString());
     return;
   }
-  Show(Match(m_editor.textCursor().selectionStart(), {}));
+  Show(Match(m_editor.textCursor().selectionStart(), false));
 }
 
 // The first press finds; once the match is selected, a press replaces it and finds the next.
 void CFindBar::ReplaceOne() {
   if (!HasText()) return;
   QTextCursor selection = m_editor.textCursor();
-  const QTextCursor match = Match(selection.selectionStart(), {});
+  const QTextCursor match = Match(selection.selectionStart(), false);
   if (selection.hasSelection() && !match.isNull() && match.selectionStart() == selection.selectionStart() &&
       match.selectionEnd() == selection.selectionEnd()) {
-    selection.insertText(m_replaceField->text());
+    LongLineFolds::Insert(selection, m_replaceField->text());
     m_editor.setTextCursor(selection);
   }
   FindNext();
@@ -147,33 +151,46 @@ void CFindBar::ReplaceOne() {
 void CFindBar::ReplaceAll() {
   if (!HasText()) return;
   QTextDocument* document = m_editor.document();
-  const QString text = m_findField->text();
-  const QString replacement = m_replaceField->text();
-  QTextCursor found = document->find(text, 0);
+  const QString text = LongLineFolds::Text(*document);
+  const QString wanted = m_findField->text();
+  // Each search starts after the last match, so a replacement that holds the text is not found again.
+  std::vector<qsizetype> matches;
+  for (qsizetype at = text.indexOf(wanted, 0, Qt::CaseInsensitive); at >= 0;
+       at = text.indexOf(wanted, at + wanted.size(), Qt::CaseInsensitive))
+    matches.push_back(at);
   // Even an empty edit step would mark the entry modified.
-  if (found.isNull()) {
+  if (matches.empty()) {
     SetResult(res::Message(MessageId::TextNotFound));
     return;
   }
-  int replaced = 0;
+  // From the last, so that the places of the earlier ones stay where they were.
+  const LongLineFolds folds(*document);
   QTextCursor step(document);
   step.beginEditBlock();
-  // Each search starts after the last replacement, so a replacement that holds the text is not found again.
-  for (; !found.isNull(); found = document->find(text, found)) {
-    found.insertText(replacement);
-    ++replaced;
+  for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+    QTextCursor found = folds.Select(*match, wanted.size());
+    LongLineFolds::Insert(found, m_replaceField->text());
   }
   step.endEditBlock();
-  SetResult(res::Message(MessageId::TextReplaced).arg(replaced));
+  SetResult(res::Message(MessageId::TextReplaced).arg(matches.size()));
 }
 
-QTextCursor CFindBar::Match(int from, QTextDocument::FindFlags flags) const {
-  const QTextDocument* document = m_editor.document();
-  const QString text = m_findField->text();
-  const QTextCursor found = document->find(text, from, flags);
-  if (!found.isNull()) return found;
-  const bool backward = flags.testFlag(QTextDocument::FindBackward);
-  return document->find(text, backward ? document->characterCount() - 1 : 0, flags);
+QTextCursor CFindBar::Match(int from, bool backward) const {
+  QTextDocument* document = m_editor.document();
+  const QString text = LongLineFolds::Text(*document);
+  const QString wanted = m_findField->text();
+  const LongLineFolds folds(*document);
+  const qsizetype start = folds.TextPosition(from);
+  qsizetype found = -1;
+  if (backward) {
+    // A match that starts before the position; lastIndexOf takes -1 for the end.
+    if (start > 0) found = text.lastIndexOf(wanted, start - 1, Qt::CaseInsensitive);
+    if (found < 0) found = text.lastIndexOf(wanted, -1, Qt::CaseInsensitive);
+  } else {
+    found = text.indexOf(wanted, start, Qt::CaseInsensitive);
+    if (found < 0) found = text.indexOf(wanted, 0, Qt::CaseInsensitive);
+  }
+  return found < 0 ? QTextCursor() : folds.Select(found, wanted.size());
 }
 
 void CFindBar::Show(const QTextCursor& match) {

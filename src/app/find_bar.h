@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QWidget>
 
 class QLabel;
@@ -15,9 +14,10 @@ class CommandTarget;
 
 // The bar under the editor that finds text in the entry and replaces it: find
 // as the user types, next and previous (wrapping at the ends), replace one,
-// replace all as one undo step. Letters match in either case. It changes the
-// text only through the editor's document, as typing does, so a replacement is
-// saved, refused and undone like typed text.
+// replace all as one undo step. Letters match in either case. It finds in the
+// entry's text, where a long line folded for display is the one line it is,
+// and changes the text only through the editor's document, as typing does, so
+// a replacement is saved, refused and undone like typed text.
 class CFindBar : public QWidget {
   Q_OBJECT
 
@@ -41,9 +41,9 @@ class CFindBar : public QWidget {
   void ReplaceOne();
   void ReplaceAll();
 
-  // The first match from the position on in the direction, wrapping once at
-  // the end of the text; a null cursor when nothing matches.
-  QTextCursor Match(int from, QTextDocument::FindFlags flags) const;
+  // The first match from the editor's position on (backward: before it),
+  // wrapping once at the end of the text; a null cursor when nothing matches.
+  QTextCursor Match(int from, bool backward) const;
   // Selects the match in the editor, or says that there is none.
   void Show(const QTextCursor& match);
   // Opens the bar when there is nothing to find yet; true when there is.

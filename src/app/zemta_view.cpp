@@ -1,10 +1,13 @@
 #include "app/zemta_view.h"
 
+#include "app/long_line_folds.h"
 #include "entries/entry_file.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "res/messages.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,28 +57,56 @@ void CZemtaView::SaveEntryText(const CString& path, EntryFile& file) {
   if (!written.file.ok()) throw platform::FileError(path, written.file.error);
 }
 
-QString CZemtaView::EntryText() const { return m_folds.Unfold(toPlainText()); }
+QString CZemtaView::EntryText() const { return LongLineFolds::Text(*document()); }
 
 void CZemtaView::SetTextAsEdit(const QString& text) {
-  setPlainText(m_folds.Fold(text));
-  m_folds.Follow(QPlainTextEdit::document());
+  LongLineFolds::Show(*this, text);
+  document()->setModified(true);
 }
 
 void CZemtaView::SelectEntryText(qsizetype position, qsizetype length) {
   // The file may have changed since it was searched: the place stays within the text.
-  const int last = document()->characterCount() - 1;
-  const int start = std::min(static_cast<int>(m_folds.ShownPosition(position)), last);
-  const int end = std::min(static_cast<int>(m_folds.ShownPosition(position + length)), last);
+  const QTextCursor found = LongLineFolds(*document()).Select(position, length);
+  // The cursor at the start, which centring brings into view.
   QTextCursor cursor(document());
-  cursor.setPosition(end);
-  cursor.setPosition(start, QTextCursor::KeepAnchor);
+  cursor.setPosition(found.selectionEnd());
+  cursor.setPosition(found.selectionStart(), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   centerCursor();
 }
 
 void CZemtaView::ClearEntryText() {
-  m_folds.Clear();
   SetTextQuietly(QString());
+}
+
+// Enter goes in as the user's own line break, also beside a fold break.
+void CZemtaView::keyPressEvent(QKeyEvent* event) {
+  if (isReadOnly() || !event->matches(QKeySequence::InsertParagraphSeparator)) {
+    PlainTextView::keyPressEvent(event);
+    return;
+  }
+  InsertAsTyped(QStringLiteral("\n"));
+  event->accept();
+}
+
+// Copy, cut and drag: a folded line is the one line it is.
+QMimeData* CZemtaView::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(LongLineFolds::Text(textCursor()));
+  return data;
+}
+
+// Paste, drop and the middle button.
+void CZemtaView::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source->hasText()) return;
+  InsertAsTyped(source->text());
+}
+
+void CZemtaView::InsertAsTyped(const QString& text) {
+  QTextCursor cursor = textCursor();
+  LongLineFolds::Insert(cursor, text);
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }
 
 void CZemtaView::ShowLoadStatus(const QString& text) {
@@ -108,8 +139,7 @@ int CZemtaView::LoadEntryText(const CString& path, EntryFile& file) {
     ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
-  SetTextQuietly(m_folds.Fold(text));
-  m_folds.Follow(QPlainTextEdit::document());
+  LongLineFolds::Show(*this, text);
   ShowLoadStatus(LoadWarnings(path, file));
   return 0;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/entry_editor.h"
-#include "app/long_line_folds.h"
 #include "platform/text/cstring.h"
 #include "platform/ui/plain_text_view.h"
 
 // The editor pane: the text of the entry being edited, wrapped at the window
 // edge. Each editor line break stands for the CR LF of the entry's text and
 // reaches the file as CR CR LF, but for the fold breaks of a very long line,
-// which are the editor's alone.
+// which are the editor's alone: what the user copies, cuts or drags has none,
+// and every line break typed, pasted or dropped is the user's.
 class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   Q_OBJECT
 
@@ -28,10 +28,15 @@ class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
   void ClearEntryText() override;
   void ShowEntryStatus(const QString& text) override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
  private:
+  void InsertAsTyped(const QString& text);
   void ShowLoadStatus(const QString& text);
 
   // The message pane speaks of the entry loaded: the next load takes it away.
   bool m_statusOfEntry = false;
-  LongLineFolds m_folds;
 };

@@ -74,4 +74,13 @@ TEST_F(EntryCountsPaneTest, ALargeEntryIsCountedOnceTheTypingPauses) {
   EXPECT_TRUE(PaneShows("297002 文字  3001 行")) << Pane().toStdString();
 }
 
+// A line folded for display is one line of all its characters.
+TEST_F(EntryCountsPaneTest, ALongLineFoldedForDisplayCountsAsTheOneLineItIs) {
+  m_program.Workspace().WriteEntry("20241124.diary", "abcde\r\r\n" + std::string(20400, 'x') + "\r\r\nfghij\r\r\n");
+  ASSERT_TRUE(m_program.Start());
+  m_program.OpenDay("11月", "24日");
+  ASSERT_GT(m_program.Editor().blockCount(), 20);
+  EXPECT_TRUE(PaneShows("20410 文字  3 行")) << Pane().toStdString();
+}
+
 }  // namespace

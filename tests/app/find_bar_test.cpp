@@ -1,5 +1,6 @@
 #include "app/find_bar.h"
 
+#include "app/long_line_folds.h"
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
@@ -183,6 +184,56 @@ TEST_F(FindBarTest, AReplacementThatCp932CannotHoldIsRefusedAtSaveAsTypedTextIs)
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("é"))) << errors[0].text.toStdString();
   EXPECT_EQ(m_program.Workspace().ReadEntry("20241124.diary"),
             Cp932("晴れた日。Cat and cat.\r\r\n明日も晴れ") + "\x80\r\r\n");
+}
+
+// A line long enough to be folded for display, with "00170," across the first
+// two folds and once inside a piece.
+class FindBarFoldTest : public FindBarTest {
+ protected:
+  static constexpr qsizetype kAcrossFirst = LongLineFolds::kFoldWidth - 3;
+  static constexpr qsizetype kAcrossSecond = 2 * LongLineFolds::kFoldWidth - 2;
+  static constexpr qsizetype kInside = 5000;
+  void SetUp() override {
+    std::string line(20400, '-');
+    for (const qsizetype at : {kAcrossFirst, kAcrossSecond, kInside}) line.replace(at, 6, "00170,");
+    m_program.Workspace().WriteEntry("20241125.diary", "head\r\r\n" + line + "\r\r\n");
+    ASSERT_TRUE(m_program.Start());
+    m_program.OpenDay("11月", "25日");
+    ASSERT_GT(Editor().blockCount(), 20);
+    testsupport::FocusPane(&Editor());
+  }
+  QString SelectedInEntry() const { return LongLineFolds::Text(Editor().textCursor()); }
+  qsizetype SelectedAt() const { return LongLineFolds(*Editor().document()).TextPosition(SelectionStart()); }
+};
+
+TEST_F(FindBarFoldTest, FindsAndReplacesAcrossTheFoldsOfALongLine) {
+  const qsizetype head = 5;  // "head" and its line break
+  // A selection across a fold is one line's text to find.
+  Editor().setTextCursor(LongLineFolds(*Editor().document()).Select(head + kAcrossFirst - 2, 8));
+  m_program.Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(Field("findField")->text(), QStringLiteral("--00170,"));
+  testsupport::ReplaceText(Field("findField"), QStringLiteral("00170,"));
+  for (const qsizetype at : {kAcrossFirst, kAcrossSecond, kInside, kAcrossFirst}) {
+    EXPECT_EQ(SelectedAt(), head + at);
+    EXPECT_EQ(SelectedInEntry(), QStringLiteral("00170,"));
+    m_program.Press(Qt::Key_F3);
+  }
+  m_program.Press(Qt::Key_F3, Qt::ShiftModifier);
+  m_program.Press(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedAt(), head + kInside);
+
+  // One, then all that are left.
+  AskToReplace(QStringLiteral("00170,"), QStringLiteral("[x]"));
+  EXPECT_EQ(SelectedAt(), head + kInside);
+  Click("置換");
+  EXPECT_EQ(SelectedAt(), head + kAcrossFirst);
+  Click("すべて置換");
+  EXPECT_EQ(Result(), QStringLiteral("2 件置換しました"));
+  testsupport::FocusPane(&Editor());
+  m_program.Press(Qt::Key_S, Qt::ControlModifier);
+  std::string line(20400, '-');
+  line.replace(kInside, 6, "[x]").replace(kAcrossSecond, 6, "[x]").replace(kAcrossFirst, 6, "[x]");
+  EXPECT_EQ(m_program.Workspace().ReadEntry("20241125.diary"), "head\r\r\n" + line + "\r\r\n");
 }
 
 }  // namespace

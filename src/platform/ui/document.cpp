@@ -44,6 +44,7 @@ const QString& Document::Title() const { return m_title; }
 bool Document::Modified() const { return m_modified; }
 
 void Document::SetModified(bool modified) {
+  for (View* view : m_views) view->OnModifiedSet(modified);
   if (modified == m_modified) return;
   m_modified = modified;
   emit ModifiedChanged(modified);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr qreal kSmallestPointSize = 4;
 }  // namespace
 
 PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(this) {
-  connect(document(), &QTextDocument::contentsChanged, this, &PlainTextView::OnContentsChanged);
+  connect(document(), &QTextDocument::modificationChanged, this, &PlainTextView::OnModificationChanged);
   const auto statesChanged = [this] { CommandStatesChanged(); };
   connect(this, &QPlainTextEdit::copyAvailable, this, statesChanged);
   connect(this, &QPlainTextEdit::undoAvailable, this, statesChanged);
@@ -42,9 +43,13 @@ PlainTextView::PlainTextView(QWidget* parent) : QPlainTextEdit(parent), View(thi
 }
 
 void PlainTextView::SetTextQuietly(const QString& text) {
-  m_settingText = true;
-  setPlainText(text);
-  m_settingText = false;
+  ChangeQuietly([&] { setPlainText(text); });
+}
+
+void PlainTextView::ChangeQuietly(const std::function<void()>& change) {
+  const QScopedValueRollback quiet(m_quiet, true);
+  change();
+  document()->setModified(false);
 }
 
 void PlainTextView::SetBaseFont(const QFont& font) {
@@ -81,9 +86,19 @@ void PlainTextView::ApplyFont() {
   setFont(shown);
 }
 
-void PlainTextView::OnContentsChanged() {
-  if (m_settingText) return;
-  if (Document* attached = AttachedDocument()) attached->SetModified(true);
+void PlainTextView::OnModificationChanged(bool modified) {
+  if (m_quiet) return;
+  const QScopedValueRollback quiet(m_quiet, true);
+  if (Document* attached = AttachedDocument()) attached->SetModified(modified);
+}
+
+// Saved or loaded, the text is the one to undo back to; modified by the
+// program's word (its file gone), no text in the history is.
+void PlainTextView::OnModifiedSet(bool modified) {
+  if (m_quiet) return;
+  const QScopedValueRollback quiet(m_quiet, true);
+  if (modified) document()->setModified(false);
+  document()->setModified(modified);
 }
 
 }  // namespace platform::ui

@@ -32,6 +32,8 @@ class View : public CommandTarget {
   virtual void Prepare() {}
   // The document changed (what changed is the document's own hint); the default ignores it.
   virtual void OnUpdate(View* /*sender*/, int /*hint*/) {}
+  // The document's modified flag was set, changed or not; the default ignores it.
+  virtual void OnModifiedSet(bool /*modified*/) {}
 
  protected:
   // The commands' states may have changed (selection, undo history,
