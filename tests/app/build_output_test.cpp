@@ -70,12 +70,13 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
   EXPECT_TRUE(QRegularExpression(U("^ビルド終了: 終了コード 1 \\(\\d+\\.\\d 秒\\)$")).match(lines[6]).hasMatch())
       << lines[6].toStdString();
 
-  // The log holds the same header and the output as the generator wrote it.
+  // The log holds the same header, the output as the generator wrote it, and the end line.
   const std::vector<std::string> logs = testsupport::BuildLogs();
   ASSERT_EQ(logs.size(), 1u);
   QFile log(Q(logs.front()));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(log.readAll()), lines[0] + "\nout 1\nerr 1\nout 2\nLASTEST_FILENAME is not set\n\n");
+  EXPECT_EQ(QString::fromUtf8(log.readAll()),
+            lines[0] + "\nout 1\nerr 1\nout 2\nLASTEST_FILENAME is not set\n\n" + lines[6] + "\n");
 }
 
 TEST_F(BuildOutputTest, ASucceedingRunLeavesTheHiddenPaneHiddenAndCP932AndUtf8ReadRight) {

@@ -3,32 +3,140 @@
 #include "platform/text/cp932_codec.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 namespace platform {
 
 namespace {
 
-QString EscapeUndecodable(const QString& decoded) {
-  QString shown;
-  shown.reserve(decoded.size());
-  for (const char32_t character : decoded.toUcs4()) {
-    if (const std::optional<unsigned char> byte = EscapedByte(character)) {
-      shown += QStringLiteral("\\x") + QString::number(*byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    } else {
-      shown += QString::fromUcs4(&character, 1);
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The valid UTF-8 sequence at pos: its length, 0 for a byte that starts none.
+// cut is set when the bytes end inside a sequence that was valid so far.
+size_t Utf8Length(std::string_view bytes, size_t pos, bool& cut) {
+  const auto lead = static_cast<unsigned char>(bytes[pos]);
+  cut = false;
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char lowest = 0x80, highest = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (lead == 0xE0) lowest = 0xA0;   // no overlong forms
+  if (lead == 0xED) highest = 0x9F;  // no surrogates
+  if (lead == 0xF0) lowest = 0x90;
+  if (lead == 0xF4) highest = 0x8F;  // nothing beyond U+10FFFF
+  for (size_t i = 1; i < length; ++i) {
+    if (pos + i >= bytes.size()) {
+      cut = true;
+      return 0;
     }
+    const auto byte = static_cast<unsigned char>(bytes[pos + i]);
+    if (i == 1 ? byte < lowest || byte > highest : !IsContinuation(byte)) return 0;
+  }
+  return length;
+}
+
+// How many bytes each encoding cannot read; a character cut at the end of a
+// line that goes on is not counted.
+size_t Utf8Unreadable(std::string_view bytes, bool goesOn) {
+  size_t unreadable = 0;
+  for (size_t pos = 0; pos < bytes.size();) {
+    bool cut = false;
+    const size_t length = Utf8Length(bytes, pos, cut);
+    if (cut && goesOn) break;
+    unreadable += length == 0;
+    pos += length == 0 ? 1 : length;
+  }
+  return unreadable;
+}
+
+bool IsCp932Lead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+size_t Cp932Unreadable(std::string_view bytes) {
+  size_t unreadable = 0;
+  for (size_t pos = 0; pos < bytes.size();) {
+    size_t length = 0;
+    unreadable += EscapedByte(DecodeCp932Char(bytes, pos, length)).has_value();
+    pos += length;
+  }
+  return unreadable;
+}
+
+QString ByteEscape(unsigned char byte) {
+  return QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// Characters that QPlainTextEdit takes as the end of a line or a paragraph.
+bool BreaksLine(char32_t character) {
+  return character == '\n' || character == '\r' || character == 0x2028 || character == 0x2029 ||
+         character == 0xFDD0 || character == 0xFDD1;
+}
+
+void AppendShown(char32_t character, QString& shown) {
+  if (const std::optional<unsigned char> byte = EscapedByte(character)) {
+    shown += ByteEscape(*byte);
+  } else if (BreaksLine(character)) {
+    shown += character < 0x80 ? ByteEscape(static_cast<unsigned char>(character))
+                              : QStringLiteral("\\u") + QString::number(character, 16).toUpper();
+  } else {
+    shown += QString::fromUcs4(&character, 1);
+  }
+}
+
+QString DecodeUtf8(std::string_view bytes) {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(bytes.size()));
+  for (size_t pos = 0; pos < bytes.size();) {
+    bool cut = false;
+    const size_t length = Utf8Length(bytes, pos, cut);
+    if (length == 0) {
+      shown += ByteEscape(static_cast<unsigned char>(bytes[pos++]));
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) character = character << 6 | (static_cast<unsigned char>(bytes[pos + i]) & 0x3F);
+    pos += length;
+    AppendShown(character, shown);
   }
   return shown;
 }
 
+QString ShownCp932(std::string_view bytes) {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const char32_t character : DecodeCp932(bytes).toUcs4()) AppendShown(character, shown);
+  return shown;
+}
+
+// Without the bytes of a character that the line's end cut: an incomplete
+// UTF-8 sequence, or a CP932 lead byte.
+std::string_view WithoutCutCharacter(std::string_view bytes, bool utf8) {
+  if (bytes.empty()) return bytes;
+  if (!utf8) {
+    size_t pos = 0, length = 0;
+    while (pos < bytes.size()) {
+      DecodeCp932Char(bytes, pos, length);
+      if (pos + length == bytes.size() && length == 1 && IsCp932Lead(static_cast<unsigned char>(bytes[pos])))
+        return bytes.substr(0, pos);
+      pos += length;
+    }
+    return bytes;
+  }
+  size_t start = bytes.size() - 1;
+  while (start > 0 && start + 4 > bytes.size() && IsContinuation(static_cast<unsigned char>(bytes[start]))) --start;
+  bool cut = false;
+  Utf8Length(bytes, start, cut);
+  return cut ? bytes.substr(0, start) : bytes;
+}
+
 }  // namespace
 
-QString DecodeOutputLine(std::string_view bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!utf8.hasError()) return text;
-  return EscapeUndecodable(DecodeCp932(bytes));
+QString DecodeOutputLine(std::string_view bytes, bool goesOn) {
+  const bool utf8 = Utf8Unreadable(bytes, goesOn) <= Cp932Unreadable(goesOn ? WithoutCutCharacter(bytes, false) : bytes);
+  if (goesOn) bytes = WithoutCutCharacter(bytes, utf8);
+  return utf8 ? DecodeUtf8(bytes) : ShownCp932(bytes);
 }
 
 }  // namespace platform
