@@ -10,45 +10,55 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The valid UTF-8 sequence at pos: its length, 0 for a byte that starts none.
-// cut is set when the bytes end inside a sequence that was valid so far.
-size_t Utf8Length(std::string_view bytes, size_t pos, bool& cut) {
+// The UTF-8 sequence at pos: its length when valid, else 0 with the length of
+// its valid start in prefix (at least 1); cut when the bytes end inside a
+// sequence that is valid so far.
+struct Utf8Sequence {
+  size_t length = 0;
+  size_t prefix = 1;
+  bool cut = false;
+};
+
+Utf8Sequence Utf8At(std::string_view bytes, size_t pos) {
   const auto lead = static_cast<unsigned char>(bytes[pos]);
-  cut = false;
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, 1, false};
   size_t length = 0;
   unsigned char lowest = 0x80, highest = 0xBF;  // the second byte's range
   if (lead >= 0xC2 && lead <= 0xDF) length = 2;
   else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
   else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return 0;
+  else return {};
   if (lead == 0xE0) lowest = 0xA0;   // no overlong forms
   if (lead == 0xED) highest = 0x9F;  // no surrogates
   if (lead == 0xF0) lowest = 0x90;
   if (lead == 0xF4) highest = 0x8F;  // nothing beyond U+10FFFF
   for (size_t i = 1; i < length; ++i) {
-    if (pos + i >= bytes.size()) {
-      cut = true;
-      return 0;
-    }
+    if (pos + i >= bytes.size()) return {0, i, true};
     const auto byte = static_cast<unsigned char>(bytes[pos + i]);
-    if (i == 1 ? byte < lowest || byte > highest : !IsContinuation(byte)) return 0;
+    if (i == 1 ? byte < lowest || byte > highest : !IsContinuation(byte)) return {0, i, false};
   }
-  return length;
+  return {length, length, false};
 }
 
-// How many bytes each encoding cannot read; a character cut at the end of a
-// line that goes on is not counted.
-size_t Utf8Unreadable(std::string_view bytes, bool goesOn) {
+// How UTF-8 reads a line: the places it cannot read (a cut sequence is one
+// place) and the characters of three or four bytes it reads, which other text
+// seldom forms by chance. A character cut at the end of a line that goes on
+// is not counted.
+struct Utf8Reading {
   size_t unreadable = 0;
+  size_t longCharacters = 0;
+};
+
+Utf8Reading ReadUtf8(std::string_view bytes, bool goesOn) {
+  Utf8Reading reading;
   for (size_t pos = 0; pos < bytes.size();) {
-    bool cut = false;
-    const size_t length = Utf8Length(bytes, pos, cut);
-    if (cut && goesOn) break;
-    unreadable += length == 0;
-    pos += length == 0 ? 1 : length;
+    const Utf8Sequence sequence = Utf8At(bytes, pos);
+    if (sequence.cut && goesOn) break;
+    reading.unreadable += sequence.length == 0;
+    reading.longCharacters += sequence.length >= 3;
+    pos += sequence.length == 0 ? sequence.prefix : sequence.length;
   }
-  return unreadable;
+  return reading;
 }
 
 bool IsCp932Lead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
@@ -88,8 +98,7 @@ QString DecodeUtf8(std::string_view bytes) {
   QString shown;
   shown.reserve(static_cast<qsizetype>(bytes.size()));
   for (size_t pos = 0; pos < bytes.size();) {
-    bool cut = false;
-    const size_t length = Utf8Length(bytes, pos, cut);
+    const size_t length = Utf8At(bytes, pos).length;
     if (length == 0) {
       shown += ByteEscape(static_cast<unsigned char>(bytes[pos++]));
       continue;
@@ -126,17 +135,17 @@ std::string_view WithoutCutCharacter(std::string_view bytes, bool utf8) {
   }
   size_t start = bytes.size() - 1;
   while (start > 0 && start + 4 > bytes.size() && IsContinuation(static_cast<unsigned char>(bytes[start]))) --start;
-  bool cut = false;
-  Utf8Length(bytes, start, cut);
-  return cut ? bytes.substr(0, start) : bytes;
+  return Utf8At(bytes, start).cut ? bytes.substr(0, start) : bytes;
 }
 
 }  // namespace
 
 QString DecodeOutputLine(std::string_view bytes, bool goesOn) {
-  const bool utf8 = Utf8Unreadable(bytes, goesOn) <= Cp932Unreadable(goesOn ? WithoutCutCharacter(bytes, false) : bytes);
-  if (goesOn) bytes = WithoutCutCharacter(bytes, utf8);
-  return utf8 ? DecodeUtf8(bytes) : ShownCp932(bytes);
+  const Utf8Reading utf8 = ReadUtf8(bytes, goesOn);
+  const size_t cp932Unreadable = Cp932Unreadable(goesOn ? WithoutCutCharacter(bytes, false) : bytes);
+  const bool isUtf8 = utf8.unreadable <= cp932Unreadable || utf8.longCharacters >= utf8.unreadable;
+  if (goesOn) bytes = WithoutCutCharacter(bytes, isUtf8);
+  return isUtf8 ? DecodeUtf8(bytes) : ShownCp932(bytes);
 }
 
 }  // namespace platform
