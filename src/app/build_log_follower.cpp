@@ -17,6 +17,11 @@ QString Leading(const QString& text, qsizetype count) {
   return text.left(count);
 }
 
+// A cut line says so after the part shown.
+QString WithCutNote(const QString& line, bool cut) {
+  return cut ? line + res::Message(res::MessageId::BuildLineCut) : line;
+}
+
 }  // namespace
 
 CBuildLogFollower::CBuildLogFollower(const BuildRun& run)
@@ -79,22 +84,35 @@ void CBuildLogFollower::AddToSegment(std::string_view bytes) {
 }
 
 // The segment overwrites the line from its start, as on a terminal.
-void CBuildLogFollower::EndSegment() {
-  const QString shown = platform::DecodeOutputLine(m_segment, m_segmentCut);
+QString CBuildLogFollower::Overwritten(bool goesOn, bool& cut) const {
+  const QString shown = platform::DecodeOutputLine(m_segment, goesOn);
   qsizetype kept = shown.size();
   if (kept < m_line.size() && m_line[kept].isLowSurrogate()) ++kept;
-  m_line = shown + m_line.mid(kept);
-  m_lineCut = m_lineCut || m_segmentCut || m_line.size() > kLongestLine;
-  if (m_line.size() > kLongestLine) m_line = Leading(m_line, kLongestLine);
+  QString line = shown + m_line.mid(kept);
+  cut = m_lineCut || m_segmentCut || line.size() > kLongestLine;
+  return line.size() > kLongestLine ? Leading(line, kLongestLine) : line;
+}
+
+void CBuildLogFollower::EndSegment() {
+  bool cut = false;
+  m_line = Overwritten(m_segmentCut, cut);
+  m_lineCut = cut;
   m_segment.clear();
   m_segmentCut = false;
+}
+
+// While more may come, a character cut at the end waits for the rest.
+QString CBuildLogFollower::PendingLine() const {
+  if (m_skippingLine) return QString();
+  bool cut = m_lineCut;
+  const QString line = m_segment.empty() ? m_line : Overwritten(true, cut);
+  return WithCutNote(line, cut);
 }
 
 void CBuildLogFollower::EndLine(QStringList& lines) {
   if (std::exchange(m_skippingLine, false)) return;
   EndSegment();
-  QString line = std::exchange(m_line, QString());
-  if (std::exchange(m_lineCut, false)) line += res::Message(res::MessageId::BuildLineCut);
+  QString line = WithCutNote(std::exchange(m_line, QString()), std::exchange(m_lineCut, false));
   if (!line.trimmed().isEmpty()) m_lastNonEmpty = line;
   lines.append(std::move(line));
 }

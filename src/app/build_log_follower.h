@@ -33,12 +33,17 @@ class CBuildLogFollower {
   // After the run ended and the log was read to its end: its last line when
   // that had no line end (else nothing).
   QStringList TakeRest();
+  // The line being written, as it stands (no line end read yet); "" for none.
+  QString PendingLine() const;
   // The last line of output with more than blanks in it; "" before one.
   const QString& LastNonEmptyLine() const { return m_lastNonEmpty; }
 
  private:
   void Take(std::string_view bytes, QStringList& lines);
   void AddToSegment(std::string_view bytes);
+  // The line as the segment leaves it, written over m_line; cut is set when
+  // the line is cut. goesOn: more of the segment may come.
+  QString Overwritten(bool goesOn, bool& cut) const;
   void EndSegment();
   void EndLine(QStringList& lines);
 

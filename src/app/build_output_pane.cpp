@@ -118,6 +118,7 @@ void CBuildOutputPane::WriteEndLine(Run& run) {
 }
 
 void CBuildOutputPane::AddNote(const QString& text) {
+  ShowPendingLine(QString());
   if (!m_sectionOpen) m_sections.emplace_back();
   AppendBlock(text);
 }
@@ -140,7 +141,10 @@ void CBuildOutputPane::ReadSlice() {
   if (!run.sectionStarted) StartSection(run);
   SkipIfBehind(run);
   bool more = false;
-  AppendLines(run.follower.Read(kSliceBytes, more));
+  const QStringList lines = run.follower.Read(kSliceBytes, more);
+  if (!lines.isEmpty()) ShowPendingLine(QString());
+  AppendLines(lines);
+  ShowPendingLine(run.follower.PendingLine());
   m_reading.start(more ? 0 : kIdleMilliseconds);
 }
 
@@ -148,6 +152,7 @@ void CBuildOutputPane::ReadSlice() {
 // are laid out.
 void CBuildOutputPane::ShowEnded(Run& run) {
   if (!run.sectionStarted) StartSection(run);
+  ShowPendingLine(QString());
   SkipIfBehind(run);
   QStringList lines;
   long long dropped = 0;
@@ -187,6 +192,7 @@ void CBuildOutputPane::EndSection(Run& run) {
 // what is skipped, so they go too.
 void CBuildOutputPane::SkipIfBehind(Run& run) {
   if (!run.follower.SkipToLastLines(kLinesKept, kTailBytes)) return;
+  ShowPendingLine(QString());
   m_outputSkipped = true;
   if (m_linesShown > 0) LeaveOut(m_linesShown);
   ShowLeftOutNote();
@@ -213,6 +219,28 @@ void CBuildOutputPane::AppendLines(const QStringList& lines, long long leftOutBe
   MakeRoom();
   if (m_linesLeftOut > 0 || m_outputSkipped) ShowLeftOutNote();
   cursor.endEditBlock();
+}
+
+// As a terminal shows it, the line being written is there before its end
+// (a progress line, say); "" for none. It is not one of the lines held.
+void CBuildOutputPane::ShowPendingLine(const QString& text) {
+  if (m_pendingLine.value_or(QString()) == text) return;
+  QTextDocument& document = *m_text.document();
+  if (text.isEmpty()) {
+    QTextCursor cursor(document.lastBlock());
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    --m_sections.back().blocks;
+    m_pendingLine.reset();
+    return;
+  }
+  if (!m_pendingLine) {
+    InsertBlockBefore(document.blockCount());
+    ++m_sections.back().blocks;
+  }
+  SetBlockText(document.blockCount() - 1, text);
+  m_pendingLine = text;
 }
 
 bool CBuildOutputPane::Over() const {

@@ -63,6 +63,7 @@ class CBuildOutputPane : public QWidget {
   void EndSection(Run& run);
   void SkipIfBehind(Run& run);
   void AppendLines(const QStringList& lines, long long leftOutBefore = 0);
+  void ShowPendingLine(const QString& text);
   bool Over() const;
   void MakeRoom();
   void DropOldestSection();
@@ -92,5 +93,7 @@ class CBuildOutputPane : public QWidget {
   long long m_linesLeftOut = 0;
   bool m_outputSkipped = false;
   bool m_hasLeftOutNote = false;
+  // The line the run is writing, shown as the last block while it has no end.
+  std::optional<QString> m_pendingLine;
   bool m_followingEnd = true;
 };

@@ -280,6 +280,18 @@ TEST_F(BuildOutputPaneTest, OlderRunsGoWholeAndOnlyAsManyAsNeededBeforeTheFirstL
   EXPECT_TRUE(Block(3).startsWith("line 6 "));
 }
 
+TEST_F(BuildOutputPaneTest, TheLineBeingWrittenShowsAsItStandsAndGivesWayToTheLinesThatCome) {
+  const BuildRun run = WriteRun("start\n10%\r50%");
+  m_pane.Follow(run);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LastBlock() == "50%"; }, 10000)) << LastBlock().toStdString();
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 2);
+  ASSERT_TRUE(platform::AppendToOutputFile(run.logPath, "\r100%\ndone\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LastBlock() == "done"; }, 10000)) << LastBlock().toStdString();
+  Finish(run);
+  EXPECT_EQ(m_pane.Text().toPlainText().split('\n').mid(1, 3), (QStringList{"start", "100%", "done"}));
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 3 + 1);
+}
+
 TEST_F(BuildOutputPaneTest, AGiantLineIsHeldCutAndTheRunEndsAtOnce) {
   std::string output(5 << 20, 'g');
   output += "\nlast\n";

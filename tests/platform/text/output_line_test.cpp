@@ -10,6 +10,7 @@ TEST(DecodeOutputLine, Utf8UnlessCp932ReadsMoreWithOnlyTheUnreadableBytesEscaped
   const struct {
     std::string bytes;
     const char* shown;
+    bool goesOn = false;
   } cases[] = {
       {"plain ascii", "plain ascii"},
       {"\xE6\x97\xA5\xE8\xA8\x98", "日記"},
@@ -31,25 +32,14 @@ TEST(DecodeOutputLine, Utf8UnlessCp932ReadsMoreWithOnlyTheUnreadableBytesEscaped
       {"a\xEF\xB7\x90z", "a\\uFDD0z"},
       {"a\rz\n", "a\\x0Dz\\x0A"},
       {"", ""},
+      // A line that goes on: the character cut at the end waits for the rest.
+      {"\xE3\x81\x82\xE3\x81\x82\xE3\x81", "ああ", true},
+      {"\xE3\x81\x82\xE3\x81\x82\xE3", "ああ", true},
+      {"\x93\xFA\x8B\x4C\x93", "日記", true},
+      {"ab\xFF", "ab\\xFF", true},  // not the start of a character
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(platform::DecodeOutputLine(c.bytes), QString::fromUtf8(c.shown)) << c.bytes;
-  }
-}
-
-TEST(DecodeOutputLine, ALineThatGoesOnLeavesOutTheCharacterCutAtItsEnd) {
-  const struct {
-    std::string bytes;
-    const char* shown;
-  } cases[] = {
-      {"\xE3\x81\x82\xE3\x81\x82\xE3\x81", "ああ"},
-      {"\xE3\x81\x82\xE3\x81\x82\xE3", "ああ"},
-      {"\x93\xFA\x8B\x4C\x93", "日記"},
-      {"ab\xFF", "ab\\xFF"},  // not the start of a character
-      {"ab", "ab"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(platform::DecodeOutputLine(c.bytes, true), QString::fromUtf8(c.shown)) << c.bytes;
+    EXPECT_EQ(platform::DecodeOutputLine(c.bytes, c.goesOn), QString::fromUtf8(c.shown)) << c.bytes;
   }
 }
 
