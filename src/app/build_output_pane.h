@@ -18,8 +18,9 @@
 // The pane "ビルド結果": for each run this window started, a header, the
 // output as the run's log grows, and an end line; runs that overlap are shown
 // one after the other. It holds the last 10,000 lines of output of all runs
-// together: older runs go first, with a line naming their logs, then the first
-// lines of the run shown, with a note naming its log. Read-only.
+// together (fewer when they hold millions of characters): older runs go first,
+// with a line naming their logs, then the first lines of the run shown, with a
+// note naming its log. Read-only.
 class CBuildOutputPane : public QWidget {
   Q_OBJECT
 

@@ -280,6 +280,18 @@ TEST_F(BuildOutputPaneTest, OlderRunsGoWholeAndOnlyAsManyAsNeededBeforeTheFirstL
   EXPECT_TRUE(Block(3).startsWith("line 6 "));
 }
 
+TEST_F(BuildOutputPaneTest, FewerThanTenThousandLongLinesStayWhenTheyHoldMillionsOfCharacters) {
+  FollowToEnd(WriteRun(NumberedLines(5000, 1000)));
+  EXPECT_LE(m_pane.CharactersHeld(), 4000000);
+  const int linesShown = m_pane.LinesHeld() - 3;
+  EXPECT_GT(linesShown, 3900);
+  EXPECT_EQ(Block(1), U("(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)")
+                          .arg(5000 - linesShown)
+                          .arg(QFileInfo(Q(m_folder.File("run1.log"))).absoluteFilePath()));
+  EXPECT_TRUE(Block(2).startsWith(QStringLiteral("line %1 ").arg(5000 - linesShown + 1)));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 5000 x"));
+}
+
 TEST_F(BuildOutputPaneTest, TheLineBeingWrittenShowsAsItStandsAndGivesWayToTheLinesThatCome) {
   const BuildRun run = WriteRun("start\n10%\r50%");
   m_pane.Follow(run);
