@@ -241,21 +241,21 @@ std::string NumberedLines(int count, size_t width) {
   return lines;
 }
 
-TEST_F(BuildOutputPaneTest, ThirtyRunsOfTenThousandLinesLeaveTenThousandWithALineNamingTheOlderLogs) {
+TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNamingTheOlderLogs) {
   QStringList goneLogs;
   for (int i = 0; i < 30; ++i) {
-    const BuildRun run = WriteRun(NumberedLines(10000, 100));
-    if (i < 29) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
+    const BuildRun run = WriteRun(NumberedLines(1000, 100));
+    if (i < 20) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
     FollowToEnd(run);
   }
-  // The line naming the older runs' logs, the last run's header, its lines and its end line.
-  ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
-  EXPECT_LT(m_pane.CharactersHeld(), 10003 * 120);
-  EXPECT_EQ(Block(0), U("(これより前のビルド 29 回分の出力は省略しました。それぞれの出力はこのファイルにあります: ") +
+  // The line naming the older runs' logs, then the last ten runs: header, lines, end line.
+  ASSERT_EQ(m_pane.LinesHeld(), 1 + 10 * (1 + 1000 + 1));
+  EXPECT_LT(m_pane.CharactersHeld(), m_pane.LinesHeld() * 120);
+  EXPECT_EQ(Block(0), U("(これより前のビルド 20 回分の出力は省略しました。それぞれの出力はこのファイルにあります: ") +
                           goneLogs.join(", ") + ")");
-  EXPECT_EQ(Block(1), "header 30");
+  EXPECT_EQ(Block(1), "header 21");
   EXPECT_TRUE(Block(2).startsWith("line 1 x"));
-  EXPECT_TRUE(LastBlock(1).startsWith("line 10000 x"));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 1000 x"));
   EXPECT_TRUE(LastBlock().startsWith(U("ビルド終了: 終了コード 0")));
 }
 
