@@ -91,7 +91,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::BuildRunStopped: return "ビルド終了: 中止しました (%1 秒)";
     case MessageId::BuildLinesLeftOut: return "(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)";
     case MessageId::BuildOutputSkipped: return "(この前の出力は読まずに省略しました。すべての出力はこのファイルにあります: %1)";
-    case MessageId::BuildRunsLeftOut: return "(これより前のビルド %1 回分の出力は省略しました。それぞれの出力はこのファイルにあります: %2)";
+    case MessageId::BuildRunsLeftOut: return "(これより前のビルド %1 回分の出力は省略しました。それぞれの出力は次のファイルにあります: %2)";
     case MessageId::BuildLineCut: return " …(長すぎる行のため、ここから先は省略しました。行の全体は記録ファイルにあります)";
 
     case MessageId::FindLabel: return "検索:";

@@ -251,7 +251,7 @@ TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNam
   // The line naming the older runs' logs, then the last ten runs: header, lines, end line.
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 10 * (1 + 1000 + 1));
   EXPECT_LT(m_pane.CharactersHeld(), m_pane.LinesHeld() * 120);
-  EXPECT_EQ(Block(0), U("(これより前のビルド 20 回分の出力は省略しました。それぞれの出力はこのファイルにあります: ") +
+  EXPECT_EQ(Block(0), U("(これより前のビルド 20 回分の出力は省略しました。それぞれの出力は次のファイルにあります: ") +
                           goneLogs.join(", ") + ")");
   EXPECT_EQ(Block(1), "header 21");
   EXPECT_TRUE(Block(2).startsWith("line 1 x"));
