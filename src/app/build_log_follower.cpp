@@ -35,16 +35,19 @@ QStringList CBuildLogFollower::Read(qint64 maxBytes, bool& more) {
   return lines;
 }
 
-bool CBuildLogFollower::SkipToLastLines(int lines, qint64 mostBytes) {
-  using Skip = platform::GrowingFileReader::Skip;
-  const Skip skip = m_reader.SkipToLastLines(lines, mostBytes);
-  if (skip == Skip::None) return false;
-  // What was begun belongs to a line that is left out.
+long long CBuildLogFollower::SkipToLastLines(int lines, qint64 mostBytes) {
+  bool intoLine = false;
+  const int64_t start = m_reader.StartOfLastLines(lines, mostBytes, intoLine);
+  const int64_t skipped = start - m_reader.Offset();
+  if (skipped <= 0) return 0;
+  // Every line end skipped ends a line left out, the one begun among them.
+  const long long leftOut = intoLine || skipped > mostBytes ? -1 : m_reader.LineEndsBefore(start);
+  m_reader.SkipTo(start);
   m_segment.clear();
   m_segmentCut = m_lineCut = m_crPending = false;
   m_line.clear();
-  m_skippingLine = skip == Skip::IntoLine;
-  return true;
+  m_skippingLine = intoLine;
+  return leftOut;
 }
 
 QStringList CBuildLogFollower::TakeRest() {

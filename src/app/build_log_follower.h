@@ -27,9 +27,13 @@ class CBuildLogFollower {
   QStringList Read(qint64 maxBytes, bool& more);
   // The run ended with its log this long: what comes after is Zemta's own.
   void EndAt(qint64 size) { m_reader.EndAt(size); }
-  // When more than mostBytes are waiting, goes on from the last `lines` lines
-  // (see platform::GrowingFileReader::SkipToLastLines); true when it did.
-  bool SkipToLastLines(int lines, qint64 mostBytes);
+  // How many bytes are there to read now.
+  qint64 Waiting() { return m_reader.Waiting(); }
+  // Goes on from the last `lines` lines when they begin further on, looking
+  // back at most mostBytes from the end (see
+  // platform::GrowingFileReader::StartOfLastLines). How many lines it left
+  // out: 0 when none, -1 when more than mostBytes went uncounted.
+  long long SkipToLastLines(int lines, qint64 mostBytes);
   // After the run ended and the log was read to its end: its last line when
   // that had no line end (else nothing).
   QStringList TakeRest();

@@ -22,7 +22,8 @@ constexpr qsizetype kCharactersKept = 4000000;
 // A slice decodes and lays out in a few milliseconds, well inside one frame.
 constexpr qint64 kSliceBytes = 64 << 10;
 // A log this far ahead of the pane is not read through: the pane goes on from
-// its last lines, found within this many bytes before its end.
+// its last lines, found within this many bytes before its end (and so at the
+// end of every run).
 constexpr qint64 kTailBytes = 8 << 20;
 // How soon a quiet log is looked at again.
 constexpr int kIdleMilliseconds = 50;
@@ -139,7 +140,7 @@ void CBuildOutputPane::ReadSlice() {
   }
   Run& run = *m_runs.front();
   if (!run.sectionStarted) StartSection(run);
-  SkipIfBehind(run);
+  if (run.follower.Waiting() > kTailBytes) SkipToLastLines(run);
   bool more = false;
   const QStringList lines = run.follower.Read(kSliceBytes, more);
   if (!lines.isEmpty()) ShowPendingLine(QString());
@@ -148,23 +149,14 @@ void CBuildOutputPane::ReadSlice() {
   m_reading.start(more ? 0 : kIdleMilliseconds);
 }
 
-// What is left to read is at most kTailBytes: only its last kLinesKept lines
-// are laid out.
+// Only the run's last kLinesKept lines are read, within kTailBytes before the end.
 void CBuildOutputPane::ShowEnded(Run& run) {
   if (!run.sectionStarted) StartSection(run);
   ShowPendingLine(QString());
-  SkipIfBehind(run);
+  SkipToLastLines(run);
   QStringList lines;
-  long long dropped = 0;
-  const auto keepLast = [&](const QStringList& more) {
-    lines += more;
-    const qsizetype over = std::max<qsizetype>(0, lines.size() - kLinesKept);
-    lines.remove(0, over);
-    dropped += over;
-  };
-  for (bool more = true; more;) keepLast(run.follower.Read(kSliceBytes, more));
-  keepLast(run.follower.TakeRest());
-  AppendLines(lines, dropped);
+  for (bool more = true; more;) lines += run.follower.Read(kSliceBytes, more);
+  AppendLines(lines + run.follower.TakeRest());
   EndSection(run);
 }
 
@@ -188,22 +180,19 @@ void CBuildOutputPane::EndSection(Run& run) {
   if (m_runShown) m_runShown(end, lastLine);
 }
 
-// A log far ahead is not read through; the lines shown so far came before
-// what is skipped, so they go too.
-void CBuildOutputPane::SkipIfBehind(Run& run) {
-  if (!run.follower.SkipToLastLines(kLinesKept, kTailBytes)) return;
+// The lines shown so far came before those skipped, so they go too.
+void CBuildOutputPane::SkipToLastLines(Run& run) {
+  const long long leftOut = run.follower.SkipToLastLines(kLinesKept, kTailBytes);
+  if (leftOut == 0) return;
   ShowPendingLine(QString());
-  m_outputSkipped = true;
   if (m_linesShown > 0) LeaveOut(m_linesShown);
+  if (leftOut < 0) m_outputSkipped = true;
+  else m_linesLeftOut += leftOut;
   ShowLeftOutNote();
 }
 
-void CBuildOutputPane::AppendLines(const QStringList& lines, long long leftOutBefore) {
-  m_linesLeftOut += leftOutBefore;
-  if (lines.isEmpty()) {
-    if (leftOutBefore > 0) ShowLeftOutNote();
-    return;
-  }
+void CBuildOutputPane::AppendLines(const QStringList& lines) {
+  if (lines.isEmpty()) return;
   // Lines that would go at once are never laid out.
   const qsizetype skipped = std::max<qsizetype>(0, lines.size() - kLinesKept);
   const auto added = static_cast<int>(lines.size() - skipped);

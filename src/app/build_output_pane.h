@@ -62,8 +62,8 @@ class CBuildOutputPane : public QWidget {
   void WriteEndLine(Run& run);
   void StartSection(Run& run);
   void EndSection(Run& run);
-  void SkipIfBehind(Run& run);
-  void AppendLines(const QStringList& lines, long long leftOutBefore = 0);
+  void SkipToLastLines(Run& run);
+  void AppendLines(const QStringList& lines);
   void ShowPendingLine(const QString& text);
   bool Over() const;
   void MakeRoom();

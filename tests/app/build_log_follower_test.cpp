@@ -67,18 +67,35 @@ TEST(BuildLogFollower, ALongLineIsCutAtACharacterAndSaysSoWhateverTheSlices) {
   }
 }
 
-TEST(BuildLogFollower, AFarAheadLogGoesOnFromItsLastLinesAndStopsAtItsEnd) {
+TEST(BuildLogFollower, GoesOnFromTheLastLinesCountingThoseLeftOutWithinReachAndStopsAtTheEnd) {
   testsupport::TempFolder folder;
-  std::string output;
+  std::string output = "begun ";
   for (int i = 1; i <= 1000; ++i) output += "line " + std::to_string(i) + "\n";
-  folder.Write("run.log", "header\n" + output + "Zemta's own\n");
-  CBuildLogFollower follower(BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
-  follower.EndAt(static_cast<qint64>(7 + output.size()));
-  EXPECT_FALSE(follower.SkipToLastLines(3, 1 << 20));  // not far enough ahead
-  EXPECT_TRUE(follower.SkipToLastLines(3, 100));
-  bool more = false;
-  EXPECT_EQ(follower.Read(1 << 20, more), (QStringList{"line 998", "line 999", "line 1000"}));
-  EXPECT_TRUE(follower.TakeRest().isEmpty());
+  const struct {
+    int lines;
+    qint64 mostBytes;
+    long long leftOut;
+    const char* firstShown;
+    qsizetype shown;
+  } cases[] = {
+      {3, 100, -1, "line 998", 3},  // too many bytes to count
+      {3, 1 << 20, 997, "line 998", 3},
+      {2000, 1 << 20, 0, "begun line 1", 1000},  // nothing to skip
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    folder.Write("run.log", "header\nfirst\n" + output + "Zemta's own\n");
+    CBuildLogFollower follower(BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
+    follower.EndAt(static_cast<qint64>(13 + output.size()));
+    bool more = false;
+    EXPECT_EQ(follower.Read(10, more), QStringList{"first"});  // and a line begun
+    EXPECT_EQ(follower.SkipToLastLines(c.lines, c.mostBytes), c.leftOut);
+    const QStringList rest = follower.Read(1 << 20, more);
+    ASSERT_EQ(rest.size(), c.shown);
+    EXPECT_EQ(rest.front(), c.firstShown);
+    EXPECT_EQ(rest.back(), "line 1000");
+    EXPECT_TRUE(follower.TakeRest().isEmpty());
+  }
 }
 
 }  // namespace

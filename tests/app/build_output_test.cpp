@@ -340,6 +340,16 @@ TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWit
   EXPECT_EQ(m_folder.Read("run1.log"), run.header + output + endLine.toStdString() + "\n");
 }
 
+TEST_F(BuildOutputPaneTest, ARunThatEndedReadsOnlyItsLastLinesAndCountsThoseLeftOut) {
+  const BuildRun run = WriteRun(NumberedLines(100000, 20));
+  FollowToEnd(run);
+  ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
+  EXPECT_EQ(Block(1), U("(この前の 90000 行は省略しました。すべての出力はこのファイルにあります: ") +
+                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+  EXPECT_TRUE(Block(2).startsWith("line 90001 x"));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 100000 x"));
+}
+
 // Drags the handle above the pane by dy pixels, as the user does with the mouse.
 void DragHandle(QSplitter& splitter, int dy) {
   QSplitterHandle* handle = splitter.handle(1);

@@ -6,8 +6,8 @@ namespace platform {
 
 namespace {
 
-// Looking back for line ends reads the file in pieces of this size.
-constexpr int64_t kBackwardPiece = 1 << 20;
+// Looking for line ends reads the file in pieces of this size.
+constexpr int64_t kPiece = 1 << 20;
 
 }  // namespace
 
@@ -38,37 +38,49 @@ std::string GrowingFileReader::Read(int64_t maxBytes) {
   return bytes;
 }
 
-GrowingFileReader::Skip GrowingFileReader::SkipToLastLines(int lines, int64_t mostBytes) {
-  if (Waiting() <= mostBytes) return Skip::None;
-  const int64_t end = End();
-  const int64_t from = end - mostBytes;
-  int64_t lastFound = -1;
-  if (const std::optional<int64_t> start = LineStartBefore(end, lines, from, lastFound)) {
-    m_offset = *start;
-    return Skip::ToLineStart;
-  }
-  m_offset = lastFound >= 0 ? lastFound : from;
-  return lastFound >= 0 ? Skip::ToLineStart : Skip::IntoLine;
-}
-
 // A line end as the last byte ends the last line and starts none.
-std::optional<int64_t> GrowingFileReader::LineStartBefore(int64_t end, int lines, int64_t from, int64_t& lastFound) {
-  int found = 0;
-  std::string piece;
-  for (int64_t pieceEnd = end - 1; pieceEnd > from;) {
-    const int64_t pieceStart = std::max(from, pieceEnd - kBackwardPiece);
-    piece.resize(static_cast<size_t>(pieceEnd - pieceStart));
-    if (!m_file.seek(pieceStart) || m_file.read(piece.data(), static_cast<int64_t>(piece.size())) !=
-                                        static_cast<int64_t>(piece.size()))
-      return std::nullopt;
+int64_t GrowingFileReader::StartOfLastLines(int lines, int64_t mostBytes, bool& intoLine) {
+  intoLine = false;
+  if (!Open()) return m_offset;
+  const int64_t end = End();
+  const int64_t from = std::max(m_offset, end - mostBytes);
+  int64_t found = 0, first = -1;
+  ReadPieces(from, end - 1, true, [&](const std::string& piece, int64_t at) {
     for (size_t i = piece.size(); i-- > 0;) {
       if (piece[i] != '\n') continue;
-      lastFound = pieceStart + static_cast<int64_t>(i) + 1;
-      if (++found == lines) return lastFound;
+      first = at + static_cast<int64_t>(i) + 1;
+      if (++found == lines) return false;
     }
-    pieceEnd = pieceStart;
+    return true;
+  });
+  if (found == lines) return first;
+  if (from == m_offset) return m_offset;  // what is left holds fewer lines
+  intoLine = first < 0;
+  return intoLine ? from : first;
+}
+
+int64_t GrowingFileReader::LineEndsBefore(int64_t to) {
+  int64_t count = 0;
+  if (!Open()) return count;
+  ReadPieces(m_offset, to, false, [&](const std::string& piece, int64_t) {
+    count += std::count(piece.begin(), piece.end(), '\n');
+    return true;
+  });
+  return count;
+}
+
+bool GrowingFileReader::ReadPieces(int64_t from, int64_t to, bool lastFirst,
+                                   const std::function<bool(const std::string&, int64_t)>& take) {
+  std::string piece;
+  for (int64_t left = to - from; left > 0;) {
+    const int64_t size = std::min(left, kPiece);
+    const int64_t at = lastFirst ? from + left - size : to - left;
+    piece.resize(static_cast<size_t>(size));
+    if (!m_file.seek(at) || m_file.read(piece.data(), size) != size) return false;
+    if (!take(piece, at)) return true;
+    left -= size;
   }
-  return std::nullopt;
+  return true;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,19 +27,22 @@ class GrowingFileReader {
   // How many bytes are there to read now.
   int64_t Waiting();
 
-  // Where skipping to the last lines leaves the reader.
-  enum class Skip { None, ToLineStart, IntoLine };
-  // When more than mostBytes are waiting, moves on to where the last `lines`
-  // lines begin, looking back at most mostBytes from the end; to the first line
-  // start found when fewer begin there, and into the line when none does.
-  Skip SkipToLastLines(int lines, int64_t mostBytes);
+  // Where the last `lines` lines before the end begin, looking back at most
+  // mostBytes and never before the offset; when fewer begin there, the first of
+  // them, and when none does, mostBytes before the end with intoLine set.
+  int64_t StartOfLastLines(int lines, int64_t mostBytes, bool& intoLine);
+  // How many line ends there are from the offset to `to`.
+  int64_t LineEndsBefore(int64_t to);
+  // Goes on from there; what comes before is never read.
+  void SkipTo(int64_t offset) { m_offset = std::max(m_offset, offset); }
 
  private:
   bool Open();
   int64_t End();
-  // The offset after the `lines`-th line end before end, looking back no
-  // further than from; nothing when fewer are there.
-  std::optional<int64_t> LineStartBefore(int64_t end, int lines, int64_t from, int64_t& lastFound);
+  // The file's bytes from..to in pieces of a bounded size, the last or the
+  // first first; each goes to take with its offset, until take returns false.
+  bool ReadPieces(int64_t from, int64_t to, bool lastFirst,
+                  const std::function<bool(const std::string&, int64_t)>& take);
 
   QFile m_file;
   int64_t m_offset;
