@@ -69,18 +69,16 @@ int64_t GrowingFileReader::LineEndsBefore(int64_t to) {
   return count;
 }
 
-bool GrowingFileReader::ReadPieces(int64_t from, int64_t to, bool lastFirst,
+void GrowingFileReader::ReadPieces(int64_t from, int64_t to, bool lastFirst,
                                    const std::function<bool(const std::string&, int64_t)>& take) {
   std::string piece;
   for (int64_t left = to - from; left > 0;) {
     const int64_t size = std::min(left, kPiece);
     const int64_t at = lastFirst ? from + left - size : to - left;
     piece.resize(static_cast<size_t>(size));
-    if (!m_file.seek(at) || m_file.read(piece.data(), size) != size) return false;
-    if (!take(piece, at)) return true;
+    if (!m_file.seek(at) || m_file.read(piece.data(), size) != size || !take(piece, at)) return;
     left -= size;
   }
-  return true;
 }
 
 }  // namespace platform

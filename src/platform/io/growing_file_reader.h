@@ -40,8 +40,9 @@ class GrowingFileReader {
   bool Open();
   int64_t End();
   // The file's bytes from..to in pieces of a bounded size, the last or the
-  // first first; each goes to take with its offset, until take returns false.
-  bool ReadPieces(int64_t from, int64_t to, bool lastFirst,
+  // first first; each goes to take with its offset, until take returns false
+  // (or a read fails).
+  void ReadPieces(int64_t from, int64_t to, bool lastFirst,
                   const std::function<bool(const std::string&, int64_t)>& take);
 
   QFile m_file;
