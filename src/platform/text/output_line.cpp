@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -83,40 +85,47 @@ bool BreaksLine(char32_t character) {
          character == 0xFDD0 || character == 0xFDD1;
 }
 
-void AppendShown(char32_t character, QString& shown) {
-  if (const std::optional<unsigned char> byte = EscapedByte(character)) {
-    shown += ByteEscape(*byte);
-  } else if (BreaksLine(character)) {
-    shown += character < 0x80 ? ByteEscape(static_cast<unsigned char>(character))
-                              : QStringLiteral("\\u") + QString::number(character, 16).toUpper();
-  } else {
-    shown += QString::fromUcs4(&character, 1);
-  }
+QString BreakEscape(char32_t character) {
+  if (character < 0x80) return ByteEscape(static_cast<unsigned char>(character));
+  return QStringLiteral("\\u") + QString::number(character, 16).toUpper();
 }
 
-QString DecodeUtf8(std::string_view bytes) {
+// A decoded text as shown: line breaks, and the stand-ins of unreadable bytes
+// where the decoder made them, as escapes. Most lines hold neither and come
+// back as they are.
+QString Shown(const QString& decoded, bool standIns) {
+  const auto plain = [standIns](QChar unit) { return !(standIns && unit.isSurrogate()) && !BreaksLine(unit.unicode()); };
+  if (std::all_of(decoded.begin(), decoded.end(), plain)) return decoded;
   QString shown;
-  shown.reserve(static_cast<qsizetype>(bytes.size()));
+  shown.reserve(decoded.size());
+  for (const char32_t character : decoded.toUcs4()) {
+    const std::optional<unsigned char> byte = standIns ? EscapedByte(character) : std::nullopt;
+    if (byte) shown += ByteEscape(*byte);
+    else if (BreaksLine(character)) shown += BreakEscape(character);
+    else shown += QString::fromUcs4(&character, 1);
+  }
+  return shown;
+}
+
+// The readable runs decoded by Qt, each unreadable byte escaped between them.
+QString DecodeUtf8(std::string_view bytes) {
+  QString decoded;
+  decoded.reserve(static_cast<qsizetype>(bytes.size()));
+  size_t run = 0;
+  const auto decodeRun = [&](size_t end) {
+    decoded += QString::fromUtf8(bytes.data() + run, static_cast<qsizetype>(end - run));
+  };
   for (size_t pos = 0; pos < bytes.size();) {
-    const size_t length = Utf8At(bytes, pos).length;
-    if (length == 0) {
-      shown += ByteEscape(static_cast<unsigned char>(bytes[pos++]));
+    if (const size_t length = Utf8At(bytes, pos).length; length > 0) {
+      pos += length;
       continue;
     }
-    const auto lead = static_cast<unsigned char>(bytes[pos]);
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) character = character << 6 | (static_cast<unsigned char>(bytes[pos + i]) & 0x3F);
-    pos += length;
-    AppendShown(character, shown);
+    decodeRun(pos);
+    decoded += ByteEscape(static_cast<unsigned char>(bytes[pos]));
+    run = ++pos;
   }
-  return shown;
-}
-
-QString ShownCp932(std::string_view bytes) {
-  QString shown;
-  shown.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char32_t character : DecodeCp932(bytes).toUcs4()) AppendShown(character, shown);
-  return shown;
+  decodeRun(bytes.size());
+  return Shown(decoded, false);
 }
 
 // Without the bytes of a character that the line's end cut: an incomplete
@@ -142,10 +151,10 @@ std::string_view WithoutCutCharacter(std::string_view bytes, bool utf8) {
 
 QString DecodeOutputLine(std::string_view bytes, bool goesOn) {
   const Utf8Reading utf8 = ReadUtf8(bytes, goesOn);
-  const size_t cp932Unreadable = Cp932Unreadable(goesOn ? WithoutCutCharacter(bytes, false) : bytes);
-  const bool isUtf8 = utf8.unreadable <= cp932Unreadable || utf8.longCharacters >= utf8.unreadable;
+  const bool isUtf8 = utf8.longCharacters >= utf8.unreadable ||
+                      utf8.unreadable <= Cp932Unreadable(goesOn ? WithoutCutCharacter(bytes, false) : bytes);
   if (goesOn) bytes = WithoutCutCharacter(bytes, isUtf8);
-  return isUtf8 ? DecodeUtf8(bytes) : ShownCp932(bytes);
+  return isUtf8 ? DecodeUtf8(bytes) : Shown(DecodeCp932(bytes), true);
 }
 
 }  // namespace platform

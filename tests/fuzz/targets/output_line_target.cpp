@@ -17,10 +17,13 @@ bool IsUtf8(std::string_view bytes) {
   return !decoder.hasError();
 }
 
-// The CP932 decoder's private stand-ins for unreadable bytes (U+F0000 + byte).
-bool HoldsStandIn(const QString& text) {
-  for (const char32_t character : text.toUcs4())
-    if (character >= 0xF0000 && character <= 0xF00FF) return true;
+// The CP932 decoder's private stand-ins for unreadable bytes (U+F0000 + byte),
+// unless the input holds that character in UTF-8.
+bool HoldsStandIn(const QString& text, std::string_view input) {
+  for (const char32_t character : text.toUcs4()) {
+    if (character < 0xF0000 || character > 0xF00FF) continue;
+    if (input.find(QString::fromUcs4(&character, 1).toStdString()) == std::string_view::npos) return true;
+  }
   return false;
 }
 
@@ -40,7 +43,7 @@ bool HoldsBreak(const QString& text) {
 void RunOutputLine(std::string_view input) {
   const QString shown = platform::DecodeOutputLine(input);
   Require(!HoldsBreak(shown), kName, "a line break shown for " + Printable(input));
-  Require(!HoldsStandIn(shown), kName, "a stand-in character shown for " + Printable(input));
+  Require(!HoldsStandIn(shown, input), kName, "a stand-in character shown for " + Printable(input));
   Require(shown.isEmpty() == input.empty(), kName, "a line of bytes shown as nothing: " + Printable(input));
   const QString utf8 = QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size()));
   if (!IsUtf8(input) || HoldsBreak(utf8)) return;

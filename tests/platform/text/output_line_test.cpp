@@ -26,6 +26,7 @@ TEST(DecodeOutputLine, Utf8UnlessCp932ReadsMoreWithOnlyTheUnreadableBytesEscaped
       {"\xE6\x97\xA5\xE8\xA8 \xE6\x97\xA5", "日\\xE8\\xA8 日"},  // a character cut short
       {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xED\xA0\x80", "日本語\\xED\\xA0\\x80"},  // a surrogate is no character
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xF3\xB0\x81\x81 \xFF", "\xF3\xB0\x81\x81 \\xFF"},  // a character of its own, whatever CP932's decoder uses it for
       // What a text view would take as a line break stays in its line.
       {"a\xE2\x80\xA9z", "a\\u2029z"},
       {"a\xE2\x80\xA8z", "a\\u2028z"},
