@@ -1,6 +1,9 @@
 #include "res/messages.h"
 
+#include "platform/io/native_path.h"
 #include "platform/text/cp932_codec.h"
+
+#include <QFileInfo>
 
 namespace res {
 
@@ -69,7 +72,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::BuildStopped: return "ビルドを中止しました";
     case MessageId::NoFileToOpen: return "開くファイルがありません: %1";
     case MessageId::FileNotOpened: return "開けませんでした: %1";
-    case MessageId::OutputNotWritable: return "ビルドの記録ファイルを作成できません";
+    case MessageId::OutputNotWritable: return "ビルドの記録ファイルを作成できません (フォルダ: %1)";
     case MessageId::BuildFailedSaying: return "ビルドが失敗しました (終了コード %1): %2";
     case MessageId::BuildCrashedSaying: return "ビルドが異常終了しました: %1";
 
@@ -87,6 +90,9 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::BuildRunCrashed: return "ビルド終了: 異常終了 (%1 秒)";
     case MessageId::BuildRunStopped: return "ビルド終了: 中止しました (%1 秒)";
     case MessageId::BuildLinesLeftOut: return "(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)";
+    case MessageId::BuildOutputSkipped: return "(この前の出力は読まずに省略しました。すべての出力はこのファイルにあります: %1)";
+    case MessageId::BuildRunsLeftOut: return "(これより前のビルド %1 回分の出力は省略しました。それぞれの出力は次のファイルにあります: %2)";
+    case MessageId::BuildLineCut: return " …(長すぎる行のため、ここから先は省略しました。行の全体は記録ファイルにあります)";
 
     case MessageId::FindLabel: return "検索:";
     case MessageId::ReplaceLabel: return "置換:";
@@ -190,14 +196,17 @@ QString FileErrorReason(platform::FileErrorKind kind) {
   return QString();
 }
 
-QString StartFailureReason(platform::StartFailure failure) {
+QString StartFailureReason(const platform::ProcessEvent& event) {
   using platform::StartFailure;
-  switch (failure) {
+  switch (event.failure) {
     case StartFailure::None: return QString();
     case StartFailure::NoProgram: return Message(MessageId::ProgramNotSet);
     case StartFailure::ProgramNotFound: return Message(MessageId::ProgramNotFound);
     case StartFailure::NotExecutable: return Message(MessageId::ProgramNotExecutable);
-    case StartFailure::OutputNotWritable: return Message(MessageId::OutputNotWritable);
+    case StartFailure::OutputNotWritable: {
+      const QString folder = QFileInfo(platform::ToNativePath(event.outputFile)).absolutePath();
+      return Message(MessageId::OutputNotWritable).arg(folder);
+    }
     case StartFailure::Other: return Message(MessageId::ProgramNotStarted);
   }
   return QString();

@@ -79,7 +79,7 @@ enum class MessageId {
   BuildStopped,
   NoFileToOpen,         // %1 path
   FileNotOpened,        // %1 path
-  OutputNotWritable,
+  OutputNotWritable,    // %1 the log folder
   BuildFailedSaying,    // %1 exit code, %2 the run's last line of output
   BuildCrashedSaying,   // %1 the run's last line of output
 
@@ -99,6 +99,9 @@ enum class MessageId {
   BuildRunCrashed,      // %1 seconds
   BuildRunStopped,      // %1 seconds
   BuildLinesLeftOut,    // %1 how many, %2 the log file's path
+  BuildOutputSkipped,   // %1 the log file's path
+  BuildRunsLeftOut,     // %1 how many runs, %2 their log files' paths
+  BuildLineCut,         // after the part of a long line that is shown
 
   // The editor's find bar and the entry's counts.
   FindLabel,
@@ -189,8 +192,8 @@ QString Message(MessageId id);
 
 // The reason a file operation failed, as the user reads it.
 QString FileErrorReason(platform::FileErrorKind kind);
-// Why a program could not be started, as the user reads it.
-QString StartFailureReason(platform::StartFailure failure);
+// Why the program of a FailedToStart event could not be started, as the user reads it.
+QString StartFailureReason(const platform::ProcessEvent& event);
 // What keeps a build from starting, as one sentence naming the path.
 QString BuildObstacleText(const BuildObstacle& obstacle);
 // A character with its code, as the refusals name it: 「é」(U+00E9).

@@ -1,5 +1,6 @@
 #include "app/build_output_pane.h"
 
+#include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/text/cp932_codec.h"
 #include "res/messages.h"
@@ -14,9 +15,16 @@
 
 namespace {
 
+// The lines of output of all runs together that the pane holds, and their
+// characters (lines are cut for display, but 10,000 long ones would still be a lot).
 constexpr int kLinesKept = 10000;
+constexpr qsizetype kCharactersKept = 4000000;
 // A slice decodes and lays out in a few milliseconds, well inside one frame.
 constexpr qint64 kSliceBytes = 64 << 10;
+// A log this far ahead of the pane is not read through: the pane goes on from
+// its last lines, found within this many bytes before its end (and so at the
+// end of every run).
+constexpr qint64 kTailBytes = 8 << 20;
 // How soon a quiet log is looked at again.
 constexpr int kIdleMilliseconds = 50;
 
@@ -25,6 +33,8 @@ QString ShownWord(const CString& word) {
   const QString text = platform::ToQt(word);
   return text.isEmpty() || text.contains(QLatin1Char(' ')) ? QLatin1Char('"') + text + QLatin1Char('"') : text;
 }
+
+QString AbsolutePath(const CString& path) { return QFileInfo(platform::ToNativePath(path)).absoluteFilePath(); }
 
 QString Seconds(qint64 milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
 
@@ -91,95 +101,246 @@ void CBuildOutputPane::Follow(const BuildRun& run) {
 
 void CBuildOutputPane::Finish(const platform::ProcessEvent& event) {
   for (const auto& run : m_runs) {
-    if (run->run.id != event.id) continue;
+    if (run->run.id != event.id || run->end) continue;
     run->end = event;
     run->milliseconds = run->clock.elapsed();
+    WriteEndLine(*run);
   }
-  m_reading.start(0);
+  ReadSlice();
 }
 
-void CBuildOutputPane::AddNote(const QString& text) { AppendBlock(text); }
+// The log says how the run ended, after all of the run's own output.
+void CBuildOutputPane::WriteEndLine(Run& run) {
+  const int64_t outputEnd = platform::FileSize(run.run.logPath);
+  if (outputEnd < 0) return;
+  run.follower.EndAt(outputEnd);
+  const QString line = EndLine(*run.end, run.milliseconds) + QLatin1Char('\n');
+  platform::AppendToOutputFile(run.run.logPath, line.toStdString());
+}
+
+void CBuildOutputPane::AddNote(const QString& text) {
+  ShowPendingLine(QString());
+  if (!m_sectionOpen) m_sections.emplace_back();
+  AppendBlock(text);
+}
 
 void CBuildOutputPane::SetRunShown(RunShown told) { m_runShown = std::move(told); }
 
-// One bounded slice per turn of the event loop; the front run's section is
-// ended once its process ended and its log is read through.
+int CBuildOutputPane::LinesHeld() const { return m_text.document()->blockCount(); }
+
+qsizetype CBuildOutputPane::CharactersHeld() const { return m_text.document()->characterCount(); }
+
+// Runs that ended are shown to their end at once; of the one going, one
+// bounded slice per turn of the event loop.
 void CBuildOutputPane::ReadSlice() {
-  if (m_runs.empty()) return;
-  Run& run = *m_runs.front();
-  if (!run.sectionStarted) StartSection(run);
-  const bool ended = run.end.has_value();
-  bool more = false;
-  AppendLines(run.follower.Read(kSliceBytes, more));
-  if (ended && !more) {
-    AppendLines(run.follower.TakeRest());
-    EndSection(run);
+  while (!m_runs.empty() && m_runs.front()->end) ShowEnded(*m_runs.front());
+  if (m_runs.empty()) {
+    m_reading.stop();
     return;
   }
+  Run& run = *m_runs.front();
+  if (!run.sectionStarted) StartSection(run);
+  if (run.follower.Waiting() > kTailBytes) SkipToLastLines(run);
+  bool more = false;
+  const QStringList lines = run.follower.Read(kSliceBytes, more);
+  if (!lines.isEmpty()) ShowPendingLine(QString());
+  AppendLines(lines);
+  ShowPendingLine(run.follower.PendingLine());
   m_reading.start(more ? 0 : kIdleMilliseconds);
 }
 
+// Only the run's last kLinesKept lines are read, within kTailBytes before the end.
+void CBuildOutputPane::ShowEnded(Run& run) {
+  if (!run.sectionStarted) StartSection(run);
+  ShowPendingLine(QString());
+  SkipToLastLines(run);
+  QStringList lines;
+  for (bool more = true; more;) lines += run.follower.Read(kSliceBytes, more);
+  AppendLines(lines + run.follower.TakeRest());
+  EndSection(run);
+}
+
 void CBuildOutputPane::StartSection(Run& run) {
+  m_sections.push_back({0, 0, AbsolutePath(run.run.logPath)});
   AppendBlock(QString::fromStdString(run.run.header).trimmed());
   run.sectionStarted = true;
-  m_firstLineBlock = m_text.document()->blockCount();
+  m_sectionOpen = true;
   m_linesShown = 0;
   m_linesLeftOut = 0;
-  m_noteBlock = -1;
+  m_outputSkipped = false;
+  m_hasLeftOutNote = false;
 }
 
 void CBuildOutputPane::EndSection(Run& run) {
   AppendBlock(EndLine(*run.end, run.milliseconds));
+  m_sectionOpen = false;
   const platform::ProcessEvent end = *run.end;
   const QString lastLine = run.follower.LastNonEmptyLine();
   m_runs.pop_front();
-  if (!m_runs.empty()) m_reading.start(0);
   if (m_runShown) m_runShown(end, lastLine);
+}
+
+// The lines shown so far came before those skipped, so they go too.
+void CBuildOutputPane::SkipToLastLines(Run& run) {
+  const long long leftOut = run.follower.SkipToLastLines(kLinesKept, kTailBytes);
+  if (leftOut == 0) return;
+  ShowPendingLine(QString());
+  if (m_linesShown > 0) LeaveOut(m_linesShown);
+  if (leftOut < 0) m_outputSkipped = true;
+  else m_linesLeftOut += leftOut;
+  ShowLeftOutNote();
 }
 
 void CBuildOutputPane::AppendLines(const QStringList& lines) {
   if (lines.isEmpty()) return;
   // Lines that would go at once are never laid out.
   const qsizetype skipped = std::max<qsizetype>(0, lines.size() - kLinesKept);
+  const auto added = static_cast<int>(lines.size() - skipped);
   QTextCursor cursor(m_text.document());
   cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QLatin1Char('\n') + lines.mid(skipped).join(QLatin1Char('\n')));
-  m_linesShown += static_cast<int>(lines.size() - skipped);
+  m_linesShown += added;
+  m_outputLinesHeld += added;
+  m_sections.back().blocks += added;
+  m_sections.back().outputLines += added;
   m_linesLeftOut += skipped;
-  if (m_linesShown > kLinesKept) LeaveOut(m_linesShown - kLinesKept);
-  if (m_linesLeftOut > 0) ShowLeftOutNote();
+  MakeRoom();
+  if (m_linesLeftOut > 0 || m_outputSkipped) ShowLeftOutNote();
   cursor.endEditBlock();
+}
+
+// As a terminal shows it, the line being written is there before its end
+// (a progress line, say); "" for none. It is not one of the lines held.
+void CBuildOutputPane::ShowPendingLine(const QString& text) {
+  if (m_pendingLine.value_or(QString()) == text) return;
+  QTextDocument& document = *m_text.document();
+  if (text.isEmpty()) {
+    QTextCursor cursor(document.lastBlock());
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    --m_sections.back().blocks;
+    m_pendingLine.reset();
+    return;
+  }
+  if (!m_pendingLine) {
+    InsertBlockBefore(document.blockCount());
+    ++m_sections.back().blocks;
+  }
+  SetBlockText(document.blockCount() - 1, text);
+  m_pendingLine = text;
+}
+
+bool CBuildOutputPane::Over() const {
+  return m_outputLinesHeld > kLinesKept || CharactersHeld() > kCharactersKept;
+}
+
+// Older runs go first, whole; then the first lines of the run shown.
+void CBuildOutputPane::MakeRoom() {
+  while (Over() && m_sections.size() > 1) DropOldestSection();
+  if (const int count = LinesToLeaveOut(); count > 0) LeaveOut(count);
+}
+
+void CBuildOutputPane::DropOldestSection() {
+  const int first = m_goneLogs.isEmpty() ? 0 : 1;
+  const Section gone = m_sections.front();
+  m_sections.pop_front();
+  QTextDocument& document = *m_text.document();
+  QTextCursor cursor(document.findBlockByNumber(first));
+  cursor.setPosition(document.findBlockByNumber(first + gone.blocks).position(), QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  m_outputLinesHeld -= gone.outputLines;
+  if (gone.logPath.isEmpty()) return;
+  m_goneLogs.append(gone.logPath);
+  ShowGoneRunsLine();
+}
+
+// The first lines of the open section over the budgets; its last line stays.
+int CBuildOutputPane::LinesToLeaveOut() const {
+  int count = std::max(0, m_outputLinesHeld - kLinesKept);
+  qsizetype excess = CharactersHeld() - kCharactersKept;
+  if (excess <= 0 || count >= m_linesShown) return std::min(count, m_linesShown);
+  QTextBlock block = m_text.document()->findBlockByNumber(FirstLineBlock());
+  for (int i = 0; i < count; ++i, block = block.next()) excess -= block.length();
+  for (; excess > 0 && count < m_linesShown - 1; ++count, block = block.next()) excess -= block.length();
+  return count;
 }
 
 void CBuildOutputPane::LeaveOut(int count) {
   QTextDocument& document = *m_text.document();
-  QTextCursor cursor(document.findBlockByNumber(m_firstLineBlock));
-  cursor.setPosition(document.findBlockByNumber(m_firstLineBlock + count).position(), QTextCursor::KeepAnchor);
+  const int first = FirstLineBlock();
+  QTextCursor cursor(document.findBlockByNumber(first));
+  if (first + count < document.blockCount()) {
+    cursor.setPosition(document.findBlockByNumber(first + count).position(), QTextCursor::KeepAnchor);
+  } else {
+    // Every line so far: from the end of the block above them to the end.
+    cursor.setPosition(document.findBlockByNumber(first - 1).position());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  }
   cursor.removeSelectedText();
   m_linesShown -= count;
+  m_outputLinesHeld -= count;
+  m_sections.back().blocks -= count;
+  m_sections.back().outputLines -= count;
   m_linesLeftOut += count;
 }
 
-// Above the run's lines, the note of those left out: how many, and the log that has them all.
+// Above the run's lines, the note of those left out: how many (unless the
+// log was skipped unread), and the log that has them all.
 void CBuildOutputPane::ShowLeftOutNote() {
-  const QString note = res::Message(res::MessageId::BuildLinesLeftOut)
-                           .arg(m_linesLeftOut)
-                           .arg(QFileInfo(platform::ToNativePath(m_runs.front()->run.logPath)).absoluteFilePath());
-  QTextDocument& document = *m_text.document();
-  if (m_noteBlock < 0) {
-    QTextCursor cursor(document.findBlockByNumber(m_firstLineBlock));
-    cursor.insertBlock();
-    m_noteBlock = m_firstLineBlock++;
+  const QString log = m_sections.back().logPath;
+  const QString note = m_outputSkipped
+                           ? res::Message(res::MessageId::BuildOutputSkipped).arg(log)
+                           : res::Message(res::MessageId::BuildLinesLeftOut).arg(m_linesLeftOut).arg(log);
+  const int noteBlock = OpenSectionStart() + 1;
+  if (!m_hasLeftOutNote) {
+    InsertBlockBefore(noteBlock);
+    m_hasLeftOutNote = true;
+    ++m_sections.back().blocks;
   }
-  QTextCursor cursor(document.findBlockByNumber(m_noteBlock));
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.insertText(note);
+  SetBlockText(noteBlock, note);
 }
 
+// The pane's first line names the logs of the runs that went.
+void CBuildOutputPane::ShowGoneRunsLine() {
+  if (m_goneLogs.size() == 1) InsertBlockBefore(0);
+  const QString line = res::Message(res::MessageId::BuildRunsLeftOut)
+                           .arg(m_goneLogs.size())
+                           .arg(m_goneLogs.join(QStringLiteral(", ")));
+  SetBlockText(0, line);
+}
+
+int CBuildOutputPane::OpenSectionStart() const {
+  int start = m_goneLogs.isEmpty() ? 0 : 1;
+  for (size_t i = 0; i + 1 < m_sections.size(); ++i) start += m_sections[i].blocks;
+  return start;
+}
+
+// An empty block where the block of that number is, or after the last one.
+void CBuildOutputPane::InsertBlockBefore(int number) {
+  QTextDocument& document = *m_text.document();
+  if (number >= document.blockCount()) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    return;
+  }
+  QTextCursor(document.findBlockByNumber(number)).insertBlock();
+}
+
+void CBuildOutputPane::SetBlockText(int number, const QString& text) {
+  QTextCursor cursor(m_text.document()->findBlockByNumber(number));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+}
+
+// A block of the last section.
 void CBuildOutputPane::AppendBlock(const QString& text) {
   QTextCursor cursor(m_text.document());
   cursor.movePosition(QTextCursor::End);
   if (!m_text.document()->isEmpty()) cursor.insertBlock();
   cursor.insertText(text);
+  ++m_sections.back().blocks;
 }

@@ -305,7 +305,7 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       return;
     case platform::ProcessEvent::FailedToStart:
       ReportBuildNotStarted(
-          res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event.failure)));
+          res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event)));
       return;
     case platform::ProcessEvent::Finished:
       // Only the ends of the runs this frame saw start; the message pane tells

@@ -1,12 +1,17 @@
 #include "app/build_output_pane.h"
 #include "app/main_frame.h"
+#include "platform/io/native_path.h"
+#include "runner/ruby_runner.h"
 #include "res/command_ids.h"
 #include "tests/support/stand_in_generator.h"
 #include "tests/support/window_input.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/zemta_program.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -70,12 +75,13 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
   EXPECT_TRUE(QRegularExpression(U("^ビルド終了: 終了コード 1 \\(\\d+\\.\\d 秒\\)$")).match(lines[6]).hasMatch())
       << lines[6].toStdString();
 
-  // The log holds the same header and the output as the generator wrote it.
+  // The log holds the same header, the output as the generator wrote it, and the end line.
   const std::vector<std::string> logs = testsupport::BuildLogs();
   ASSERT_EQ(logs.size(), 1u);
   QFile log(Q(logs.front()));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(log.readAll()), lines[0] + "\nout 1\nerr 1\nout 2\nLASTEST_FILENAME is not set\n\n");
+  EXPECT_EQ(QString::fromUtf8(log.readAll()),
+            lines[0] + "\nout 1\nerr 1\nout 2\nLASTEST_FILENAME is not set\n\n" + lines[6] + "\n");
 }
 
 TEST_F(BuildOutputTest, ASucceedingRunLeavesTheHiddenPaneHiddenAndCP932AndUtf8ReadRight) {
@@ -92,6 +98,41 @@ TEST_F(BuildOutputTest, ASucceedingRunLeavesTheHiddenPaneHiddenAndCP932AndUtf8Re
   EXPECT_FALSE(Pane().isHidden());
   EXPECT_EQ(PaneLines().mid(1, 4),
             (QStringList{U("日記 cp932"), U("日記 utf-8"), U("lone \\x82"), U("no line end \\xFF")}));
+}
+
+TEST_F(BuildOutputTest, ProgressLinesOddBytesAndLongLinesShowAsOneLineEach) {
+  std::string long_line;
+  for (int i = 0; i < 100000; ++i) long_line += "\xE3\x81\x82";
+  UseGenerator(StandInGenerator()
+                   .Out("10%\r")
+                   .Out("50%\r")
+                   .Out("100%\n")
+                   .Err("\xE6\x97\xA5\xE8\xA8\x98 \xFF utf-8\n")
+                   .Out("a\xE2\x80\xA9" "b\xE2\x80\xA8" "c\n")
+                   .Out(long_line + "\n")
+                   .Out("last\n"));
+  ASSERT_TRUE(m_program.Start());
+  BuildUntil(U("ビルドが終わりました (終了コード 0)"));
+  const QStringList lines = PaneLines();
+  ASSERT_EQ(lines.size(), 1 + 5 + 1) << Pane().Text().toPlainText().left(300).toStdString();
+  EXPECT_EQ(lines.mid(1, 3), (QStringList{"100%", U("日記 \\xFF utf-8"), "a\\u2029b\\u2028c"}));
+  EXPECT_EQ(lines[4], QString(10000, QChar(0x3042)) +
+                          U(" …(長すぎる行のため、ここから先は省略しました。行の全体は記録ファイルにあります)"));
+  EXPECT_EQ(lines[5], "last");
+  EXPECT_EQ(Pane().Text().document()->blockCount(), lines.size());
+}
+
+TEST_F(BuildOutputTest, ALogFolderThatCannotBeMadeIsNamedInTheRefusal) {
+  const QString folder = platform::ToNativePath(CRubyRunner().GetLogFolder());
+  QDir(folder).removeRecursively();
+  QDir().mkpath(QFileInfo(folder).path());
+  QFile blocker(folder);  // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ASSERT_TRUE(m_program.Start());
+  BuildUntil(U("ビルドを開始できませんでした: ビルドの記録ファイルを作成できません (フォルダ: ") + folder + ")");
+  EXPECT_FALSE(Pane().isHidden());
+  EXPECT_TRUE(m_program.Runs().empty());
 }
 
 TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
@@ -159,6 +200,154 @@ TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheL
   const QScrollBar& bar = *Pane().Text().verticalScrollBar();
   EXPECT_GT(bar.maximum(), 0);
   EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+// The pane on its own, following runs whose logs a test writes.
+class BuildOutputPaneTest : public testing::Test {
+ protected:
+  // A finished run's log: its header, then the output.
+  BuildRun WriteRun(const std::string& output) {
+    const std::string name = "run" + std::to_string(++m_runs) + ".log";
+    const BuildRun run{m_runs, {"ruby", "gen.rb"}, "", m_folder.File(name), "header " + std::to_string(m_runs) + "\n"};
+    m_folder.Write(name, run.header + output);
+    return run;
+  }
+  void FollowToEnd(const BuildRun& run) {
+    m_pane.Follow(run);
+    Finish(run);
+  }
+  void Finish(const BuildRun& run, int exitCode = 0) {
+    platform::ProcessEvent end;
+    end.kind = platform::ProcessEvent::Finished;
+    end.id = run.id;
+    end.exitCode = exitCode;
+    m_pane.Finish(end);
+  }
+  QString Block(int number) const { return m_pane.Text().document()->findBlockByNumber(number).text(); }
+  QString LastBlock(int fromEnd = 0) const { return Block(m_pane.LinesHeld() - 1 - fromEnd); }
+
+  testsupport::TempFolder m_folder;
+  CBuildOutputPane m_pane;
+  long long m_runs = 0;
+};
+
+std::string NumberedLines(int count, size_t width) {
+  std::string lines;
+  for (int i = 1; i <= count; ++i) {
+    std::string line = "line " + std::to_string(i) + " ";
+    line.resize(width, 'x');
+    lines += line + "\n";
+  }
+  return lines;
+}
+
+TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNamingTheOlderLogs) {
+  QStringList goneLogs;
+  for (int i = 0; i < 30; ++i) {
+    const BuildRun run = WriteRun(NumberedLines(1000, 100));
+    if (i < 20) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
+    FollowToEnd(run);
+  }
+  // The line naming the older runs' logs, then the last ten runs: header, lines, end line.
+  ASSERT_EQ(m_pane.LinesHeld(), 1 + 10 * (1 + 1000 + 1));
+  EXPECT_LT(m_pane.CharactersHeld(), m_pane.LinesHeld() * 120);
+  EXPECT_EQ(Block(0), U("(これより前のビルド 20 回分の出力は省略しました。それぞれの出力は次のファイルにあります: ") +
+                          goneLogs.join(", ") + ")");
+  EXPECT_EQ(Block(1), "header 21");
+  EXPECT_TRUE(Block(2).startsWith("line 1 x"));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 1000 x"));
+  EXPECT_TRUE(LastBlock().startsWith(U("ビルド終了: 終了コード 0")));
+}
+
+TEST_F(BuildOutputPaneTest, OlderRunsGoWholeAndOnlyAsManyAsNeededBeforeTheFirstLinesOfTheRunShown) {
+  FollowToEnd(WriteRun("first\n"));
+  FollowToEnd(WriteRun(NumberedLines(5, 10)));
+  FollowToEnd(WriteRun(NumberedLines(9990, 10)));
+  EXPECT_EQ(m_pane.LinesHeld(), (1 + 1 + 1) + (1 + 5 + 1) + (1 + 9990 + 1));
+  // One line more than 10,000 of all runs: the oldest run goes with its line.
+  FollowToEnd(WriteRun(NumberedLines(5, 10)));
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + (1 + 5 + 1) + (1 + 9990 + 1) + (1 + 5 + 1));
+  EXPECT_TRUE(Block(0).contains(U(" 1 回分")) && Block(0).endsWith("run1.log)")) << Block(0).toStdString();
+  EXPECT_EQ(Block(1), "header 2");
+
+  // A run of more than 10,000 lines: every older run goes, then its own first lines.
+  FollowToEnd(WriteRun(NumberedLines(10005, 10)));
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 1 + 1 + 10000 + 1);
+  EXPECT_TRUE(Block(0).contains(U(" 4 回分")) && Block(0).endsWith("run4.log)")) << Block(0).toStdString();
+  EXPECT_EQ(Block(1), "header 5");
+  EXPECT_EQ(Block(2), U("(この前の 5 行は省略しました。すべての出力はこのファイルにあります: ") +
+                          QFileInfo(Q(m_folder.File("run5.log"))).absoluteFilePath() + ")");
+  EXPECT_TRUE(Block(3).startsWith("line 6 "));
+}
+
+TEST_F(BuildOutputPaneTest, FewerThanTenThousandLongLinesStayWhenTheyHoldMillionsOfCharacters) {
+  FollowToEnd(WriteRun(NumberedLines(5000, 1000)));
+  EXPECT_LE(m_pane.CharactersHeld(), 4000000);
+  const int linesShown = m_pane.LinesHeld() - 3;
+  EXPECT_GT(linesShown, 3900);
+  EXPECT_EQ(Block(1), U("(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)")
+                          .arg(5000 - linesShown)
+                          .arg(QFileInfo(Q(m_folder.File("run1.log"))).absoluteFilePath()));
+  EXPECT_TRUE(Block(2).startsWith(QStringLiteral("line %1 ").arg(5000 - linesShown + 1)));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 5000 x"));
+}
+
+TEST_F(BuildOutputPaneTest, TheLineBeingWrittenShowsAsItStandsAndGivesWayToTheLinesThatCome) {
+  const BuildRun run = WriteRun("start\n10%\r50%");
+  m_pane.Follow(run);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LastBlock() == "50%"; }, 10000)) << LastBlock().toStdString();
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 2);
+  ASSERT_TRUE(platform::AppendToOutputFile(run.logPath, "\r100%\ndone\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LastBlock() == "done"; }, 10000)) << LastBlock().toStdString();
+  Finish(run);
+  EXPECT_EQ(m_pane.Text().toPlainText().split('\n').mid(1, 3), (QStringList{"start", "100%", "done"}));
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 3 + 1);
+}
+
+TEST_F(BuildOutputPaneTest, AGiantLineIsHeldCutAndTheRunEndsAtOnce) {
+  std::string output(5 << 20, 'g');
+  output += "\nlast\n";
+  bool told = false;
+  m_pane.SetRunShown([&](const platform::ProcessEvent&, const QString& lastLine) {
+    told = true;
+    EXPECT_EQ(lastLine, "last");
+  });
+  FollowToEnd(WriteRun(output));
+  EXPECT_TRUE(told);  // without a turn of the event loop
+  EXPECT_EQ(m_pane.LinesHeld(), 1 + 2 + 1);
+  EXPECT_LT(m_pane.CharactersHeld(), 10200);
+  EXPECT_EQ(Block(1), QString(10000, 'g') + U(" …(長すぎる行のため、ここから先は省略しました。行の全体は記録ファイルにあります)"));
+  EXPECT_EQ(LastBlock(1), "last");
+}
+
+TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWithItsEndInTheLog) {
+  const std::string output = NumberedLines(200000, 60);  // 12 MB
+  const BuildRun run = WriteRun(output);
+  platform::ProcessEvent told;
+  m_pane.SetRunShown([&](const platform::ProcessEvent& end, const QString&) { told = end; });
+  m_pane.Follow(run);
+  QApplication::processEvents();  // a first slice, read while the run goes on
+  Finish(run, 3);
+  EXPECT_EQ(told.exitCode, 3);
+  ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
+  EXPECT_EQ(Block(1), U("(この前の出力は読まずに省略しました。すべての出力はこのファイルにあります: ") +
+                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+  EXPECT_TRUE(Block(2).startsWith("line 190001 x"));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 200000 x"));
+  const QString endLine = LastBlock();
+  EXPECT_TRUE(QRegularExpression(U("^ビルド終了: 終了コード 3 \\(\\d+\\.\\d 秒\\)$")).match(endLine).hasMatch());
+  // The log keeps all of the output, and then says how the run ended.
+  EXPECT_EQ(m_folder.Read("run1.log"), run.header + output + endLine.toStdString() + "\n");
+}
+
+TEST_F(BuildOutputPaneTest, ARunThatEndedReadsOnlyItsLastLinesAndCountsThoseLeftOut) {
+  const BuildRun run = WriteRun(NumberedLines(100000, 20));
+  FollowToEnd(run);
+  ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
+  EXPECT_EQ(Block(1), U("(この前の 90000 行は省略しました。すべての出力はこのファイルにあります: ") +
+                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+  EXPECT_TRUE(Block(2).startsWith("line 90001 x"));
+  EXPECT_TRUE(LastBlock(1).startsWith("line 100000 x"));
 }
 
 TEST_F(BuildOutputTest, TheViewMenuShowsAndHidesThePaneWhichKeepsItsStateAndHeightAcrossStarts) {

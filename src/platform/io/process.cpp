@@ -75,12 +75,8 @@ bool PrepareOutputFile(const ProcessRequest& request, QProcess& process) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     return true;
   }
+  if (!AppendToOutputFile(request.outputFile, request.outputHeader)) return false;
   const QString path = ToNativePath(request.outputFile);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const auto size = static_cast<qint64>(request.outputHeader.size());
-  if (file.write(request.outputHeader.data(), size) != size) return false;
-  file.close();
   process.setStandardOutputFile(path, QIODevice::Append);
   process.setStandardErrorFile(path, QIODevice::Append);
   return true;
@@ -108,7 +104,9 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver) 
   QProcess* process = MakeProcess(request);
   if (!PrepareOutputFile(request, *process)) {
     delete process;
-    Deliver(receiver, Failure(id, StartFailure::OutputNotWritable));
+    ProcessEvent failure = Failure(id, StartFailure::OutputNotWritable);
+    failure.outputFile = request.outputFile;
+    Deliver(receiver, failure);
     return -1;
   }
   QObject::connect(process, &QProcess::finished, process,
@@ -148,6 +146,13 @@ bool StopProcess(long long id) {
   // A coarse timer could kill up to 5% early.
   QTimer::singleShot(kStopGraceMs, Qt::PreciseTimer, process, [process] { process->kill(); });
   return true;
+}
+
+bool AppendToOutputFile(const CString& path, std::string_view bytes) {
+  QFile file(ToNativePath(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const auto size = static_cast<qint64>(bytes.size());
+  return file.write(bytes.data(), size) == size && file.flush();
 }
 
 ProgramFault CheckProgram(const CString& program) {

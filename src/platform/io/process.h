@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,7 @@ struct ProcessEvent {
   bool crashed = false;
   bool stopped = false;  // Finished: StopProcess asked it to end
   StartFailure failure = StartFailure::None;  // FailedToStart
+  CString outputFile = {};  // FailedToStart with OutputNotWritable: the file not made
 };
 
 using ProcessReceiver = std::function<void(const ProcessEvent&)>;
@@ -48,5 +50,10 @@ long long StartProcess(const ProcessRequest& request, ProcessReceiver receiver);
 // seconds later; its Finished event says it was stopped. false when no run of
 // that id is going.
 bool StopProcess(long long id);
+
+// Appends bytes to a program's output file, after what is there (its header
+// before the program starts, Zemta's own end line after it ended); false when
+// not all of them could be written.
+bool AppendToOutputFile(const CString& path, std::string_view bytes);
 
 }  // namespace platform
