@@ -4,7 +4,7 @@
 #include "bench/bare_tree.h"
 #include "bench/case_support.h"
 #include "bench/fixture_folder.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/io/executable_path.h"
 
 #include <QTreeWidget>

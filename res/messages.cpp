@@ -1,10 +1,5 @@
 #include "res/messages.h"
 
-#include "platform/io/native_path.h"
-#include "platform/text/cp932_codec.h"
-
-#include <QFileInfo>
-
 namespace res {
 
 // A switch rather than a map: the compiler names any id left without its text.
@@ -174,62 +169,5 @@ const char* MessageUtf8(MessageId id) {
 }
 
 QString Message(MessageId id) { return QString::fromUtf8(MessageUtf8(id)); }
-
-QString FileErrorReason(platform::FileErrorKind kind) {
-  using platform::FileErrorKind;
-  switch (kind) {
-    case FileErrorKind::None: return QString();
-    case FileErrorKind::NotFound: return Message(MessageId::FileNotFound);
-    case FileErrorKind::FolderNotFound: return Message(MessageId::FolderNotFound);
-    case FileErrorKind::IsFolder: return Message(MessageId::FileIsFolder);
-    case FileErrorKind::NotRegularFile: return Message(MessageId::NotRegularFile);
-    case FileErrorKind::AccessDenied: return Message(MessageId::AccessDenied);
-    case FileErrorKind::DiskFull: return Message(MessageId::DiskFull);
-    case FileErrorKind::TooLarge: return Message(MessageId::FileTooLarge);
-    case FileErrorKind::NameNotWritable: return Message(MessageId::NameNotWritable);
-    case FileErrorKind::NameTooLong: return Message(MessageId::NameTooLong);
-    case FileErrorKind::ReadFailed: return Message(MessageId::ReadFailed);
-    case FileErrorKind::WriteFailed: return Message(MessageId::WriteFailed);
-    case FileErrorKind::ReplaceFailed: return Message(MessageId::ReplaceFailed);
-    case FileErrorKind::RemoveFailed: return Message(MessageId::RemoveFailed);
-  }
-  return QString();
-}
-
-QString StartFailureReason(const platform::ProcessEvent& event) {
-  using platform::StartFailure;
-  switch (event.failure) {
-    case StartFailure::None: return QString();
-    case StartFailure::NoProgram: return Message(MessageId::ProgramNotSet);
-    case StartFailure::ProgramNotFound: return Message(MessageId::ProgramNotFound);
-    case StartFailure::NotExecutable: return Message(MessageId::ProgramNotExecutable);
-    case StartFailure::OutputNotWritable: {
-      const QString folder = QFileInfo(platform::ToNativePath(event.outputFile)).absolutePath();
-      return Message(MessageId::OutputNotWritable).arg(folder);
-    }
-    case StartFailure::Other: return Message(MessageId::ProgramNotStarted);
-  }
-  return QString();
-}
-
-QString BuildObstacleText(const BuildObstacle& obstacle) {
-  const QString path = platform::ToQt(obstacle.path);
-  switch (obstacle.kind) {
-    case BuildObstacle::None: return QString();
-    case BuildObstacle::NoRuby: return Message(MessageId::NoRubyPath);
-    case BuildObstacle::RubyNotFound: return Message(MessageId::RubyNotFound).arg(path);
-    case BuildObstacle::RubyIsFolder: return Message(MessageId::RubyIsFolder).arg(path);
-    case BuildObstacle::RubyNotExecutable: return Message(MessageId::RubyNotExecutable).arg(path);
-    case BuildObstacle::ScriptNotFound: return Message(MessageId::ScriptNotFound).arg(path);
-    case BuildObstacle::ScriptIsFolder: return Message(MessageId::ScriptIsFolder).arg(path);
-    case BuildObstacle::ConfNotFound: return Message(MessageId::ConfNotFound).arg(path);
-  }
-  return QString();
-}
-
-QString CharacterName(char32_t character) {
-  const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');
-  return Message(MessageId::CharacterName).arg(QString::fromUcs4(&character, 1), code);
-}
 
 }  // namespace res

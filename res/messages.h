@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/io/file_io.h"
-#include "platform/io/process.h"
-#include "runner/build_obstacle.h"
-
 #include <QString>
 
 // The sentences Zemta says to the user, beside the string table: the windows'
@@ -189,14 +185,5 @@ enum class MessageId {
 // The message as UTF-8, as the file dialogs take their filters.
 const char* MessageUtf8(MessageId id);
 QString Message(MessageId id);
-
-// The reason a file operation failed, as the user reads it.
-QString FileErrorReason(platform::FileErrorKind kind);
-// Why the program of a FailedToStart event could not be started, as the user reads it.
-QString StartFailureReason(const platform::ProcessEvent& event);
-// What keeps a build from starting, as one sentence naming the path.
-QString BuildObstacleText(const BuildObstacle& obstacle);
-// A character with its code, as the refusals name it: 「é」(U+00E9).
-QString CharacterName(char32_t character);
 
 }  // namespace res

@@ -4,7 +4,7 @@
 #include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/ui/command_target.h"
 #include "res/command_ids.h"
 #include "res/messages.h"

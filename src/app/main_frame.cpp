@@ -9,7 +9,7 @@
 #include "app/tree_year_option.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/text/cp932_codec.h"
@@ -21,6 +21,7 @@
 #include "res/tool_bars.h"
 #include "settings/ini_file.h"
 #include "settings/tool_settings.h"
+#include "wording/wording.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ bool CMainFrame::ReportUnreadSettings() {
     error = m_config->GetLoadError();
   }
   if (error == platform::FileErrorKind::None) return false;
-  ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus).arg(platform::ToQt(path), res::FileErrorReason(error)));
+  ShowStatusMessage(res::Message(res::MessageId::ConfNotReadStatus).arg(platform::ToQt(path), zemta::FileErrorReason(error)));
   return true;
 }
 
@@ -267,7 +268,7 @@ void CMainFrame::OnOpenOutput() {
 
 bool CMainFrame::StartBuild(int mode, const CString& text) {
   if (const BuildObstacle obstacle = m_pBuilder->FindObstacle(); obstacle.kind != BuildObstacle::None) {
-    ReportBuildNotStarted(res::BuildObstacleText(obstacle));
+    ReportBuildNotStarted(zemta::BuildObstacleText(obstacle));
     return false;
   }
   if (m_pBuilder->Build(mode, text) != 0) {
@@ -305,7 +306,7 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
       return;
     case platform::ProcessEvent::FailedToStart:
       ReportBuildNotStarted(
-          res::Message(res::MessageId::BuildNotStartedBecause).arg(res::StartFailureReason(event)));
+          res::Message(res::MessageId::BuildNotStartedBecause).arg(zemta::StartFailureReason(event)));
       return;
     case platform::ProcessEvent::Finished:
       // Only the ends of the runs this frame saw start; the message pane tells

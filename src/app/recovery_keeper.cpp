@@ -7,6 +7,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "res/messages.h"
+#include "wording/wording.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -156,7 +157,7 @@ void CRecoveryKeeper::ReportUnkept(platform::FileErrorKind error) {
   if (m_unkeptReported) return;
   m_unkeptReported = true;
   m_editor.ShowEntryStatus(res::Message(res::MessageId::RecoveryNotKept)
-                               .arg(QDir::toNativeSeparators(m_store.Folder()), res::FileErrorReason(error)));
+                               .arg(QDir::toNativeSeparators(m_store.Folder()), zemta::FileErrorReason(error)));
 }
 
 // Resolved, since a copy's file is anything its copy names, also through ".."

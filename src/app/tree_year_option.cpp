@@ -1,7 +1,7 @@
 #include "app/tree_year_option.h"
 
 #include "app/user_settings.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/ui/frame_window.h"
 #include "res/command_ids.h"
 

@@ -11,7 +11,7 @@
 #include "res/menus.h"
 #include "res/messages.h"
 #include "res/string_table.h"
-#include "res/window_layer_texts.h"
+#include "wording/window_layer_texts.h"
 
 #include <QWidget>
 
@@ -27,7 +27,7 @@ constexpr int kNewFileNameField = 2;
 
 CZemtaApp::CZemtaApp()
     : Application(res::FindUiString), m_qtTexts(QString::fromLatin1(res::kInterfaceLanguage)) {
-  ui::SetUiTexts(res::WindowLayerTexts());
+  ui::SetUiTexts(zemta::WindowLayerTexts());
   // New and open come with the document template's flows.
   AddHandler(ui::kCommandAbout, [this] { OnAppAbout(); });
   AddHandler(ui::kCommandPrintSetup, [this] { PrintSetup(); });

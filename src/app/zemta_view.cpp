@@ -5,6 +5,7 @@
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "res/messages.h"
+#include "wording/wording.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -19,7 +20,7 @@ namespace {
 
 std::string Unholdable(const platform::Cp932EncodeResult& result) {
   const QString line = QString::number(result.badLine);
-  const QString character = res::CharacterName(result.badCharacter);
+  const QString character = zemta::CharacterName(result.badCharacter);
   if (result.leadByteBefore == 0) return res::Message(res::MessageId::LineUnholdable).arg(line, character).toStdString();
   return res::Message(res::MessageId::LeadBytePairs)
       .arg(line, character, QString::number(result.leadByteBefore, 16).toUpper())
@@ -40,7 +41,7 @@ QString WhyNotLoaded(platform::FileErrorKind kind) {
   if (kind == platform::FileErrorKind::TooLarge) {
     return res::Message(res::MessageId::EntryTooLarge).arg(EntryFile::kLargestEntry >> 20);
   }
-  return res::FileErrorReason(kind);
+  return zemta::FileErrorReason(kind);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "res/string_table.h"
 #include "settings/ini_file.h"
 #include "util/path_splitter.h"
+#include "wording/wording.h"
 
 #include <QFrame>
 #include <QTreeWidgetItemIterator>
@@ -20,21 +21,21 @@ namespace {
 QString WriteFailureReason(const CString& path) {
   if (path.empty()) return res::Message(res::MessageId::SettingsPathNotSet);
   if (const platform::FileErrorKind name = platform::NameFault(path); name != platform::FileErrorKind::None) {
-    return res::FileErrorReason(name);
+    return zemta::FileErrorReason(name);
   }
   // A file that is there but cannot be read is never replaced.
   std::string bytes;
   const platform::FileResult read = platform::ReadWholeFile(path, bytes);
   if (read.error != platform::FileErrorKind::None && read.error != platform::FileErrorKind::NotFound &&
       read.error != platform::FileErrorKind::IsFolder) {
-    return res::Message(res::MessageId::UnreadableNotReplaced).arg(res::FileErrorReason(read.error));
+    return res::Message(res::MessageId::UnreadableNotReplaced).arg(zemta::FileErrorReason(read.error));
   }
-  if (platform::FolderExists(path)) return res::FileErrorReason(platform::FileErrorKind::IsFolder);
+  if (platform::FolderExists(path)) return zemta::FileErrorReason(platform::FileErrorKind::IsFolder);
   const CString folder = CPathSplitter().GetDirectory(path);
   if (!folder.empty() && !platform::FolderExists(folder)) {
-    return res::FileErrorReason(platform::FileErrorKind::FolderNotFound);
+    return zemta::FileErrorReason(platform::FileErrorKind::FolderNotFound);
   }
-  return res::FileErrorReason(platform::FileErrorKind::WriteFailed);
+  return zemta::FileErrorReason(platform::FileErrorKind::WriteFailed);
 }
 
 QString FailedWrite(const CString& path, const QString& reason) {
@@ -94,7 +95,7 @@ void CSettingsDlg::GuardUnreadConf() {
   if (error == platform::FileErrorKind::None) return;
   const QString path = platform::ToQt(m_config->GetConfPath());
   platform::CurrentPrompts().ShowError(
-      this, res::Message(res::MessageId::ConfNotReadInDialog).arg(path, res::FileErrorReason(error)));
+      this, res::Message(res::MessageId::ConfNotReadInDialog).arg(path, zemta::FileErrorReason(error)));
 }
 
 std::array<platform::ui::TemplateDialog*, 5> CSettingsDlg::GeneratorPages() {
@@ -178,7 +179,7 @@ void CSettingsDlg::StorePathsAlone() {
   if (!m_pathsPage.CheckControls()) return;
   if (m_pathsPage.StoreSettings() != 0) {
     ReportFailedWrites(res::Message(res::MessageId::ConfNotReadNotWritten)
-                           .arg(res::FileErrorReason(m_config->GetLoadError())),
+                           .arg(zemta::FileErrorReason(m_config->GetLoadError())),
                        true);
     return;
   }

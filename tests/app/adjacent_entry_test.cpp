@@ -1,6 +1,6 @@
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"

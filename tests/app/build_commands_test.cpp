@@ -4,7 +4,7 @@
 
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"

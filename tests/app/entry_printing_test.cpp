@@ -1,6 +1,6 @@
 #include "app/main_frame.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/command_ids.h"

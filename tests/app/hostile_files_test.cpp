@@ -3,7 +3,7 @@
 // what it refused, and writes back every byte it did not show.
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
 #include "settings/generator_config.h"

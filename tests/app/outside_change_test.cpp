@@ -3,7 +3,7 @@
 // overwritten unasked; the tree follows the folder.
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"

@@ -8,7 +8,7 @@
 #include "platform/io/file_stamp.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/prompt/prompts_installation.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/qt_prompts.h"

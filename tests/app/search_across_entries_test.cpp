@@ -3,7 +3,7 @@
 #include "app/search_results_model.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/text/cp932_codec.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"

@@ -3,14 +3,14 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "app/zemta_view.h"
 #include "platform/io/settings_file.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/qt_prompts.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/ui_texts.h"
-#include "res/window_layer_texts.h"
+#include "wording/window_layer_texts.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
@@ -228,7 +228,7 @@ TEST(ZemtaAppWords, TheApplicationInstallsTheWindowLayersWords) {
     ASSERT_TRUE(texts.saveQuestion && texts.integerRequired && texts.fieldUnholdable && texts.fileError);
     EXPECT_EQ(texts.saveQuestion(QStringLiteral("e.diary")), QString::fromUtf8("e.diary への変更を保存しますか?"));
   }
-  platform::ui::SetUiTexts(res::WindowLayerTexts());
+  platform::ui::SetUiTexts(zemta::WindowLayerTexts());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/zemta_doc.h"
 
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"

@@ -1,4 +1,4 @@
-#include "entries/left_view.h"
+#include "app/left_view.h"
 
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"

@@ -1,6 +1,6 @@
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "res/command_ids.h"
 
 #include "tests/support/scripted_prompts.h"

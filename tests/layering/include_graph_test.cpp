@@ -94,11 +94,38 @@ TEST_F(IncludeGraph, TheDocumentReachesNoViewOfTheProgram) {
   std::set<std::string> views;
   for (const auto& [name, unit] : m_units)
     if (name.rfind("platform/", 0) != 0 && std::regex_search(unit.header, viewClass)) views.insert(name);
-  ASSERT_TRUE(views.count("entries/left_view") && views.count("app/zemta_view")) << testing::PrintToString(views);
+  ASSERT_TRUE(views.count("app/left_view") && views.count("app/zemta_view")) << testing::PrintToString(views);
   std::vector<std::string> reached;
   for (const std::string& unit : Reachable(m_units, "app/zemta_doc"))
     if (views.count(unit)) reached.push_back(unit);
   EXPECT_TRUE(reached.empty()) << testing::PrintToString(reached);
+}
+
+// Folders as well as files: a folder that reaches another through its
+// includes is never reached back, so each folder can stand in one library.
+TEST_F(IncludeGraph, NoTwoFoldersReachEachOther) {
+  std::map<std::string, std::set<std::string>> uses;
+  for (const auto& [name, unit] : m_units)
+    for (const std::string& included : unit.includes)
+      if (m_units.count(included) && FolderOf(included) != FolderOf(name))
+        uses[FolderOf(name)].insert(FolderOf(included));
+  ASSERT_TRUE(uses["app"].count("entries")) << testing::PrintToString(uses["app"]);
+  const auto reaches = [&uses](const std::string& from) {
+    std::set<std::string> seen;
+    std::vector<std::string> open{from};
+    while (!open.empty()) {
+      const std::string folder = open.back();
+      open.pop_back();
+      for (const std::string& next : uses[folder])
+        if (seen.insert(next).second) open.push_back(next);
+    }
+    return seen;
+  };
+  std::vector<std::string> circles;
+  for (const auto& [folder, used] : std::map(uses))
+    for (const std::string& other : reaches(folder))
+      if (folder < other && reaches(other).count(folder)) circles.push_back(folder + " <-> " + other);
+  EXPECT_TRUE(circles.empty()) << testing::PrintToString(circles);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every test program runs with a QApplication on the offscreen platform, so
 // window tests and file tests share one entry point.
-#include "res/window_layer_texts.h"
+#include "wording/window_layer_texts.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   // The window layer speaks in the application's words, as in the program.
-  platform::ui::SetUiTexts(res::WindowLayerTexts());
+  platform::ui::SetUiTexts(zemta::WindowLayerTexts());
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + "/settings");
   testing::InitGoogleTest(&argc, argv);

@@ -5,7 +5,7 @@
 #include "app/zemta_app.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/left_view.h"
+#include "app/left_view.h"
 #include "platform/ui/status_bar.h"
 #include "tests/support/window_input.h"
 

@@ -6,6 +6,7 @@
 #include "tests/support/scripted_prompts.h"
 #include "platform/ui/view.h"
 #include "res/messages.h"
+#include "wording/wording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +177,7 @@ TEST_F(CommandRouterTest, AFileErrorOfAHandlerIsShownToTheUser) {
   ASSERT_EQ(prompts.QuestionsOf(ScriptedPrompts::Kind::Error).size(), 1u);
   const QString message = prompts.Questions()[0].text;
   EXPECT_TRUE(message.contains(QStringLiteral("20020930.diary"))) << message.toStdString();
-  EXPECT_TRUE(message.contains(res::FileErrorReason(platform::FileErrorKind::RemoveFailed))) << message.toStdString();
+  EXPECT_TRUE(message.contains(zemta::FileErrorReason(platform::FileErrorKind::RemoveFailed))) << message.toStdString();
 }
 
 TEST_F(CommandRouterTest, ADestroyedViewLeavesTheRoute) {

@@ -8,6 +8,7 @@
 #include "res/messages.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/temp_folder.h"
+#include "wording/wording.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,7 +148,7 @@ TEST_F(DocumentTest, AFailedSaveKeepsTheDocumentModifiedAndItsPathAndSaysWhy) {
   const auto errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("other.txt")));
-  EXPECT_TRUE(errors[0].text.contains(res::FileErrorReason(platform::FileErrorKind::DiskFull)));
+  EXPECT_TRUE(errors[0].text.contains(zemta::FileErrorReason(platform::FileErrorKind::DiskFull)));
   EXPECT_EQ(m_folder.Read("a.txt"), "old");
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/ui/ui_texts.h"
 
-namespace res {
+namespace zemta {
 
 // The window layer's texts in Zemta's words, for platform::ui::SetUiTexts.
 platform::ui::UiTexts WindowLayerTexts();
 
-}  // namespace res
+}  // namespace zemta

@@ -1,10 +1,11 @@
-#include "res/window_layer_texts.h"
+#include "wording/window_layer_texts.h"
 
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "res/messages.h"
+#include "wording/wording.h"
 
-namespace res {
+namespace zemta {
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 QString FileErrorText(const platform::FileError& error) {
   const QString reason =
       error.Detail().empty() ? FileErrorReason(error.Kind()) : QString::fromStdString(error.Detail());
-  return Message(MessageId::FileErrorReport).arg(platform::ToNativePath(error.Path()), reason);
+  return res::Message(res::MessageId::FileErrorReport).arg(platform::ToNativePath(error.Path()), reason);
 }
 
 }  // namespace
@@ -20,14 +21,14 @@ QString FileErrorText(const platform::FileError& error) {
 platform::ui::UiTexts WindowLayerTexts() {
   platform::ui::UiTexts texts;
   texts.saveQuestion = [](const QString& documentName) {
-    return Message(MessageId::SaveQuestion).arg(documentName);
+    return res::Message(res::MessageId::SaveQuestion).arg(documentName);
   };
-  texts.integerRequired = [] { return Message(MessageId::IntegerRequired); };
+  texts.integerRequired = [] { return res::Message(res::MessageId::IntegerRequired); };
   texts.fieldUnholdable = [](const QString& fieldName, char32_t character) {
-    return Message(MessageId::FieldUnholdable).arg(fieldName, CharacterName(character));
+    return res::Message(res::MessageId::FieldUnholdable).arg(fieldName, CharacterName(character));
   };
   texts.fileError = FileErrorText;
   return texts;
 }
 
-}  // namespace res
+}  // namespace zemta
