@@ -11,7 +11,7 @@ import sys
 
 from OpenSSL import crypto
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import TLS_FTPHandler
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -48,12 +48,20 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm=perms)
 
+    class DataHandler(TLS_DTPHandler):
+        # The library's data channel closes itself when the client's TLS
+        # handshake comes before the transfer command, as libcurl sends it.
+        def readable(self):
+            return self._ssl_accepting or super().readable()
+
     class Handler(TLS_FTPHandler):
         def on_file_received(self, file):
             with open(upload_log, "a", encoding="utf-8") as log:
                 log.write(os.path.relpath(file, root) + "\n")
 
     Handler.authorizer = authorizer
+    Handler.dtp_handler = DataHandler
+    Handler.auth_failed_timeout = 0  # no pause after a wrong password: the tests try one
     Handler.certfile = cert_path
     Handler.keyfile = key_path
     Handler.tls_control_required = True

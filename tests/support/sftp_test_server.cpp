@@ -96,10 +96,16 @@ QString SftpTestServer::HostKeyFingerprint() const {
 }
 
 int SftpTestServer::FilesWritten() const {
+  // An open that fails (its folder not made yet) is logged too: only the
+  // files opened for writing and then closed count.
   const QString log = ReadText(QString::fromStdString(m_folder.File("sftp.log")));
+  QStringList openForWriting;
   int count = 0;
-  for (const QString& line : log.split('\n'))
-    if (line.startsWith("close \"") && line.contains(" written ")) ++count;
+  for (const QString& line : log.split('\n')) {
+    const QString name = line.section('"', 1, 1);
+    if (line.startsWith("open \"") && line.contains("flags WRITE")) openForWriting << name;
+    if (line.startsWith("close \"") && openForWriting.removeOne(name)) ++count;
+  }
   return count;
 }
 
