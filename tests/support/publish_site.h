@@ -43,6 +43,7 @@ class PublishSite {
 
   // The server's folder below the temporary folder (made by the publish).
   std::string ServerPath() const { return m_server.Path() + "site"; }
+  std::string OutputPath() const { return m_output.Path(); }
   const TempFolder& Server() const { return m_server; }
   QString DataFolder() const { return QString::fromStdString(m_data.Path()); }
 
