@@ -45,7 +45,11 @@ void PublishManifest::Load() {
 bool PublishManifest::Append(const QByteArray& line) {
   if (!m_journal.isOpen()) {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (!m_journal.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    if (!m_journal.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
+    // A line torn by a kill ends here, so that the next one stands alone.
+    if (m_journal.size() > 0 && m_journal.seek(m_journal.size() - 1) && m_journal.peek(1) != "\n" &&
+        m_journal.write("\n") != 1)
+      return false;
   }
   m_existed = true;
   return m_journal.write(line) == line.size() && m_journal.flush();
@@ -62,6 +66,7 @@ bool PublishManifest::Forget(const QString& path) {
 }
 
 bool PublishManifest::Compact() {
+  if (!m_journal.isOpen()) return true;  // nothing appended: the file is as it was written
   m_journal.close();
   QDir().mkpath(QFileInfo(m_path).absolutePath());
   QSaveFile file(m_path);

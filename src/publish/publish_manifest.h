@@ -25,7 +25,8 @@ class PublishManifest {
 
   bool Record(const PublishedFile& file);
   bool Forget(const QString& path);
-  // Replaces the file by its entries alone (through a temporary file).
+  // Replaces the file by its entries alone (through a temporary file), when
+  // anything was appended.
   bool Compact();
 
  private:

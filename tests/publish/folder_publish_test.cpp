@@ -64,10 +64,14 @@ TEST(PublishManifest, KeepsEachRecordedFileAcrossATornLastLineAndCompacts) {
   EXPECT_TRUE(reread.Exists());
   ASSERT_EQ(reread.Entries().size(), 1u);
   EXPECT_TRUE(reread.Entries().at("index.html").SameContent({"index.html", 11, "cc"}));
+  ASSERT_TRUE(reread.Record({"style.css", 5, "dd"}));
+  EXPECT_EQ(zemta::PublishManifest(path).Entries().size(), 2u);
   ASSERT_TRUE(reread.Compact());
   QFile compacted(path);
   ASSERT_TRUE(compacted.open(QIODevice::ReadOnly));
-  EXPECT_EQ(compacted.readAll(), "{\"path\":\"index.html\",\"sha256\":\"cc\",\"size\":11}\n");
+  EXPECT_EQ(compacted.readAll(),
+            "{\"path\":\"index.html\",\"sha256\":\"cc\",\"size\":11}\n"
+            "{\"path\":\"style.css\",\"sha256\":\"dd\",\"size\":5}\n");
 }
 
 TEST(PublishWorker, WorksOnAThreadOfItsOwnAndReportsInTheCallersThread) {
