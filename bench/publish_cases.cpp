@@ -28,7 +28,8 @@ const char* const kChanged[] = {"d00/0000.html", "index.html"};
 class PublishFixture {
  public:
   explicit PublishFixture(int files) {
-    if (!m_server.Start()) throw std::runtime_error("the SSH server did not start: " + m_server.Failure().toStdString());
+    if (!m_server.Start())
+      throw std::runtime_error("the SSH server did not start: " + m_server.Failure().toStdString());
     const std::string page(4000, 'x');
     for (int i = 0; i + 1 < files; ++i) {
       char name[32];
@@ -60,7 +61,13 @@ class PublishFixture {
 
   // The changed files with curl's own upload, in one connection.
   bool UploadChangedWithCurl() {
-    QStringList arguments{"-sS", "--user", Destination().user + ":", "--key", m_server.ClientKey(), "--pubkey", "",
+    QStringList arguments{"-sS",
+                          "--user",
+                          Destination().user + ":",
+                          "--key",
+                          m_server.ClientKey(),
+                          "--pubkey",
+                          "",
                           "--hostpubsha256",
                           m_server.HostKeyFingerprint().mid(int(sizeof "SHA256:") - 1)};
     const QString base = QString("sftp://127.0.0.1:%1%2/").arg(m_server.Port()).arg(Remote());
@@ -106,23 +113,27 @@ void RegisterPublishCases(int files, int repetitions) {
   g_fixture = std::make_unique<PublishFixture>(files);
   RegisterCase(CaseName("publish-one", "zemta", files), repetitions, [](benchmark::State& state) {
     int sent = 0;
-    TimeIterations(state, [] { g_fixture->ChangeOneEntry(); }, [&] { sent = g_fixture->Publish(); });
+    TimeIterations(
+        state, [] { g_fixture->ChangeOneEntry(); }, [&] { sent = g_fixture->Publish(); });
     if (sent != 2) state.SkipWithError("the publish did not send just the two changed files");
   });
   RegisterCase(CaseName("publish-one", "baseline", files), repetitions, [](benchmark::State& state) {
     bool uploaded = false;
-    TimeIterations(state, [] { g_fixture->ChangeOneEntry(); }, [&] { uploaded = g_fixture->UploadChangedWithCurl(); });
+    TimeIterations(
+        state, [] { g_fixture->ChangeOneEntry(); }, [&] { uploaded = g_fixture->UploadChangedWithCurl(); });
     if (!uploaded) state.SkipWithError("curl did not upload the changed files");
   });
   RegisterCase(CaseName("publish-none", "zemta", files), repetitions, [](benchmark::State& state) {
     int sent = -1;
     // The other cases leave changes behind: published untimed first.
-    TimeIterations(state, [] { g_fixture->Publish(); }, [&] { sent = g_fixture->Publish(); });
+    TimeIterations(
+        state, [] { g_fixture->Publish(); }, [&] { sent = g_fixture->Publish(); });
     if (sent != 0) state.SkipWithError("a publish with nothing changed sent files");
   });
   RegisterCase(CaseName("publish-none", "baseline", files), repetitions, [files](benchmark::State& state) {
     int hashed = 0;
-    TimeIterations(state, [] {}, [&] { hashed = WalkAndHash(g_fixture->Output()); });
+    TimeIterations(
+        state, [] {}, [&] { hashed = WalkAndHash(g_fixture->Output()); });
     if (hashed != files) state.SkipWithError("the walk did not hash every file");
   });
 }

@@ -12,8 +12,10 @@ QString PublishFailureText(const zemta::PublishFailure& failure, const zemta::Pu
   using zemta::PublishErrorKind;
   const QString host = destination.host;
   switch (failure.kind) {
-    case PublishErrorKind::None: return QString();
-    case PublishErrorKind::HostNotFound: return Utf8("ホスト「%1」が見つかりません。").arg(host);
+    case PublishErrorKind::None:
+      return QString();
+    case PublishErrorKind::HostNotFound:
+      return Utf8("ホスト「%1」が見つかりません。").arg(host);
     case PublishErrorKind::Refused:
       return Utf8("%1 のポート %2 は接続を受け付けませんでした。").arg(host).arg(destination.EffectivePort());
     case PublishErrorKind::WrongPassword:
@@ -21,7 +23,9 @@ QString PublishFailureText(const zemta::PublishFailure& failure, const zemta::Pu
     case PublishErrorKind::HostKeyUnknown:
       return Utf8("%1 の鍵 (%2) はまだ信頼されていません。").arg(host, failure.fingerprint);
     case PublishErrorKind::HostKeyChanged:
-      return Utf8("%1 の鍵が前回と違うため接続をやめました (鍵の変更が正しいときは %2 からこのサーバの行を消してください)。")
+      return Utf8(
+                 "%1 の鍵が前回と違うため接続をやめました (鍵の変更が正しいときは %2 "
+                 "からこのサーバの行を消してください)。")
           .arg(host, failure.path);
     case PublishErrorKind::CertificateUntrusted:
       return Utf8("%1 の証明書を確かめられないため、接続をやめました。").arg(host);
@@ -31,13 +35,18 @@ QString PublishFailureText(const zemta::PublishFailure& failure, const zemta::Pu
       return Utf8("公開先のフォルダ「%1」がサーバにありません。").arg(destination.remoteFolder);
     case PublishErrorKind::AccessDenied:
       return Utf8("「%1」を読み書きする権限がサーバで認められていません。").arg(failure.path);
-    case PublishErrorKind::ConnectionLost: return Utf8("%1 との接続が途中で切れました。").arg(host);
-    case PublishErrorKind::LocalReadFailed: return Utf8("出力フォルダのファイル %1 を読めませんでした。").arg(failure.path);
+    case PublishErrorKind::ConnectionLost:
+      return Utf8("%1 との接続が途中で切れました。").arg(host);
+    case PublishErrorKind::LocalReadFailed:
+      return Utf8("出力フォルダのファイル %1 を読めませんでした。").arg(failure.path);
     case PublishErrorKind::ManifestWriteFailed:
       return Utf8("公開した内容の記録 %1 を書き込めませんでした。").arg(failure.path);
-    case PublishErrorKind::NoPassword: return Utf8("パスワードがないため公開しませんでした。");
-    case PublishErrorKind::Stopped: return Utf8("公開を中止しました。");
-    case PublishErrorKind::Other: return Utf8("%1 との通信に失敗しました (%2)。").arg(host, failure.detail);
+    case PublishErrorKind::NoPassword:
+      return Utf8("パスワードがないため公開しませんでした。");
+    case PublishErrorKind::Stopped:
+      return Utf8("公開を中止しました。");
+    case PublishErrorKind::Other:
+      return Utf8("%1 との通信に失敗しました (%2)。").arg(host, failure.detail);
   }
   return QString();
 }

@@ -33,8 +33,7 @@ QString CleanFolder(const PublishDestination& destination) {
 
 QByteArray EncodedPath(const QString& path) {
   QByteArray encoded;
-  for (const QString& segment : path.split('/', Qt::SkipEmptyParts))
-    encoded += '/' + QUrl::toPercentEncoding(segment);
+  for (const QString& segment : path.split('/', Qt::SkipEmptyParts)) encoded += '/' + QUrl::toPercentEncoding(segment);
   return encoded;
 }
 
@@ -106,8 +105,8 @@ struct CurlTransport::Session {
     if (match == CURLKHMATCH_OK) return CURLKHSTAT_FINE;
     PublishFailure& key = session->hostKey;
     key.path = session->knownHostsFile;
-    const QByteArray raw = found->len ? QByteArray(found->key, qsizetype(found->len))
-                                      : QByteArray::fromBase64(QByteArray(found->key));
+    const QByteArray raw =
+        found->len ? QByteArray(found->key, qsizetype(found->len)) : QByteArray::fromBase64(QByteArray(found->key));
     key.kind = match == CURLKHMATCH_MISMATCH ? PublishErrorKind::HostKeyChanged : PublishErrorKind::HostKeyUnknown;
     key.fingerprint = KnownHosts::Fingerprint(raw);
     key.keyType = KnownHosts::KeyType(raw);
@@ -169,18 +168,26 @@ struct CurlTransport::Session {
 
   static PublishErrorKind KindOf(CURLcode code) {
     switch (code) {
-      case CURLE_COULDNT_RESOLVE_HOST: return PublishErrorKind::HostNotFound;
-      case CURLE_COULDNT_CONNECT: return PublishErrorKind::Refused;
-      case CURLE_LOGIN_DENIED: return PublishErrorKind::WrongPassword;
+      case CURLE_COULDNT_RESOLVE_HOST:
+        return PublishErrorKind::HostNotFound;
+      case CURLE_COULDNT_CONNECT:
+        return PublishErrorKind::Refused;
+      case CURLE_LOGIN_DENIED:
+        return PublishErrorKind::WrongPassword;
       case CURLE_PEER_FAILED_VERIFICATION:
       case CURLE_SSL_CACERT_BADFILE:
-      case CURLE_SSL_CERTPROBLEM: return PublishErrorKind::CertificateUntrusted;
-      case CURLE_USE_SSL_FAILED: return PublishErrorKind::TlsUnavailable;
-      case CURLE_REMOTE_FILE_NOT_FOUND: return PublishErrorKind::NoSuchFolder;
+      case CURLE_SSL_CERTPROBLEM:
+        return PublishErrorKind::CertificateUntrusted;
+      case CURLE_USE_SSL_FAILED:
+        return PublishErrorKind::TlsUnavailable;
+      case CURLE_REMOTE_FILE_NOT_FOUND:
+        return PublishErrorKind::NoSuchFolder;
       case CURLE_REMOTE_ACCESS_DENIED:
       case CURLE_UPLOAD_FAILED:
-      case CURLE_QUOTE_ERROR: return PublishErrorKind::AccessDenied;
-      case CURLE_READ_ERROR: return PublishErrorKind::LocalReadFailed;
+      case CURLE_QUOTE_ERROR:
+        return PublishErrorKind::AccessDenied;
+      case CURLE_READ_ERROR:
+        return PublishErrorKind::LocalReadFailed;
       case CURLE_OPERATION_TIMEDOUT:
       case CURLE_SEND_ERROR:
       case CURLE_RECV_ERROR:
@@ -190,8 +197,10 @@ struct CurlTransport::Session {
       case CURLE_WEIRD_SERVER_REPLY:
       case CURLE_FTP_ACCEPT_FAILED:
       case CURLE_FTP_CANT_GET_HOST:
-      case CURLE_SSL_CONNECT_ERROR: return PublishErrorKind::ConnectionLost;
-      default: return PublishErrorKind::Other;
+      case CURLE_SSL_CONNECT_ERROR:
+        return PublishErrorKind::ConnectionLost;
+      default:
+        return PublishErrorKind::Other;
     }
   }
 };

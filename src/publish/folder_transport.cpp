@@ -31,7 +31,8 @@ PublishFailure FolderTransport::Fetch(const QString& path, qint64 limit, QByteAr
   QFile file(m_folder + "/" + path);
   found = file.exists();
   if (!found) return {};
-  if (!file.open(QIODevice::ReadOnly)) return Failed(PublishErrorKind::AccessDenied, file.fileName(), file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    return Failed(PublishErrorKind::AccessDenied, file.fileName(), file.errorString());
   bytes = file.read(limit + 1);
   return {};
 }

@@ -12,9 +12,7 @@ QString KeyOf(const PublishDestination& destination) { return "publish/" + desti
 
 // The store itself is missing or refuses; an entry that is not there is no
 // such failure.
-bool StoreMissing(QKeychain::Error error) {
-  return error != QKeychain::NoError && error != QKeychain::EntryNotFound;
-}
+bool StoreMissing(QKeychain::Error error) { return error != QKeychain::NoError && error != QKeychain::EntryNotFound; }
 
 }  // namespace
 

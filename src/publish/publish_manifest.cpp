@@ -11,9 +11,8 @@ namespace zemta {
 namespace {
 
 QByteArray EntryLine(const PublishedFile& file) {
-  const QJsonObject object{{"path", file.path},
-                           {"size", double(file.size)},
-                           {"sha256", QString::fromLatin1(file.sha256)}};
+  const QJsonObject object{
+      {"path", file.path}, {"size", double(file.size)}, {"sha256", QString::fromLatin1(file.sha256)}};
   return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -37,8 +36,8 @@ void PublishManifest::Load() {
     }
     const QString path = object.value("path").toString();
     if (path.isEmpty()) continue;
-    m_entries[path] = PublishedFile{path, qint64(object.value("size").toDouble()),
-                                    object.value("sha256").toString().toLatin1()};
+    m_entries[path] =
+        PublishedFile{path, qint64(object.value("size").toDouble()), object.value("sha256").toString().toLatin1()};
   }
 }
 

@@ -6,10 +6,10 @@
 #include "publish/publish_worker.h"
 #include "publish/publisher.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "publish/publisher.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <algorithm>
 #include <vector>

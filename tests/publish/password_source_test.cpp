@@ -3,9 +3,9 @@
 
 #include "publish/keychain_password_source.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 
 #include "publish/publisher.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <vector>
 

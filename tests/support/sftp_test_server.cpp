@@ -79,7 +79,9 @@ zemta::PublishDestination SftpTestServer::Destination(const QString& remoteFolde
 QString SftpTestServer::ClientKey() const { return QString::fromStdString(m_folder.File("client_key")); }
 
 QString SftpTestServer::KnownHostsLine() const {
-  return QString("[127.0.0.1]:%1 %2\n").arg(m_port).arg(TypeAndKey(QString::fromStdString(m_folder.File("host_key.pub"))));
+  return QString("[127.0.0.1]:%1 %2\n")
+      .arg(m_port)
+      .arg(TypeAndKey(QString::fromStdString(m_folder.File("host_key.pub"))));
 }
 
 QString SftpTestServer::OtherKnownHostsLine() const {
