@@ -125,7 +125,8 @@ TEST_F(SftpPublish, AStoppedOrBrokenPublishConvergesWithoutSendingAFileTwice) {
 }
 
 TEST_F(SftpPublish, AnUnknownHostKeyIsShownAndTrustedOnlyOnTheCallersWord) {
-  TrustOnly("");
+  // The first connection ever: no known-hosts file yet.
+  ASSERT_TRUE(QFile::remove(m_site.DataFolder() + "/known_hosts"));
   testsupport::WriteExampleSite(m_site);
   const PublishSite::Run asked = m_site.Publish(Destination());
   EXPECT_EQ(asked.failure.kind, PublishErrorKind::HostKeyUnknown);
