@@ -44,6 +44,12 @@ TEST_F(FtpsPublish, SendsEverythingFirstThenOnlyWhatChangedCountedOnTheServer) {
 
   EXPECT_TRUE(Publish(server).plan.toSend.empty());
   EXPECT_EQ(server.Received().size(), 6);
+
+  m_site.RemoveOutput("日記 まとめ/十一月 の 記録.html");
+  const PublishSite::Run removal = Publish(server, true);
+  ASSERT_TRUE(removal.failure.ok()) << removal.failure.detail.toStdString();
+  EXPECT_EQ(removal.plan.toRemove, (std::vector<QString>{"日記 まとめ/十一月 の 記録.html"}));
+  EXPECT_EQ(m_site.ServerTree(), m_site.OutputTree());
 }
 
 TEST_F(FtpsPublish, TheFirstPublishSendsOnlyWhatTheServerDoesNotHoldAlready) {
