@@ -10,6 +10,9 @@ namespace zemta {
 
 namespace {
 
+// JSON numbers are doubles: sizes up to 2^53 bytes are exact.
+constexpr double kLargestExactSize = 9007199254740992.0;
+
 QByteArray EntryLine(const PublishedFile& file) {
   const QJsonObject object{
       {"path", file.path}, {"size", double(file.size)}, {"sha256", QString::fromLatin1(file.sha256)}};
@@ -35,9 +38,10 @@ void PublishManifest::Load() {
       continue;
     }
     const QString path = object.value("path").toString();
-    if (path.isEmpty()) continue;
-    m_entries[path] =
-        PublishedFile{path, qint64(object.value("size").toDouble()), object.value("sha256").toString().toLatin1()};
+    // A size no file has (and no qint64 holds) makes the line unreadable.
+    const double size = object.value("size").toDouble(-1);
+    if (path.isEmpty() || !(size >= 0 && size <= kLargestExactSize)) continue;
+    m_entries[path] = PublishedFile{path, qint64(size), object.value("sha256").toString().toLatin1()};
   }
 }
 
