@@ -17,8 +17,8 @@ class PublishTransport {
   // The names in the remote folder itself.
   virtual PublishFailure List(QStringList& names) = 0;
   // The file's bytes, at most limit + 1 of them (more tells that it differs
-  // from a file of limit bytes). A missing file is NoSuchFolder's sibling:
-  // found is false and the result ok.
+  // from a file of limit bytes). A missing file is no failure: found turns
+  // false.
   virtual PublishFailure Fetch(const QString& path, qint64 limit, QByteArray& bytes, bool& found) = 0;
   // Sends the local file to a temporary name beside its place and renames
   // it over the old file, so that a reader never sees a half-written file.
