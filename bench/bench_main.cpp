@@ -7,6 +7,7 @@
 #include "bench/fixture_folder.h"
 #include "bench/keystroke_case.h"
 #include "bench/median_reporter.h"
+#include "bench/publish_cases.h"
 #include "bench/result_table.h"
 #include "bench/search_cases.h"
 #include "bench/startup_case.h"
@@ -38,10 +39,11 @@ struct Plan {
   int startupRuns;
   size_t buildOutput;
   int entryFolders;
+  int publishFiles;  // the output folder published to the local SSH server
 };
 
-const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20, 20000};
-const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20, 20};
+const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20, 20000, 2000};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20, 20, 20};
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
     bench::RegisterKeystrokeCase(fixtures, plan.texts[1], plan.repetitions);
     bench::RegisterSearchCases(fixtures, SearchSizes(plan), plan.repetitions);
     bench::RegisterWatchCases(fixtures, plan.entryFolders, plan.repetitions);
+    bench::RegisterPublishCases(plan.publishFiles, plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -186,6 +189,7 @@ int main(int argc, char** argv) {
     bench::ResultTable table;
     AddRows(plan, runs, startup, stream, table);
     AddSearchRows(plan, runs, bench::MeasureSearchMemory(fixtures, SearchSizes(plan).back()), table);
+    bench::AddPublishRows(plan.publishFiles, runs, table);
     table.Print(std::cout, !smoke);
     for (const std::string& error : runs.Errors()) std::cerr << "failed: " << error << "\n";
     if (!startup.error.empty()) std::cerr << "start-up not measured: " << startup.error << "\n";

@@ -164,6 +164,24 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::RecoveryPathCharacter: return "(U+%1)";
     case MessageId::RecoveryNotKept: return "保存していない変更の控えを残せません。%2 (%1)";
     case MessageId::RecoveryCopiesSetAside: return "読めない控えを飛ばしました。消さずに残してあります: %1";
+
+    case MessageId::PublishHostNotFound: return "ホスト「%1」が見つかりません。";
+    case MessageId::PublishRefused: return "%1 のポート %2 は接続を受け付けませんでした。";
+    case MessageId::PublishWrongPassword: return "ユーザー名「%1」のパスワードまたは鍵が違うため、ログインできませんでした。";
+    case MessageId::PublishHostKeyUnknown: return "%1 の鍵 (%2) はまだ信頼されていません。";
+    case MessageId::PublishHostKeyChanged: return "%1 の鍵が前回と違うため接続をやめました (鍵の変更が正しいときは %2 からこのサーバの行を消してください)。";
+    case MessageId::PublishCertificateUntrusted: return "%1 の証明書を確かめられないため、接続をやめました。";
+    case MessageId::PublishTlsUnavailable: return "%1 は TLS で暗号化した接続を受け付けないため、接続をやめました。";
+    case MessageId::PublishNoSuchFolder: return "公開先のフォルダ「%1」がサーバにありません。";
+    case MessageId::PublishAccessDenied: return "「%1」を読み書きする権限がサーバで認められていません。";
+    case MessageId::PublishConnectionLost: return "%1 との接続が途中で切れました。";
+    case MessageId::PublishLocalReadFailed: return "出力フォルダのファイル %1 を読めませんでした。";
+    case MessageId::PublishManifestWriteFailed: return "公開した内容の記録 %1 を書き込めませんでした。";
+    case MessageId::PublishNoPassword: return "パスワードがないため公開しませんでした。";
+    case MessageId::PublishStopped: return "公開を中止しました。";
+    case MessageId::PublishOther: return "%1 との通信に失敗しました (%2)。";
+    case MessageId::PublishCheckEmpty: return "接続でき、公開先のフォルダ「%1」は空です。";
+    case MessageId::PublishCheckFound: return "接続でき、公開先のフォルダ「%1」には %2 個のファイルとフォルダがあります。";
   }
   return "";
 }

@@ -180,6 +180,25 @@ enum class MessageId {
   RecoveryPathCharacter,    // %1 the code in hex, for a character of a copy's path that cannot be shown
   RecoveryNotKept,          // %1 the recovery folder, %2 FileErrorReason
   RecoveryCopiesSetAside,   // %1 the files' new names
+
+  // Publishing: why a connection, a check or a publish failed, and what a check found.
+  PublishHostNotFound,
+  PublishRefused,
+  PublishWrongPassword,
+  PublishHostKeyUnknown,
+  PublishHostKeyChanged,
+  PublishCertificateUntrusted,
+  PublishTlsUnavailable,
+  PublishNoSuchFolder,
+  PublishAccessDenied,
+  PublishConnectionLost,
+  PublishLocalReadFailed,
+  PublishManifestWriteFailed,
+  PublishNoPassword,
+  PublishStopped,
+  PublishOther,
+  PublishCheckEmpty,       // %1 remote folder
+  PublishCheckFound,       // %1 remote folder, %2 count
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -5,7 +5,8 @@
 # (about a gigabyte). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++-mingw-w64-x86-64 wine wine64 qt6-base-dev googletest cmake ninja-build
+bash scripts/deps.sh g++-mingw-w64-x86-64 wine wine64 qt6-base-dev googletest cmake ninja-build \
+  libcurl4-openssl-dev qtkeychain-qt6-dev
 
 build=$PWD/${ZEMTA_WINDOWS_BUILD_DIR:-build-windows}
 jobs=$(nproc)
@@ -18,6 +19,13 @@ qt=/usr/include/$(gcc -dumpmachine)/qt6
 # sources take their Windows branches (Q_OS_WIN among them).
 flags="-std=c++20 -fsyntax-only -D_WIN32 -DWIN32 -DUNICODE -D_UNICODE -Wall -Wextra -Werror -Isrc -I."
 for module in "" QtCore QtGui QtWidgets QtPrintSupport; do flags+=" -isystem $qt/$module"; done
+# libcurl's and QtKeychain's headers are the same on Windows; only they are
+# taken from the Linux include folders, through a folder of links.
+headers=$build/publish-headers
+mkdir -p "$headers"
+ln -sfn "/usr/include/$(gcc -dumpmachine)/curl" "$headers/curl"
+ln -sfn /usr/include/qt6keychain "$headers/qt6keychain"
+flags+=" -isystem $headers"
 mapfile -t units < <(find src res -name '*.cpp' | sort)
 echo "Parsing ${#units[@]} units of src/ and res/ as Windows code"
 parsed=0

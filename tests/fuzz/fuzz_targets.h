@@ -22,6 +22,7 @@ void RunDiaryEntryPath(std::string_view input);
 void RunEntryText(std::string_view input);
 void RunOutputLine(std::string_view input);
 void RunTextMatcher(std::string_view input);
+void RunPublishManifest(std::string_view input);
 
 const std::vector<Target>& AllTargets();
 

@@ -28,6 +28,7 @@ const std::vector<Target>& AllTargets() {
       {"velkin_conf", RunVelkinConf},       {"path_splitter", RunPathSplitter},
       {"diary_entry_path", RunDiaryEntryPath}, {"entry_text", RunEntryText},
       {"output_line", RunOutputLine},       {"text_matcher", RunTextMatcher},
+      {"publish_manifest", RunPublishManifest},
   };
   return targets;
 }
