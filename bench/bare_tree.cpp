@@ -25,6 +25,8 @@ std::vector<std::string> ListEntryNames(const std::string& folder) {
 
 void FillBareTree(QTreeWidget& tree, const std::vector<std::string>& names, bool byYear) {
   tree.clear();
+  // As Zemta's: an empty folder shows no manuscript item.
+  if (names.empty()) return;
   auto* root = new QTreeWidgetItem(QStringList(QStringLiteral("原稿")));
   QTreeWidgetItem* year = nullptr;
   QTreeWidgetItem* month = nullptr;

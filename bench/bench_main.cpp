@@ -2,7 +2,7 @@
 // measured side by side in one run (the machine is shared and noisy), printed
 // as one table. "--smoke": tiny fixtures, one repetition, ratios not judged.
 // Google Benchmark's flags (--benchmark_filter=...) pass through;
-// "--skip-startup" leaves out the whole-program start-up.
+// "--skip-startup" leaves out the whole-program start-ups.
 #include "bench/editor_cases.h"
 #include "bench/fixture_folder.h"
 #include "bench/keystroke_case.h"
@@ -13,6 +13,7 @@
 #include "bench/startup_case.h"
 #include "bench/stream_case.h"
 #include "bench/tree_cases.h"
+#include "bench/virtual_screen.h"
 #include "bench/watch_cases.h"
 
 #include <QApplication>
@@ -37,13 +38,36 @@ struct Plan {
   std::vector<size_t> texts;
   int repetitions;
   int startupRuns;
+  std::vector<int> screenStartups;  // entries of the start-ups on the X server
   size_t buildOutput;
   int entryFolders;
   int publishFiles;  // the output folder published to the local SSH server
 };
 
-const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, 100 << 20, 20000, 2000};
-const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, 1 << 20, 20, 20};
+const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, {0, 7300, 24800},
+                 100 << 20, 20000, 2000};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, {0, 30}, 1 << 20, 20, 20};
+
+// On the X server, the time a user waits: from exec to the filled tree
+// painted, against the bare Qt tree program started the same way.
+struct ScreenStartups {
+  std::vector<bench::StartupResult> results;  // one for each of the plan's sizes
+  std::string error;                          // why none was measured
+};
+
+ScreenStartups MeasureScreenStartups(const Plan& plan, bench::FixtureFolder& fixtures) {
+  ScreenStartups startups;
+  try {
+    const bench::VirtualScreen screen;
+    for (const int count : plan.screenStartups)
+      startups.results.push_back(bench::MeasureStartup(fixtures, count, plan.startupRuns,
+                                                       QCoreApplication::applicationDirPath().toStdString(),
+                                                       screen.Display()));
+  } catch (const std::exception& error) {
+    startups.error = error.what();
+  }
+  return startups;
+}
 
 bool TakeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
@@ -119,9 +143,9 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
   const std::string folders = std::to_string(plan.entryFolders);
   table.Add({"rescan " + Count(plan.entryFolders) + " entry folders, each watched, against the scan alone",
              ms("folders/zemta/" + folders), ms("folders/baseline/" + folders), "ms", 1.5});
-  table.Add({"start-up with " + Count(plan.entries[1]) + " entries to the first paint", startup.zemtaSeconds * 1000,
-             startup.bareSeconds * 1000, "ms", 1.3});
-  table.Add({"start-up peak memory", startup.zemtaPeakMegabytes, startup.barePeakMegabytes, "MB", 1.3});
+  table.Add({"start-up offscreen with " + Count(plan.entries[1]) + " entries to the first paint",
+             startup.zemtaSeconds * 1000, startup.bareSeconds * 1000, "ms", 1.3});
+  table.Add({"start-up offscreen peak memory", startup.zemtaPeakMegabytes, startup.barePeakMegabytes, "MB", 1.3});
   for (const size_t bytes : {plan.texts[0], plan.texts[1]}) {
     const std::string n = std::to_string(bytes);
     table.Add({"load a " + Size(bytes) + " entry: read, decode, set the text, paint", ms("load/zemta/" + n),
@@ -147,6 +171,18 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
              stream.paneStallMs, stream.idleStallMs, "ms", 0, 50});
   table.Add({"build output pane after " + Size(plan.buildOutput) + ": memory, against a bare view of its 10,000 lines",
              stream.paneMegabytes, stream.bareMegabytes, "MB", 1.5});
+}
+
+void AddScreenRows(const Plan& plan, const ScreenStartups& startups, bench::ResultTable& table) {
+  for (size_t i = 0; i < startups.results.size(); ++i) {
+    const bench::StartupResult& startup = startups.results[i];
+    const int count = plan.screenStartups[i];
+    table.Add({"start-up on X with " + Count(count) + " entries: exec to the filled tree painted, against bare Qt",
+               startup.zemtaSeconds * 1000, startup.bareSeconds * 1000, "ms", count == 0 ? 1.15 : 1.10});
+    if (count == plan.entries[0])
+      table.Add({"start-up on X with " + Count(count) + " entries: resident memory after the first paint",
+                 startup.zemtaResidentMegabytes, startup.bareResidentMegabytes, "MB", 1.10});
+  }
 }
 
 }  // namespace
@@ -179,21 +215,32 @@ int main(int argc, char** argv) {
     std::cerr << "\n";
     runs.PrintMedians(std::cerr);
     bench::StartupResult startup;
+    ScreenStartups screenStartups;
     if (!skipStartup) {
+      std::cerr << "starting the programs on an X server\n";
+      screenStartups = MeasureScreenStartups(plan, fixtures);
       std::cerr << "starting the programs\n";
       startup = bench::MeasureStartup(fixtures, plan.entries[1], plan.startupRuns,
-                                      QCoreApplication::applicationDirPath().toStdString());
+                                      QCoreApplication::applicationDirPath().toStdString(), "");
     }
     std::cerr << "streaming build output\n";
     const bench::StreamResult stream = bench::MeasureStreaming(fixtures, plan.buildOutput);
     bench::ResultTable table;
     AddRows(plan, runs, startup, stream, table);
+    AddScreenRows(plan, screenStartups, table);
     AddSearchRows(plan, runs, bench::MeasureSearchMemory(fixtures, SearchSizes(plan).back()), table);
     bench::AddPublishRows(plan.publishFiles, runs, table);
     table.Print(std::cout, !smoke);
     for (const std::string& error : runs.Errors()) std::cerr << "failed: " << error << "\n";
     if (!startup.error.empty()) std::cerr << "start-up not measured: " << startup.error << "\n";
-    const bool broken = !runs.Errors().empty() || !startup.error.empty();
+    bool screenBroken = !screenStartups.error.empty();
+    if (screenBroken) std::cerr << "start-up on X not measured: " << screenStartups.error << "\n";
+    for (const bench::StartupResult& result : screenStartups.results) {
+      if (result.error.empty()) continue;
+      std::cerr << "start-up on X not measured: " << result.error << "\n";
+      screenBroken = true;
+    }
+    const bool broken = !runs.Errors().empty() || !startup.error.empty() || screenBroken;
     return broken || (!smoke && !table.AllMet()) ? 1 : 0;
   } catch (const std::exception& error) {
     std::cerr << "zemta_bench: " << error.what() << "\n";

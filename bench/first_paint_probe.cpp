@@ -1,6 +1,6 @@
 // Linked into the start-up programs: at the first paint of the main window the
 // program says so on its standard output, then how big the window is, how many
-// tree items it shows and its peak memory so far, and quits.
+// tree items it shows, its peak memory so far and its resident set, and quits.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -22,13 +22,14 @@ void Say(const std::string& text) {
   }
 }
 
-// The process's own peak resident size in kB. A parent's rusage of the child
-// would not do: a child started by posix_spawn shares its parent's memory until
-// it runs the program, and the kernel counts that as the child's.
-std::string PeakKilobytes() {
+// A size in kB of the process's own ("VmHWM:", the peak resident size, or
+// "VmRSS:", the resident set now). A parent's rusage of the child would not do:
+// a child started by posix_spawn shares its parent's memory until it runs the
+// program, and the kernel counts that as the child's.
+std::string OwnKilobytes(const std::string& key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::to_string(std::stol(line.substr(6)));
+    if (line.rfind(key, 0) == 0) return std::to_string(std::stol(line.substr(key.size())));
   return "0";
 }
 
@@ -52,7 +53,7 @@ class FirstPaintProbe : public QObject {
     if (auto* tree = m_window->findChild<QTreeWidget*>())
       for (QTreeWidgetItemIterator it(tree); *it; ++it) ++items;
     Say("window " + std::to_string(m_window->width()) + " " + std::to_string(m_window->height()) + " items " +
-        std::to_string(items) + "\npeak " + PeakKilobytes() + "\n");
+        std::to_string(items) + "\npeak " + OwnKilobytes("VmHWM:") + " rss " + OwnKilobytes("VmRSS:") + "\n");
     QCoreApplication::quit();
   }
 

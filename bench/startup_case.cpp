@@ -30,19 +30,22 @@ constexpr int kTimeoutMilliseconds = 120000;
 struct ChildRun {
   double seconds = 0;
   double peakMegabytes = 0;
+  double residentMegabytes = 0;
   std::string shown;  // the probe's "window W H items N"
 };
 
-// Offscreen, and a home of the run's own for settings, caches and the trash.
-std::vector<std::string> ChildEnvironment(const std::string& home) {
+// On the X display given, or offscreen without one; a home of the run's own
+// for settings, caches and the trash.
+std::vector<std::string> ChildEnvironment(const std::string& home, const std::string& display) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string text = *variable;
     const std::string name = text.substr(0, text.find('='));
-    if (name != "QT_QPA_PLATFORM" && name != "QT_QPA_PLATFORMTHEME" && name != "HOME" && name.rfind("XDG_", 0) != 0)
+    if (name != "QT_QPA_PLATFORM" && name != "QT_QPA_PLATFORMTHEME" && name != "HOME" && name != "DISPLAY" &&
+        name != "WAYLAND_DISPLAY" && name.rfind("XDG_", 0) != 0)
       variables.push_back(text);
   }
-  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  variables.push_back(display.empty() ? "QT_QPA_PLATFORM=offscreen" : "DISPLAY=" + display);
   variables.push_back("HOME=" + home);
   return variables;
 }
@@ -85,12 +88,12 @@ std::string ReadUntilEnd(int input, pid_t pid, Clock::time_point start, double& 
 }
 
 ChildRun RunToFirstPaint(const std::string& program, const std::vector<std::string>& arguments,
-                         const FixtureFolder& fixtures) {
+                         const FixtureFolder& fixtures, const std::string& display) {
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   const std::string log = fixtures.File("startup.log");
   const Clock::time_point start = Clock::now();
-  const pid_t pid = Spawn(program, arguments, ChildEnvironment(fixtures.Home()), pipeFds[1], log);
+  const pid_t pid = Spawn(program, arguments, ChildEnvironment(fixtures.Home(), display), pipeFds[1], log);
   ::close(pipeFds[1]);
   ChildRun run;
   const std::string said = ReadUntilEnd(pipeFds[0], pid, start, run.seconds);
@@ -99,13 +102,14 @@ ChildRun RunToFirstPaint(const std::string& program, const std::vector<std::stri
   ::waitpid(pid, &status, 0);
   const size_t painted = said.find(kPainted);
   std::istringstream report(painted == std::string::npos ? std::string() : said.substr(painted + std::strlen(kPainted)));
-  std::string peakWord;
-  long peakKilobytes = 0;
+  std::string peakWord, residentWord;
+  long peakKilobytes = 0, residentKilobytes = 0;
   std::getline(report, run.shown);
-  report >> peakWord >> peakKilobytes;
-  if (peakWord != "peak" || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  report >> peakWord >> peakKilobytes >> residentWord >> residentKilobytes;
+  if (peakWord != "peak" || residentWord != "rss" || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(program + " did not paint its main window and quit (its errors: " + log + ")");
   run.peakMegabytes = static_cast<double>(peakKilobytes) / 1024.0;
+  run.residentMegabytes = static_cast<double>(residentKilobytes) / 1024.0;
   return run;
 }
 
@@ -129,30 +133,35 @@ std::vector<std::string> WindowSize(const std::string& shown) {
 
 }  // namespace
 
-StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const std::string& programFolder) {
+StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const std::string& programFolder,
+                             const std::string& display) {
   StartupResult result;
   try {
     const Manuscript& manuscript = fixtures.Entries(count);
     const std::string zemta = LinkBeside(programFolder + "/zemta_startup", manuscript.executable);
-    const ChildRun warm = RunToFirstPaint(zemta, {}, fixtures);
+    const ChildRun warm = RunToFirstPaint(zemta, {}, fixtures, display);
     std::vector<std::string> bareArguments = WindowSize(warm.shown);
     bareArguments.insert(bareArguments.begin(), manuscript.log);
     const std::string bare = programFolder + "/bare_startup";
-    if (const ChildRun run = RunToFirstPaint(bare, bareArguments, fixtures); run.shown != warm.shown)
+    if (const ChildRun run = RunToFirstPaint(bare, bareArguments, fixtures, display); run.shown != warm.shown)
       throw std::runtime_error("the bare program shows " + run.shown + ", Zemta " + warm.shown);
-    std::vector<double> zemtaSeconds, bareSeconds, zemtaPeaks, barePeaks;
+    std::vector<double> zemtaSeconds, bareSeconds, zemtaPeaks, barePeaks, zemtaResidents, bareResidents;
     for (int i = 0; i < runs; ++i) {
-      const ChildRun zemtaRun = RunToFirstPaint(zemta, {}, fixtures);
-      const ChildRun bareRun = RunToFirstPaint(bare, bareArguments, fixtures);
+      const ChildRun zemtaRun = RunToFirstPaint(zemta, {}, fixtures, display);
+      const ChildRun bareRun = RunToFirstPaint(bare, bareArguments, fixtures, display);
       zemtaSeconds.push_back(zemtaRun.seconds);
       zemtaPeaks.push_back(zemtaRun.peakMegabytes);
       bareSeconds.push_back(bareRun.seconds);
       barePeaks.push_back(bareRun.peakMegabytes);
+      zemtaResidents.push_back(zemtaRun.residentMegabytes);
+      bareResidents.push_back(bareRun.residentMegabytes);
     }
     result.zemtaSeconds = MedianOf(zemtaSeconds);
     result.bareSeconds = MedianOf(bareSeconds);
     result.zemtaPeakMegabytes = MedianOf(zemtaPeaks);
     result.barePeakMegabytes = MedianOf(barePeaks);
+    result.zemtaResidentMegabytes = MedianOf(zemtaResidents);
+    result.bareResidentMegabytes = MedianOf(bareResidents);
   } catch (const std::exception& error) {
     result.error = error.what();
   }

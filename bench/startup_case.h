@@ -12,6 +12,9 @@ struct StartupResult {
   double bareSeconds = 0;
   double zemtaPeakMegabytes = 0;
   double barePeakMegabytes = 0;
+  // The resident set at the first paint.
+  double zemtaResidentMegabytes = 0;
+  double bareResidentMegabytes = 0;
   std::string error;  // why not measured
 };
 
@@ -19,7 +22,9 @@ struct StartupResult {
 // and the bare program in turn, runs times each after one start each to warm
 // up, each from process start to the first paint of its main window; both
 // must show a window of the same size with the same number of tree items.
-// programFolder holds zemta_startup and bare_startup.
-StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const std::string& programFolder);
+// programFolder holds zemta_startup and bare_startup. Both run on the X
+// display given (":N"), or offscreen when it is empty.
+StartupResult MeasureStartup(FixtureFolder& fixtures, int count, int runs, const std::string& programFolder,
+                             const std::string& display);
 
 }  // namespace bench

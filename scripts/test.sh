@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev ruby fonts-ipafont-gothic fonts-noto-cjk \
   qt6-translations-l10n desktop-file-utils appstream poppler-utils \
-  libcurl4-openssl-dev qtkeychain-qt6-dev openssh-server openssh-client python3-pyftpdlib python3-openssl curl
+  libcurl4-openssl-dev qtkeychain-qt6-dev openssh-server openssh-client python3-pyftpdlib python3-openssl curl xvfb
 build=${ZEMTA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)"

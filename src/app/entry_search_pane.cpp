@@ -39,6 +39,29 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
                                    std::function<void(const QString&)> showStatus, QWidget* parent)
     : QWidget(parent), m_tree(tree), m_document(document), m_editor(editor), m_showStatus(std::move(showStatus)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_stack = new QStackedLayout;
+  m_stack->addWidget(&m_tree);
+  layout->addLayout(m_stack, 1);
+
+  m_pause.setSingleShot(true);
+  m_pause.setInterval(kTypingPause);
+  connect(&m_pause, &QTimer::timeout, this, [this] { SearchNow(); });
+  connect(&m_search, &EntrySearch::Found, this, &CEntrySearchPane::OnFound);
+  connect(&m_search, &EntrySearch::Finished, this, &CEntrySearchPane::OnFinished);
+
+  m_newestFirst = UserSettings().SearchNewestFirst();
+}
+
+void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
+  commands.AddHandler(ID_EDIT_SEARCH_ENTRIES, [this] { Open(); });
+}
+
+// Made when first asked for: the field's clear button looks its icon up in
+// the icon theme, which a start that shows only the tree need not wait for.
+void CEntrySearchPane::MakeField() {
   m_fieldRow = new QWidget(this);
   m_field = new QLineEdit(m_fieldRow);
   m_field->setObjectName(QStringLiteral("entrySearchField"));
@@ -52,15 +75,21 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaV
   // Only beside the list, which makes the pane wide enough for it.
   m_order->hide();
   connect(m_order, &QToolButton::clicked, this, [this] { SwitchOrder(); });
-  m_newestFirst = UserSettings().SearchNewestFirst();
   ShowOrder();
   auto* fieldLayout = new QHBoxLayout(m_fieldRow);
   fieldLayout->setContentsMargins(0, 0, 0, 0);
   fieldLayout->setSpacing(0);
   fieldLayout->addWidget(m_field, 1);
   fieldLayout->addWidget(m_order);
-  m_fieldRow->hide();
 
+  connect(m_field, &QLineEdit::textChanged, this, [this] { m_pause.start(); });
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_fieldRow);
+  m_close = new QShortcut(
+      QKeySequence(Qt::Key_Escape), this, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
+  MakeResults();
+}
+
+void CEntrySearchPane::MakeResults() {
   m_results = new QListView(this);
   m_results->setObjectName(QStringLiteral("entrySearchResults"));
   m_results->setModel(&m_model);
@@ -71,33 +100,12 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaV
   m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_results->installEventFilter(this);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(m_fieldRow);
-  m_stack = new QStackedLayout;
-  m_stack->addWidget(&m_tree);
-  m_stack->addWidget(m_results);
-  layout->addLayout(m_stack, 1);
-
-  m_pause.setSingleShot(true);
-  m_pause.setInterval(kTypingPause);
-  connect(&m_pause, &QTimer::timeout, this, [this] { SearchNow(); });
-  connect(m_field, &QLineEdit::textChanged, this, [this] { m_pause.start(); });
   connect(m_results, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OpenResult(index.row()); });
-  connect(&m_search, &EntrySearch::Found, this, &CEntrySearchPane::OnFound);
-  connect(&m_search, &EntrySearch::Finished, this, &CEntrySearchPane::OnFinished);
-
-  m_close = new QShortcut(
-      QKeySequence(Qt::Key_Escape), this, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
-  m_close->setEnabled(false);
-}
-
-void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
-  commands.AddHandler(ID_EDIT_SEARCH_ENTRIES, [this] { Open(); });
+  m_stack->addWidget(m_results);
 }
 
 void CEntrySearchPane::Open() {
+  if (m_field == nullptr) MakeField();
   m_fieldRow->show();
   m_close->setEnabled(true);
   m_field->setFocus(Qt::ShortcutFocusReason);

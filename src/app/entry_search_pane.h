@@ -50,6 +50,9 @@ class CEntrySearchPane : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The field and the order button, with the Esc that closes them, and the list.
+  void MakeField();
+  void MakeResults();
   void Open();
   void Close();
   void SearchNow();
@@ -72,6 +75,7 @@ class CEntrySearchPane : public QWidget {
   CZemtaDoc& m_document;
   CZemtaView& m_editor;
   std::function<void(const QString&)> m_showStatus;
+  // Null until the field is first opened.
   QWidget* m_fieldRow = nullptr;
   QLineEdit* m_field = nullptr;
   QToolButton* m_order = nullptr;

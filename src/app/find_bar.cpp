@@ -39,7 +39,11 @@ QLineEdit* AddField(QHBoxLayout& row, MessageId label, QWidget* parent) {
 
 }  // namespace
 
-CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
+CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m_editor(editor) { hide(); }
+
+// Made when first asked for: its buttons and labels look their fonts up, which
+// a start that does not show the bar need not wait for.
+void CFindBar::MakeRows() {
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(4, 2, 4, 2);
   rows->setSpacing(2);
@@ -82,9 +86,7 @@ CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m
   connect(m_editor.document(), &QTextDocument::contentsChanged, this, [this] { SetResult(QString()); });
 
   m_close = new QShortcut(
-      QKeySequence(Qt::Key_Escape), parent, [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
-  m_close->setEnabled(false);
-  hide();
+      QKeySequence(Qt::Key_Escape), parentWidget(), [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 void CFindBar::AddCommands(platform::ui::CommandTarget& commands) {
@@ -96,6 +98,7 @@ void CFindBar::AddCommands(platform::ui::CommandTarget& commands) {
 
 // A selection within one line is what the user most likely wants to find.
 void CFindBar::Open(bool withReplace) {
+  if (m_findField == nullptr) MakeRows();
   const QString selected = LongLineFolds::Text(m_editor.textCursor());
   if (!selected.isEmpty() && !selected.contains(u'\n')) m_findField->setText(selected);
   m_replaceRow->setVisible(withReplace);
@@ -204,8 +207,8 @@ void CFindBar::Show(const QTextCursor& match) {
 
 // Next, previous and replace with nothing to find open the bar to ask for it.
 bool CFindBar::HasText() {
-  if (m_findField->text().isEmpty()) {
-    Open(m_replaceRow->isVisibleTo(this));
+  if (m_findField == nullptr || m_findField->text().isEmpty()) {
+    Open(m_replaceRow != nullptr && m_replaceRow->isVisibleTo(this));
     return false;
   }
   Reveal();

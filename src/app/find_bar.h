@@ -31,6 +31,8 @@ class CFindBar : public QWidget {
   void AddCommands(platform::ui::CommandTarget& commands);
 
  private:
+  // The fields, buttons and Esc, on the first Open.
+  void MakeRows();
   void Open(bool withReplace);
   // Shows the bar without taking the focus from where it is.
   void Reveal();
@@ -51,6 +53,7 @@ class CFindBar : public QWidget {
   void SetResult(const QString& text);
 
   QPlainTextEdit& m_editor;
+  // Null until the bar is first opened.
   QLineEdit* m_findField = nullptr;
   QLineEdit* m_replaceField = nullptr;
   QWidget* m_replaceRow = nullptr;

@@ -90,13 +90,12 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   auto* splitter = qobject_cast<QSplitter*>(frame.centralWidget());
   ASSERT_NE(splitter, nullptr);
   ASSERT_EQ(splitter->count(), 2);
-  // The tree's side holds the tree, under the search field that stays hidden until asked for.
+  // The tree's side holds the tree; its search field, like the find bar under
+  // the editor, is not made before it is asked for.
   EXPECT_TRUE(splitter->widget(0)->isAncestorOf(&m_program.Tree()));
   EXPECT_TRUE(m_program.Tree().isVisible());
-  const auto* searchField = splitter->widget(0)->findChild<QWidget*>(QStringLiteral("entrySearchField"));
-  ASSERT_NE(searchField, nullptr);
-  EXPECT_FALSE(searchField->isVisible());
-  // The editor's side holds the editor with the find bar under it.
+  EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("entrySearchField")), nullptr);
+  EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("findField")), nullptr);
   EXPECT_TRUE(splitter->widget(1)->isAncestorOf(&m_program.Editor()));
   EXPECT_EQ(splitter->sizes().front(), 100);
   const std::vector<ui::View*>& views = m_program.Doc().Views();

@@ -94,7 +94,6 @@ const QString kFound = QStringLiteral("4 行見つかりました (読めない�
 
 TEST_F(SearchAcrossEntries, TheLinesFoundReplaceTheTreeNewestFirstWithTheMatchesMarked) {
   EXPECT_EQ(m_program.OpenMenuOf(ID_EDIT_SEARCH_ENTRIES)->text(), QStringLiteral("日記を検索(&E)...\tCtrl+Shift+F"));
-  EXPECT_FALSE(Field().isVisible());
   Search(QStringLiteral("zemta"), kFound);
   EXPECT_FALSE(m_program.Tree().isVisible());
   EXPECT_TRUE(Results().isVisible());

@@ -108,8 +108,9 @@ std::string Cp932ToUtf8Name(std::string_view path, char separator) {
       pos += 3;
       continue;
     }
-    size_t length = 0;
-    const char32_t c = DecodeCp932Char(path, pos, length);
+    // ASCII is itself in both: a start on an ASCII path need not build the codec's tables.
+    size_t length = 1;
+    const char32_t c = static_cast<unsigned char>(byte) < 0x80 ? static_cast<char32_t>(byte) : DecodeCp932Char(path, pos, length);
     if ((c == '\\' || c == '/') && separator != '\0') {
       out.push_back(separator);
     } else if (const std::optional<unsigned char> escaped = EscapedByte(c)) {
