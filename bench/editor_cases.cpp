@@ -36,7 +36,7 @@ class ZemtaEditor {
 
  private:
   CZemtaView m_view;
-  EntryFile m_file;
+  zemta::EntryFile m_file;
 };
 
 // A plain editor that wraps as Zemta's does.

@@ -27,7 +27,7 @@ class TypingEditor {
     m_document.AttachView(&m_view);
     if (m_view.LoadEntryText(path, m_file) != 0) throw std::runtime_error("Zemta could not load " + path);
     if (recovery)
-      m_keeper = std::make_unique<CRecoveryKeeper>(m_document, m_view, m_view, QString::fromStdString(recoveryFolder));
+      m_keeper = std::make_unique<zemta::RecoveryKeeper>(m_document, m_view, m_view, QString::fromStdString(recoveryFolder));
     ShowExposed(m_view, kWidth, kHeight);
     QTest::keyClick(&m_view, Qt::Key_End, Qt::ControlModifier);
   }
@@ -39,8 +39,8 @@ class TypingEditor {
  private:
   CZemtaDoc m_document;
   CZemtaView m_view;
-  EntryFile m_file;
-  std::unique_ptr<CRecoveryKeeper> m_keeper;
+  zemta::EntryFile m_file;
+  std::unique_ptr<zemta::RecoveryKeeper> m_keeper;
 };
 
 }  // namespace

@@ -29,14 +29,14 @@ std::vector<std::string> EntryPaths(const Manuscript& manuscript) {
 }
 
 // Zemta's search to its end, with the lines as they arrived.
-std::vector<SearchHit> ZemtaSearch(EntryTextCache& cache, const std::vector<std::string>& paths) {
-  EntrySearch search(cache);
-  std::vector<SearchHit> hits;
+std::vector<zemta::SearchHit> ZemtaSearch(zemta::EntryTextCache& cache, const std::vector<std::string>& paths) {
+  zemta::EntrySearch search(cache);
+  std::vector<zemta::SearchHit> hits;
   QEventLoop loop;
-  QObject::connect(&search, &EntrySearch::Found,
-                   [&hits](const std::vector<SearchHit>& found) { hits.insert(hits.end(), found.begin(), found.end()); });
-  QObject::connect(&search, &EntrySearch::Finished, &loop, &QEventLoop::quit);
-  search.Start(std::vector<CString>(paths.begin(), paths.end()), kQuery, CEntrySearchPane::kMostResults);
+  QObject::connect(&search, &zemta::EntrySearch::Found,
+                   [&hits](const std::vector<zemta::SearchHit>& found) { hits.insert(hits.end(), found.begin(), found.end()); });
+  QObject::connect(&search, &zemta::EntrySearch::Finished, &loop, &QEventLoop::quit);
+  search.Start(std::vector<CString>(paths.begin(), paths.end()), kQuery, zemta::EntrySearchPane::kMostResults);
   loop.exec();
   return hits;
 }
@@ -44,12 +44,12 @@ std::vector<SearchHit> ZemtaSearch(EntryTextCache& cache, const std::vector<std:
 void RegisterSizes(FixtureFolder& fixtures, int count, int repetitions) {
   RegisterCase(CaseName("search", "zemta", count), repetitions, [&fixtures, count](benchmark::State& state) {
     const std::vector<std::string> paths = EntryPaths(fixtures.WrittenEntries(count));
-    EntryTextCache cache;
+    zemta::EntryTextCache cache;
     TimeIterations(state, [&] { cache.Clear(); }, [&] { ZemtaSearch(cache, paths); });
   });
   RegisterCase(CaseName("search-again", "zemta", count), repetitions, [&fixtures, count](benchmark::State& state) {
     const std::vector<std::string> paths = EntryPaths(fixtures.WrittenEntries(count));
-    EntryTextCache cache;
+    zemta::EntryTextCache cache;
     ZemtaSearch(cache, paths);
     TimeIterations(state, [] {}, [&] { ZemtaSearch(cache, paths); });
   });
@@ -67,8 +67,8 @@ void RegisterSearchCases(FixtureFolder& fixtures, const std::vector<int>& sizes,
 
 void CheckSameSearch(FixtureFolder& fixtures, int count) {
   const std::vector<std::string> paths = EntryPaths(fixtures.WrittenEntries(count));
-  EntryTextCache cache;
-  const std::vector<SearchHit> zemta = ZemtaSearch(cache, paths);
+  zemta::EntryTextCache cache;
+  const std::vector<zemta::SearchHit> zemta = ZemtaSearch(cache, paths);
   const std::vector<BareHit> bare = BareSearch(paths, kQuery);
   bool same = zemta.size() == bare.size() && !zemta.empty();
   for (size_t i = 0; same && i < zemta.size(); ++i)
@@ -82,13 +82,13 @@ void CheckSameSearch(FixtureFolder& fixtures, int count) {
 
 SearchMemory MeasureSearchMemory(FixtureFolder& fixtures, int count) {
   const std::vector<std::string> paths = EntryPaths(fixtures.WrittenEntries(count));
-  EntryTextCache cache;
+  zemta::EntryTextCache cache;
   ZemtaSearch(cache, paths);
   size_t textBytes = 0;
   for (const std::string& path : paths) {
     QString text;
     // Any cache keyed by path holds the paths too.
-    if (EntryFile::ReadText(path, text).ok())
+    if (zemta::EntryFile::ReadText(path, text).ok())
       textBytes += static_cast<size_t>(text.size()) * sizeof(char16_t) + path.size();
   }
   constexpr double kMegabyte = 1 << 20;

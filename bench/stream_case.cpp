@@ -102,7 +102,7 @@ double IdleStall(const std::string& path, const std::vector<std::string>& chunks
   return meter.LongestMs();
 }
 
-void FollowToTheEnd(CBuildOutputPane& pane, const BuildRun& run, const std::vector<std::string>& chunks,
+void FollowToTheEnd(zemta::BuildOutputPane& pane, const zemta::BuildRun& run, const std::vector<std::string>& chunks,
                     StreamResult& result) {
   std::atomic<bool> written = false;
   std::thread writer = StartWriter(run.logPath, chunks, written);
@@ -132,9 +132,9 @@ StreamResult MeasureStreaming(FixtureFolder& fixtures, size_t bytes) {
   result.idleStallMs = IdleStall(fixtures.File("idle.log"), chunks);
   {
     const double before = HeapMegabytes();
-    CBuildOutputPane pane;
+    zemta::BuildOutputPane pane;
     ShowExposed(pane, 900, 300);
-    const BuildRun run{1, {"ruby", "gen.rb"}, "", fixtures.File("stream.log"), "header\n"};
+    const zemta::BuildRun run{1, {"ruby", "gen.rb"}, "", fixtures.File("stream.log"), "header\n"};
     std::ofstream(run.logPath, std::ios::binary) << run.header;
     FollowToTheEnd(pane, run, chunks, result);
     Settle();

@@ -5,11 +5,13 @@
 
 #include <utility>
 
+namespace zemta {
+
 namespace {
 
 // Enough bytes for kLongestLine characters in any encoding (three bytes at
 // most to a character shown), and a character more.
-constexpr size_t kSegmentBytes = 3 * CBuildLogFollower::kLongestLine + 6;
+constexpr size_t kSegmentBytes = 3 * BuildLogFollower::kLongestLine + 6;
 
 // The first characters of a text, a surrogate pair never cut.
 QString Leading(const QString& text, qsizetype count) {
@@ -24,10 +26,10 @@ QString WithCutNote(const QString& line, bool cut) {
 
 }  // namespace
 
-CBuildLogFollower::CBuildLogFollower(const BuildRun& run)
+BuildLogFollower::BuildLogFollower(const BuildRun& run)
     : m_reader(run.logPath, static_cast<int64_t>(run.header.size())) {}
 
-QStringList CBuildLogFollower::Read(qint64 maxBytes, bool& more) {
+QStringList BuildLogFollower::Read(qint64 maxBytes, bool& more) {
   const std::string bytes = m_reader.Read(maxBytes);
   more = static_cast<qint64>(bytes.size()) == maxBytes;
   QStringList lines;
@@ -35,7 +37,7 @@ QStringList CBuildLogFollower::Read(qint64 maxBytes, bool& more) {
   return lines;
 }
 
-long long CBuildLogFollower::SkipToLastLines(int lines, qint64 mostBytes) {
+long long BuildLogFollower::SkipToLastLines(int lines, qint64 mostBytes) {
   bool intoLine = false;
   const int64_t start = m_reader.StartOfLastLines(lines, mostBytes, intoLine);
   const int64_t skipped = start - m_reader.Offset();
@@ -50,7 +52,7 @@ long long CBuildLogFollower::SkipToLastLines(int lines, qint64 mostBytes) {
   return leftOut;
 }
 
-QStringList CBuildLogFollower::TakeRest() {
+QStringList BuildLogFollower::TakeRest() {
   QStringList lines;
   m_crPending = false;
   if (!m_segment.empty() || !m_line.isEmpty()) EndLine(lines);
@@ -60,7 +62,7 @@ QStringList CBuildLogFollower::TakeRest() {
 
 // Windows programs end their lines with CR LF; a CR before anything else goes
 // back to the line's start.
-void CBuildLogFollower::Take(std::string_view bytes, QStringList& lines) {
+void BuildLogFollower::Take(std::string_view bytes, QStringList& lines) {
   while (!bytes.empty()) {
     if (std::exchange(m_crPending, false)) {
       if (bytes.front() == '\n') {
@@ -79,7 +81,7 @@ void CBuildLogFollower::Take(std::string_view bytes, QStringList& lines) {
   }
 }
 
-void CBuildLogFollower::AddToSegment(std::string_view bytes) {
+void BuildLogFollower::AddToSegment(std::string_view bytes) {
   if (m_skippingLine) return;
   const size_t room = kSegmentBytes - std::min(kSegmentBytes, m_segment.size());
   m_segment.append(bytes.substr(0, room));
@@ -87,7 +89,7 @@ void CBuildLogFollower::AddToSegment(std::string_view bytes) {
 }
 
 // The segment overwrites the line from its start, as on a terminal.
-QString CBuildLogFollower::Overwritten(bool goesOn, bool& cut) const {
+QString BuildLogFollower::Overwritten(bool goesOn, bool& cut) const {
   const QString shown = platform::DecodeOutputLine(m_segment, goesOn);
   qsizetype kept = shown.size();
   if (kept < m_line.size() && m_line[kept].isLowSurrogate()) ++kept;
@@ -96,7 +98,7 @@ QString CBuildLogFollower::Overwritten(bool goesOn, bool& cut) const {
   return line.size() > kLongestLine ? Leading(line, kLongestLine) : line;
 }
 
-void CBuildLogFollower::EndSegment() {
+void BuildLogFollower::EndSegment() {
   bool cut = false;
   m_line = Overwritten(m_segmentCut, cut);
   m_lineCut = cut;
@@ -105,17 +107,19 @@ void CBuildLogFollower::EndSegment() {
 }
 
 // While more may come, a character cut at the end waits for the rest.
-QString CBuildLogFollower::PendingLine() const {
+QString BuildLogFollower::PendingLine() const {
   if (m_skippingLine) return QString();
   bool cut = m_lineCut;
   const QString line = m_segment.empty() ? m_line : Overwritten(true, cut);
   return WithCutNote(line, cut);
 }
 
-void CBuildLogFollower::EndLine(QStringList& lines) {
+void BuildLogFollower::EndLine(QStringList& lines) {
   if (std::exchange(m_skippingLine, false)) return;
   EndSegment();
   QString line = WithCutNote(std::exchange(m_line, QString()), std::exchange(m_lineCut, false));
   if (!line.trimmed().isEmpty()) m_lastNonEmpty = line;
   lines.append(std::move(line));
 }
+
+}  // namespace zemta

@@ -9,18 +9,20 @@
 #include <string>
 #include <string_view>
 
+namespace zemta {
+
 // The output of one generator run as its log grows: read in bounded slices,
 // cut into lines as a terminal shows them (a bare CR goes back to the line's
 // start, and what follows overwrites it), each decoded on its own (see
 // platform::DecodeOutputLine). A line longer than the pane shows is cut, and
 // says so; the log keeps it whole.
-class CBuildLogFollower {
+class BuildLogFollower {
  public:
   // The most characters of a line that are shown.
   static constexpr qsizetype kLongestLine = 10000;
 
   // Reads the run's log from after its header.
-  explicit CBuildLogFollower(const BuildRun& run);
+  explicit BuildLogFollower(const BuildRun& run);
 
   // The whole lines in at most maxBytes more of the log; more is set when the
   // slice was full, so that more may be waiting.
@@ -64,3 +66,5 @@ class CBuildLogFollower {
   bool m_skippingLine = false;
   QString m_lastNonEmpty;
 };
+
+}  // namespace zemta

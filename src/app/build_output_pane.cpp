@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace zemta {
+
 namespace {
 
 // The lines of output of all runs together that the pane holds, and their
@@ -47,17 +49,17 @@ QString EndLine(const platform::ProcessEvent& event, qint64 milliseconds) {
 
 }  // namespace
 
-struct CBuildOutputPane::Run {
+struct BuildOutputPane::Run {
   explicit Run(const BuildRun& started) : run(started), follower(started) { clock.start(); }
   BuildRun run;
-  CBuildLogFollower follower;
+  BuildLogFollower follower;
   QElapsedTimer clock;
   std::optional<platform::ProcessEvent> end;
   qint64 milliseconds = 0;
   bool sectionStarted = false;
 };
 
-CBuildOutputPane::CBuildOutputPane(QWidget* parent) : QWidget(parent) {
+BuildOutputPane::BuildOutputPane(QWidget* parent) : QWidget(parent) {
   auto* title = new QLabel(res::Message(res::MessageId::BuildOutputTitle), this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +76,7 @@ CBuildOutputPane::CBuildOutputPane(QWidget* parent) : QWidget(parent) {
 
 // A view scrolled to its end stays there as lines come, also those laid out
 // only once the pane is shown; one the user scrolled up stays put.
-void CBuildOutputPane::FollowTheEnd() {
+void BuildOutputPane::FollowTheEnd() {
   QScrollBar* bar = m_text.verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_followingEnd = value == bar->maximum(); });
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
@@ -82,9 +84,9 @@ void CBuildOutputPane::FollowTheEnd() {
   });
 }
 
-CBuildOutputPane::~CBuildOutputPane() = default;
+BuildOutputPane::~BuildOutputPane() = default;
 
-std::string CBuildOutputPane::LogHeader(const BuildRun& run) {
+std::string BuildOutputPane::LogHeader(const BuildRun& run) {
   QStringList words;
   for (const CString& word : run.words) words.append(ShownWord(word));
   const QString folder =
@@ -94,12 +96,12 @@ std::string CBuildOutputPane::LogHeader(const BuildRun& run) {
   return (header + QLatin1Char('\n')).toStdString();
 }
 
-void CBuildOutputPane::Follow(const BuildRun& run) {
+void BuildOutputPane::Follow(const BuildRun& run) {
   m_runs.push_back(std::make_unique<Run>(run));
   if (!m_reading.isActive()) m_reading.start(0);
 }
 
-void CBuildOutputPane::Finish(const platform::ProcessEvent& event) {
+void BuildOutputPane::Finish(const platform::ProcessEvent& event) {
   for (const auto& run : m_runs) {
     if (run->run.id != event.id || run->end) continue;
     run->end = event;
@@ -110,7 +112,7 @@ void CBuildOutputPane::Finish(const platform::ProcessEvent& event) {
 }
 
 // The log says how the run ended, after all of the run's own output.
-void CBuildOutputPane::WriteEndLine(Run& run) {
+void BuildOutputPane::WriteEndLine(Run& run) {
   const int64_t outputEnd = platform::FileSize(run.run.logPath);
   if (outputEnd < 0) return;
   run.follower.EndAt(outputEnd);
@@ -118,21 +120,21 @@ void CBuildOutputPane::WriteEndLine(Run& run) {
   platform::AppendToOutputFile(run.run.logPath, line.toStdString());
 }
 
-void CBuildOutputPane::AddNote(const QString& text) {
+void BuildOutputPane::AddNote(const QString& text) {
   ShowPendingLine(QString());
   if (!m_sectionOpen) m_sections.emplace_back();
   AppendBlock(text);
 }
 
-void CBuildOutputPane::SetRunShown(RunShown told) { m_runShown = std::move(told); }
+void BuildOutputPane::SetRunShown(RunShown told) { m_runShown = std::move(told); }
 
-int CBuildOutputPane::LinesHeld() const { return m_text.document()->blockCount(); }
+int BuildOutputPane::LinesHeld() const { return m_text.document()->blockCount(); }
 
-qsizetype CBuildOutputPane::CharactersHeld() const { return m_text.document()->characterCount(); }
+qsizetype BuildOutputPane::CharactersHeld() const { return m_text.document()->characterCount(); }
 
 // Runs that ended are shown to their end at once; of the one going, one
 // bounded slice per turn of the event loop.
-void CBuildOutputPane::ReadSlice() {
+void BuildOutputPane::ReadSlice() {
   while (!m_runs.empty() && m_runs.front()->end) ShowEnded(*m_runs.front());
   if (m_runs.empty()) {
     m_reading.stop();
@@ -150,7 +152,7 @@ void CBuildOutputPane::ReadSlice() {
 }
 
 // Only the run's last kLinesKept lines are read, within kTailBytes before the end.
-void CBuildOutputPane::ShowEnded(Run& run) {
+void BuildOutputPane::ShowEnded(Run& run) {
   if (!run.sectionStarted) StartSection(run);
   ShowPendingLine(QString());
   SkipToLastLines(run);
@@ -160,7 +162,7 @@ void CBuildOutputPane::ShowEnded(Run& run) {
   EndSection(run);
 }
 
-void CBuildOutputPane::StartSection(Run& run) {
+void BuildOutputPane::StartSection(Run& run) {
   m_sections.push_back({0, 0, AbsolutePath(run.run.logPath)});
   AppendBlock(QString::fromStdString(run.run.header).trimmed());
   run.sectionStarted = true;
@@ -171,7 +173,7 @@ void CBuildOutputPane::StartSection(Run& run) {
   m_hasLeftOutNote = false;
 }
 
-void CBuildOutputPane::EndSection(Run& run) {
+void BuildOutputPane::EndSection(Run& run) {
   AppendBlock(EndLine(*run.end, run.milliseconds));
   m_sectionOpen = false;
   const platform::ProcessEvent end = *run.end;
@@ -181,7 +183,7 @@ void CBuildOutputPane::EndSection(Run& run) {
 }
 
 // The lines shown so far came before those skipped, so they go too.
-void CBuildOutputPane::SkipToLastLines(Run& run) {
+void BuildOutputPane::SkipToLastLines(Run& run) {
   const long long leftOut = run.follower.SkipToLastLines(kLinesKept, kTailBytes);
   if (leftOut == 0) return;
   ShowPendingLine(QString());
@@ -191,7 +193,7 @@ void CBuildOutputPane::SkipToLastLines(Run& run) {
   ShowLeftOutNote();
 }
 
-void CBuildOutputPane::AppendLines(const QStringList& lines) {
+void BuildOutputPane::AppendLines(const QStringList& lines) {
   if (lines.isEmpty()) return;
   // Lines that would go at once are never laid out.
   const qsizetype skipped = std::max<qsizetype>(0, lines.size() - kLinesKept);
@@ -212,7 +214,7 @@ void CBuildOutputPane::AppendLines(const QStringList& lines) {
 
 // As a terminal shows it, the line being written is there before its end
 // (a progress line, say); "" for none. It is not one of the lines held.
-void CBuildOutputPane::ShowPendingLine(const QString& text) {
+void BuildOutputPane::ShowPendingLine(const QString& text) {
   if (m_pendingLine.value_or(QString()) == text) return;
   QTextDocument& document = *m_text.document();
   if (text.isEmpty()) {
@@ -232,17 +234,17 @@ void CBuildOutputPane::ShowPendingLine(const QString& text) {
   m_pendingLine = text;
 }
 
-bool CBuildOutputPane::Over() const {
+bool BuildOutputPane::Over() const {
   return m_outputLinesHeld > kLinesKept || CharactersHeld() > kCharactersKept;
 }
 
 // Older runs go first, whole; then the first lines of the run shown.
-void CBuildOutputPane::MakeRoom() {
+void BuildOutputPane::MakeRoom() {
   while (Over() && m_sections.size() > 1) DropOldestSection();
   if (const int count = LinesToLeaveOut(); count > 0) LeaveOut(count);
 }
 
-void CBuildOutputPane::DropOldestSection() {
+void BuildOutputPane::DropOldestSection() {
   const int first = m_goneLogs.isEmpty() ? 0 : 1;
   const Section gone = m_sections.front();
   m_sections.pop_front();
@@ -257,7 +259,7 @@ void CBuildOutputPane::DropOldestSection() {
 }
 
 // The first lines of the open section over the budgets; its last line stays.
-int CBuildOutputPane::LinesToLeaveOut() const {
+int BuildOutputPane::LinesToLeaveOut() const {
   int count = std::max(0, m_outputLinesHeld - kLinesKept);
   qsizetype excess = CharactersHeld() - kCharactersKept;
   if (excess <= 0 || count >= m_linesShown) return std::min(count, m_linesShown);
@@ -267,7 +269,7 @@ int CBuildOutputPane::LinesToLeaveOut() const {
   return count;
 }
 
-void CBuildOutputPane::LeaveOut(int count) {
+void BuildOutputPane::LeaveOut(int count) {
   QTextDocument& document = *m_text.document();
   const int first = FirstLineBlock();
   QTextCursor cursor(document.findBlockByNumber(first));
@@ -289,7 +291,7 @@ void CBuildOutputPane::LeaveOut(int count) {
 
 // Above the run's lines, the note of those left out: how many (unless the
 // log was skipped unread), and the log that has them all.
-void CBuildOutputPane::ShowLeftOutNote() {
+void BuildOutputPane::ShowLeftOutNote() {
   const QString log = m_sections.back().logPath;
   const QString note = m_outputSkipped
                            ? res::Message(res::MessageId::BuildOutputSkipped).arg(log)
@@ -304,7 +306,7 @@ void CBuildOutputPane::ShowLeftOutNote() {
 }
 
 // The pane's first line names the logs of the runs that went.
-void CBuildOutputPane::ShowGoneRunsLine() {
+void BuildOutputPane::ShowGoneRunsLine() {
   if (m_goneLogs.size() == 1) InsertBlockBefore(0);
   const QString line = res::Message(res::MessageId::BuildRunsLeftOut)
                            .arg(m_goneLogs.size())
@@ -312,14 +314,14 @@ void CBuildOutputPane::ShowGoneRunsLine() {
   SetBlockText(0, line);
 }
 
-int CBuildOutputPane::OpenSectionStart() const {
+int BuildOutputPane::OpenSectionStart() const {
   int start = m_goneLogs.isEmpty() ? 0 : 1;
   for (size_t i = 0; i + 1 < m_sections.size(); ++i) start += m_sections[i].blocks;
   return start;
 }
 
 // An empty block where the block of that number is, or after the last one.
-void CBuildOutputPane::InsertBlockBefore(int number) {
+void BuildOutputPane::InsertBlockBefore(int number) {
   QTextDocument& document = *m_text.document();
   if (number >= document.blockCount()) {
     QTextCursor cursor(&document);
@@ -330,17 +332,19 @@ void CBuildOutputPane::InsertBlockBefore(int number) {
   QTextCursor(document.findBlockByNumber(number)).insertBlock();
 }
 
-void CBuildOutputPane::SetBlockText(int number, const QString& text) {
+void BuildOutputPane::SetBlockText(int number, const QString& text) {
   QTextCursor cursor(m_text.document()->findBlockByNumber(number));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(text);
 }
 
 // A block of the last section.
-void CBuildOutputPane::AppendBlock(const QString& text) {
+void BuildOutputPane::AppendBlock(const QString& text) {
   QTextCursor cursor(m_text.document());
   cursor.movePosition(QTextCursor::End);
   if (!m_text.document()->isEmpty()) cursor.insertBlock();
   cursor.insertText(text);
   ++m_sections.back().blocks;
 }
+
+}  // namespace zemta

@@ -15,21 +15,23 @@
 #include <optional>
 #include <string>
 
+namespace zemta {
+
 // The pane "ビルド結果": for each run this window started, a header, the
 // output as the run's log grows, and an end line; runs that overlap are shown
 // one after the other. It holds the last 10,000 lines of output of all runs
 // together (fewer when they hold millions of characters): older runs go first,
 // with a line naming their logs, then the first lines of the run shown, with a
 // note naming its log. Read-only.
-class CBuildOutputPane : public QWidget {
+class BuildOutputPane : public QWidget {
   Q_OBJECT
 
  public:
   // Told when a run's end line is shown: its end, and its last non-empty line of output.
   using RunShown = std::function<void(const platform::ProcessEvent&, const QString&)>;
 
-  explicit CBuildOutputPane(QWidget* parent = nullptr);
-  ~CBuildOutputPane() override;
+  explicit BuildOutputPane(QWidget* parent = nullptr);
+  ~BuildOutputPane() override;
 
   // The first line of a run's log, as the pane shows it as the run's header.
   static std::string LogHeader(const BuildRun& run);
@@ -98,3 +100,5 @@ class CBuildOutputPane : public QWidget {
   std::optional<QString> m_pendingLine;
   bool m_followingEnd = true;
 };
+
+}  // namespace zemta

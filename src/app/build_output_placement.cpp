@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane)
+namespace zemta {
+
+BuildOutputPlacement::BuildOutputPlacement(QSplitter& splitter, QWidget& pane)
     : m_splitter(splitter), m_pane(pane) {
   const UserSettings settings;
   const int height = std::max(1, settings.BuildOutputHeight());
@@ -20,10 +22,10 @@ CBuildOutputPlacement::CBuildOutputPlacement(QSplitter& splitter, QWidget& pane)
   connect(&m_splitter, &QSplitter::splitterMoved, this, [this] { StoreHeight(); });
 }
 
-void CBuildOutputPlacement::Show() { m_pane.show(); }
+void BuildOutputPlacement::Show() { m_pane.show(); }
 
 // The pane's own shows and hides only, not those of the window around it.
-bool CBuildOutputPlacement::eventFilter(QObject* watched, QEvent* event) {
+bool BuildOutputPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &m_pane && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
     UserSettings().SetBuildOutputShown(event->type() == QEvent::ShowToParent);
   }
@@ -31,6 +33,8 @@ bool CBuildOutputPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Only the user's moves of the handle: a hidden pane keeps the height it had.
-void CBuildOutputPlacement::StoreHeight() const {
+void BuildOutputPlacement::StoreHeight() const {
   UserSettings().SetBuildOutputHeight(m_splitter.sizes().last());
 }
+
+}  // namespace zemta

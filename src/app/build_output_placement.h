@@ -6,16 +6,18 @@ class QEvent;
 class QSplitter;
 class QWidget;
 
+namespace zemta {
+
 // Where the build output pane stands under the editor: opened by Zemta when a
 // run fails, its height and shown state kept in the per-user settings for the
 // next start, however it was shown or hidden (the View menu's item is the
 // frame's control-bar command). Hidden until the user or a failed run opens it.
-class CBuildOutputPlacement : public QObject {
+class BuildOutputPlacement : public QObject {
   Q_OBJECT
 
  public:
   // pane is the splitter's last widget.
-  CBuildOutputPlacement(QSplitter& splitter, QWidget& pane);
+  BuildOutputPlacement(QSplitter& splitter, QWidget& pane);
 
   void Show();
 
@@ -28,3 +30,5 @@ class CBuildOutputPlacement : public QObject {
   QSplitter& m_splitter;
   QWidget& m_pane;
 };
+
+}  // namespace zemta

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace zemta {
+
 namespace {
 
 constexpr int kMistakeExitCode = 2;
@@ -97,22 +99,22 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
 
 }  // namespace
 
-CCommandLine::CCommandLine(const QStringList& arguments) : m_arguments(arguments) {}
+CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) {}
 
-CCommandLine::CCommandLine(int argc, char** argv) : CCommandLine(WordsOf(argc, argv)) {}
+CommandLine::CommandLine(int argc, char** argv) : CommandLine(WordsOf(argc, argv)) {}
 
-bool CCommandLine::OpensWindow() const {
+bool CommandLine::OpensWindow() const {
   QCommandLineParser parser;
   return Parse(parser) && !parser.isSet(kHelpOption) && !parser.isSet(kVersionOption);
 }
 
-QStringList CCommandLine::Files() const {
+QStringList CommandLine::Files() const {
   QCommandLineParser parser;
   Parse(parser);
   return parser.positionalArguments();
 }
 
-int CCommandLine::Answer() const {
+int CommandLine::Answer() const {
   // Qt's own words (the help's headings, its account of a mistake) too.
   const platform::ui::QtTranslations qtTexts(QString::fromLatin1(res::kInterfaceLanguage));
   QCommandLineParser parser;
@@ -125,18 +127,18 @@ int CCommandLine::Answer() const {
   return 0;
 }
 
-int CCommandLine::AnswerWithoutDisplay() {
+int CommandLine::AnswerWithoutDisplay() {
   Print(stderr, res::Message(res::MessageId::NoDisplay));
   return kNoDisplayExitCode;
 }
 
-QString CCommandLine::Mistake(const QCommandLineParser& parser) const {
+QString CommandLine::Mistake(const QCommandLineParser& parser) const {
   const QStringList unknown = parser.unknownOptionNames();
   if (unknown.isEmpty()) return parser.errorText();
   return QCommandLineParser::tr("Unknown option '%1'.").arg(TypedOption(m_arguments, unknown.first()));
 }
 
-bool CCommandLine::Parse(QCommandLineParser& parser) const {
+bool CommandLine::Parse(QCommandLineParser& parser) const {
   using res::MessageId;
   parser.setApplicationDescription(res::Message(MessageId::CommandLineDescription));
   parser.addOption(HelpOption());
@@ -145,3 +147,5 @@ bool CCommandLine::Parse(QCommandLineParser& parser) const {
   parser.addPositionalArgument(file, res::Message(MessageId::FileArgumentHelp), QStringLiteral("[%1]").arg(file));
   return parser.parse(m_arguments);
 }
+
+}  // namespace zemta

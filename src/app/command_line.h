@@ -4,13 +4,15 @@
 
 class QCommandLineParser;
 
+namespace zemta {
+
 // Zemta's command line: the entry file to open in the window, or a request
 // (help, version) or a mistake answered on the console without a window.
-class CCommandLine {
+class CommandLine {
  public:
   // The process's words, the program's name first.
-  explicit CCommandLine(const QStringList& arguments);
-  CCommandLine(int argc, char** argv);
+  explicit CommandLine(const QStringList& arguments);
+  CommandLine(int argc, char** argv);
 
   // No help, no version and no mistake: the window starts.
   bool OpensWindow() const;
@@ -30,3 +32,5 @@ class CCommandLine {
 
   QStringList m_arguments;
 };
+
+}  // namespace zemta

@@ -19,7 +19,7 @@ constexpr int kCalendarMargin = 7;
 
 }  // namespace
 
-CDateDlg::CDateDlg() : TemplateDialog(res::FindDialogTemplate(res::kDateDialog)), m_calendar(new CDayCalendar(this)) {
+CDateDlg::CDateDlg() : TemplateDialog(res::FindDialogTemplate(res::kDateDialog)), m_calendar(new zemta::DayCalendar(this)) {
   connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { FillFieldsFromCalendar(); });
 }
 

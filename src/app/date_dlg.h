@@ -7,7 +7,9 @@
 
 #include <set>
 
-class CDayCalendar;
+namespace zemta {
+class DayCalendar;
+}  // namespace zemta
 
 // Asks for a calendar date as year, month and day; after OK, m_time is that
 // date at local midnight (-1 when it cannot be held). A month calendar beside
@@ -35,7 +37,7 @@ class CDateDlg : public platform::ui::TemplateDialog {
   void FillFieldsFromCalendar();
   void MoveCalendarToFields();
 
-  CDayCalendar* m_calendar;
+  zemta::DayCalendar* m_calendar;
   std::set<QDate> m_entryDays;
   bool m_movingCalendar = false;
 };

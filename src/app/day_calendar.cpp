@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
+namespace zemta {
+
 namespace {
 
 // A page shows six weeks: the days of the months before and after that it holds.
@@ -10,19 +12,19 @@ constexpr int kDaysShownAround = 14;
 
 }  // namespace
 
-CDayCalendar::CDayCalendar(QWidget* parent) : QCalendarWidget(parent) {
+DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   setFirstDayOfWeek(Qt::Sunday);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   connect(this, &QCalendarWidget::currentPageChanged, this, [this] { MarkShownPage(); });
 }
 
-void CDayCalendar::SetEntryDays(std::set<QDate> days) {
+void DayCalendar::SetEntryDays(std::set<QDate> days) {
   m_entryDays = std::move(days);
   MarkShownPage();
 }
 
-void CDayCalendar::MarkShownPage() {
+void DayCalendar::MarkShownPage() {
   setDateTextFormat(QDate(), QTextCharFormat());
   const QDate first(yearShown(), monthShown(), 1);
   QTextCharFormat bold;
@@ -32,7 +34,7 @@ void CDayCalendar::MarkShownPage() {
   for (auto day = from; day != to; ++day) setDateTextFormat(*day, bold);
 }
 
-void CDayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
   QCalendarWidget::paintCell(painter, rect, date);
   if (date != QDate::currentDate()) return;
   painter->save();
@@ -41,3 +43,5 @@ void CDayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) c
   painter->drawRect(rect.adjusted(1, 1, -1, -1));
   painter->restore();
 }
+
+}  // namespace zemta

@@ -5,13 +5,15 @@
 
 #include <set>
 
+namespace zemta {
+
 // A month calendar in Japanese that shows the days with an entry in bold and
 // frames today.
-class CDayCalendar : public QCalendarWidget {
+class DayCalendar : public QCalendarWidget {
   Q_OBJECT
 
  public:
-  explicit CDayCalendar(QWidget* parent = nullptr);
+  explicit DayCalendar(QWidget* parent = nullptr);
 
   void SetEntryDays(std::set<QDate> days);
 
@@ -24,3 +26,5 @@ class CDayCalendar : public QCalendarWidget {
 
   std::set<QDate> m_entryDays;
 };
+
+}  // namespace zemta

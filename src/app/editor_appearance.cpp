@@ -6,7 +6,9 @@
 #include "platform/ui/plain_text_view.h"
 #include "res/command_ids.h"
 
-CEditorAppearance::CEditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands)
+namespace zemta {
+
+EditorAppearance::EditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands)
     : m_editor(editor) {
   const UserSettings settings;
   QFont font = m_editor.BaseFont();
@@ -21,12 +23,12 @@ CEditorAppearance::CEditorAppearance(platform::ui::PlainTextView& editor, platfo
   commands.AddHandler(ID_VIEW_FONT, [this] { ChooseFont(); });
 }
 
-void CEditorAppearance::ZoomTo(int steps) {
+void EditorAppearance::ZoomTo(int steps) {
   m_editor.SetZoom(steps);
   Store();
 }
 
-void CEditorAppearance::ChooseFont() {
+void EditorAppearance::ChooseFont() {
   QString chosen;
   if (!platform::CurrentPrompts().AskFont(m_editor.window(), m_editor.BaseFont().toString(), chosen)) return;
   QFont font;
@@ -35,8 +37,10 @@ void CEditorAppearance::ChooseFont() {
   Store();
 }
 
-void CEditorAppearance::Store() const {
+void EditorAppearance::Store() const {
   UserSettings settings;
   settings.SetEditorFont(m_editor.BaseFont().toString());
   settings.SetEditorZoom(m_editor.Zoom());
 }
+
+}  // namespace zemta

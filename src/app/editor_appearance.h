@@ -5,13 +5,15 @@ class CommandTarget;
 class PlainTextView;
 }  // namespace platform::ui
 
+namespace zemta {
+
 // The editor's font and zoom: chosen by the user (View menu, Ctrl and the
 // wheel), kept in the per-user settings and given back at the next start.
-class CEditorAppearance {
+class EditorAppearance {
  public:
   // Shows the kept font and zoom in the editor; the zoom and font commands join
   // the table of commands (the frame's, so they work wherever the focus is).
-  CEditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands);
+  EditorAppearance(platform::ui::PlainTextView& editor, platform::ui::CommandTarget& commands);
 
  private:
   void ZoomTo(int steps);
@@ -20,3 +22,5 @@ class CEditorAppearance {
 
   platform::ui::PlainTextView& m_editor;
 };
+
+}  // namespace zemta

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+namespace zemta {
+
 namespace {
 
 // Pages of text, far more than a day's entry: a recount takes a fraction of a
@@ -14,7 +16,7 @@ constexpr int kPauseMs = 300;
 
 }  // namespace
 
-CEntryCounts::CEntryCounts(QPlainTextEdit& editor, std::function<void(const QString&)> show)
+EntryCounts::EntryCounts(QPlainTextEdit& editor, std::function<void(const QString&)> show)
     : m_editor(editor), m_show(std::move(show)) {
   m_pause.setSingleShot(true);
   // The timer gathers the changes of one edit (a paste, a replace-all) into one count.
@@ -24,7 +26,7 @@ CEntryCounts::CEntryCounts(QPlainTextEdit& editor, std::function<void(const QStr
   Recount();
 }
 
-CEntryCounts::Counts CEntryCounts::Count(const QString& text) {
+EntryCounts::Counts EntryCounts::Count(const QString& text) {
   Counts counts;
   for (const QChar unit : text) {
     if (unit == u'\n') {
@@ -37,8 +39,10 @@ CEntryCounts::Counts CEntryCounts::Count(const QString& text) {
   return counts;
 }
 
-void CEntryCounts::Recount() {
+void EntryCounts::Recount() {
   // A long line folded for display is one line.
   const Counts counts = Count(LongLineFolds::Text(*m_editor.document()));
   m_show(res::Message(res::MessageId::EntryCounts).arg(counts.characters).arg(counts.lines));
 }
+
+}  // namespace zemta

@@ -7,11 +7,13 @@
 
 class QPlainTextEdit;
 
+namespace zemta {
+
 // The entry's character count (line breaks not counted) and line count, kept
 // up to date while the user types: a small entry is counted again after each
 // change, a large one once the typing pauses, so that no keystroke waits for a
 // whole recount.
-class CEntryCounts {
+class EntryCounts {
  public:
   struct Counts {
     qsizetype characters = 0;
@@ -19,7 +21,7 @@ class CEntryCounts {
   };
 
   // Shows the counts of the editor's text through show, now and after every change.
-  CEntryCounts(QPlainTextEdit& editor, std::function<void(const QString&)> show);
+  EntryCounts(QPlainTextEdit& editor, std::function<void(const QString&)> show);
 
   // Characters are code points: a character beyond the 16-bit range counts once.
   // A last line without its line break is a line too.
@@ -32,3 +34,5 @@ class CEntryCounts {
   std::function<void(const QString&)> m_show;
   QTimer m_pause;
 };
+
+}  // namespace zemta

@@ -2,15 +2,19 @@
 
 #include "platform/text/cstring.h"
 
-class EntryFile;
 class QString;
+namespace zemta {
+class EntryFile;
+}  // namespace zemta
+
+namespace zemta {
 
 // What the document asks of the pane that edits the entry's text; the document
 // knows its editor by this and no more. The entry file (what the document keeps
 // of the entry between its load and its save) comes with every read and write.
-class CEntryEditor {
+class EntryEditor {
  public:
-  virtual ~CEntryEditor() = default;
+  virtual ~EntryEditor() = default;
 
   // Writes the editor's text to the file, replacing it whole. Raises
   // platform::FileError, with nothing written, when CP932 cannot hold a
@@ -26,3 +30,5 @@ class CEntryEditor {
   // Tells the user in the status bar, until another entry is loaded.
   virtual void ShowEntryStatus(const QString& text) = 0;
 };
+
+}  // namespace zemta

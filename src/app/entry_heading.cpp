@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace zemta {
+
 namespace {
 
 using res::MessageId;
@@ -50,3 +52,5 @@ void EntryHeading::Show(const CString& path, bool modified) {
   setText(EntryText(path) + (modified ? res::Message(MessageId::EntryUnsavedMark) : QString()));
   setToolTip(modified ? res::Message(MessageId::EntryUnsavedTip) : QString());
 }
+
+}  // namespace zemta

@@ -8,6 +8,8 @@ namespace platform::ui {
 class Document;
 }
 
+namespace zemta {
+
 // The line above the editor that says where the user is: the open entry's
 // date and weekday ("2024年11月24日 (日)"), marked while its text is unsaved;
 // a file not named by a date shows its name. Empty while no file is open,
@@ -23,3 +25,5 @@ class EntryHeading : public QLabel {
   // path is "" for none.
   void Show(const CString& path, bool modified);
 };
+
+}  // namespace zemta

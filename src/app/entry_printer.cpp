@@ -20,6 +20,8 @@
 
 #include <ctime>
 
+namespace zemta {
+
 namespace {
 
 // Where a page's parts go, in the printer's pixels: the heading's band at the
@@ -108,3 +110,5 @@ QString EntryPrinter::Heading() const {
   if (entry.GetTime().GetLocalTm(local)) return DateHeading(local);
   return QFileInfo(platform::ToNativePath(m_document.Path())).fileName();
 }
+
+}  // namespace zemta

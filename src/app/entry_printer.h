@@ -10,6 +10,8 @@ class Document;
 class FrameWindow;
 }  // namespace platform::ui
 
+namespace zemta {
+
 // Prints the open entry wherever the focus is: its date at the top of each
 // page, the page's number at the foot, the text wrapped at the page's width as
 // the editor wraps it, in the editor's font (without its zoom). The print
@@ -30,3 +32,5 @@ class EntryPrinter {
   CZemtaView& m_editor;
   platform::ui::FrameWindow& m_frame;
 };
+
+}  // namespace zemta

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace zemta {
+
 namespace {
 
 using res::MessageId;
@@ -36,7 +38,7 @@ bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.k
 
 }  // namespace
 
-CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
+EntrySearchPane::EntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
                                    std::function<void(const QString&)> showStatus, QWidget* parent)
     : QWidget(parent), m_tree(tree), m_document(document), m_editor(editor), m_showStatus(std::move(showStatus)) {
   auto* layout = new QVBoxLayout(this);
@@ -49,19 +51,19 @@ CEntrySearchPane::CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaV
   m_pause.setSingleShot(true);
   m_pause.setInterval(kTypingPause);
   connect(&m_pause, &QTimer::timeout, this, [this] { SearchNow(); });
-  connect(&m_search, &EntrySearch::Found, this, &CEntrySearchPane::OnFound);
-  connect(&m_search, &EntrySearch::Finished, this, &CEntrySearchPane::OnFinished);
+  connect(&m_search, &EntrySearch::Found, this, &EntrySearchPane::OnFound);
+  connect(&m_search, &EntrySearch::Finished, this, &EntrySearchPane::OnFinished);
 
   m_newestFirst = UserSettings().SearchNewestFirst();
 }
 
-void CEntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
+void EntrySearchPane::AddCommands(platform::ui::CommandTarget& commands) {
   commands.AddHandler(ID_EDIT_SEARCH_ENTRIES, [this] { Open(); });
 }
 
 // Made when first asked for: the field's clear button looks its icon up in
 // the icon theme, which a start that shows only the tree need not wait for.
-void CEntrySearchPane::MakeField() {
+void EntrySearchPane::MakeField() {
   m_fieldRow = new QWidget(this);
   m_field = new QLineEdit(m_fieldRow);
   m_field->setObjectName(QStringLiteral("entrySearchField"));
@@ -89,11 +91,11 @@ void CEntrySearchPane::MakeField() {
   MakeResults();
 }
 
-void CEntrySearchPane::MakeResults() {
+void EntrySearchPane::MakeResults() {
   m_results = new QListView(this);
   m_results->setObjectName(QStringLiteral("entrySearchResults"));
   m_results->setModel(&m_model);
-  m_results->setItemDelegate(new CSearchResultDelegate(m_results));
+  m_results->setItemDelegate(new SearchResultDelegate(m_results));
   m_results->setUniformItemSizes(true);
   m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Rows are cut at the pane's edge (the delegate elides), never scrolled sideways.
@@ -104,7 +106,7 @@ void CEntrySearchPane::MakeResults() {
   m_stack->addWidget(m_results);
 }
 
-void CEntrySearchPane::Open() {
+void EntrySearchPane::Open() {
   if (m_field == nullptr) MakeField();
   m_fieldRow->show();
   m_close->setEnabled(true);
@@ -113,7 +115,7 @@ void CEntrySearchPane::Open() {
 }
 
 // The tree as it was, its selection following any entry opened from the list.
-void CEntrySearchPane::Close() {
+void EntrySearchPane::Close() {
   m_pause.stop();
   m_search.Cancel();
   m_searching = false;
@@ -125,7 +127,7 @@ void CEntrySearchPane::Close() {
   m_tree.setFocus(Qt::OtherFocusReason);
 }
 
-void CEntrySearchPane::ShowTree() {
+void EntrySearchPane::ShowTree() {
   if (m_stack->currentWidget() == &m_tree) return;
   m_stack->setCurrentWidget(&m_tree);
   m_order->hide();
@@ -134,7 +136,7 @@ void CEntrySearchPane::ShowTree() {
   m_treeSizes.clear();
 }
 
-void CEntrySearchPane::ShowResults() {
+void EntrySearchPane::ShowResults() {
   if (m_stack->currentWidget() == m_results) return;
   m_stack->setCurrentWidget(m_results);
   auto* splitter = qobject_cast<QSplitter*>(parentWidget());
@@ -149,7 +151,7 @@ void CEntrySearchPane::ShowResults() {
   m_order->show();
 }
 
-void CEntrySearchPane::SearchNow() {
+void EntrySearchPane::SearchNow() {
   m_pause.stop();
   const QString query = m_field->text();
   m_model.Reset(query);
@@ -167,7 +169,7 @@ void CEntrySearchPane::SearchNow() {
   m_search.Start(m_paths, query, kMostResults);
 }
 
-void CEntrySearchPane::SwitchOrder() {
+void EntrySearchPane::SwitchOrder() {
   m_newestFirst = !m_newestFirst;
   UserSettings().SetSearchNewestFirst(m_newestFirst);
   ShowOrder();
@@ -176,16 +178,16 @@ void CEntrySearchPane::SwitchOrder() {
 }
 
 // The button names the order the list is in.
-void CEntrySearchPane::ShowOrder() {
+void EntrySearchPane::ShowOrder() {
   m_order->setText(res::Message(m_newestFirst ? MessageId::SearchNewestFirst : MessageId::SearchOldestFirst));
 }
 
-void CEntrySearchPane::ShowStatus(const QString& text) {
+void EntrySearchPane::ShowStatus(const QString& text) {
   m_showStatus(text);
   m_statusShown = !text.isEmpty();
 }
 
-void CEntrySearchPane::TakeEntries() {
+void EntrySearchPane::TakeEntries() {
   m_paths.clear();
   m_times.clear();
   const int count = m_document.GetEntryCount();
@@ -203,7 +205,7 @@ void CEntrySearchPane::TakeEntries() {
   }
 }
 
-QString CEntrySearchPane::DateOf(int entry) const {
+QString EntrySearchPane::DateOf(int entry) const {
   std::tm local{};
   if (!m_times[static_cast<size_t>(entry)].GetLocalTm(local)) return QString();
   const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
@@ -211,8 +213,8 @@ QString CEntrySearchPane::DateOf(int entry) const {
       .arg(QString::number(local.tm_year + 1900), twoDigits(local.tm_mon + 1), twoDigits(local.tm_mday));
 }
 
-void CEntrySearchPane::OnFound(const std::vector<SearchHit>& hits) {
-  std::vector<CSearchResultsModel::Row> rows;
+void EntrySearchPane::OnFound(const std::vector<SearchHit>& hits) {
+  std::vector<SearchResultsModel::Row> rows;
   rows.reserve(hits.size());
   int lastEntry = -1;
   QString date;
@@ -225,7 +227,7 @@ void CEntrySearchPane::OnFound(const std::vector<SearchHit>& hits) {
   if (first) m_results->setCurrentIndex(m_model.index(0));
 }
 
-void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
+void EntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
   m_searching = false;
   QString text = summary.hits == 0 ? res::Message(MessageId::TextNotFound)
                                    : res::Message(MessageId::SearchFound).arg(summary.hits);
@@ -240,13 +242,13 @@ void CEntrySearchPane::OnFinished(const EntrySearch::Summary& summary) {
 
 // As a click in the tree opens it, the save question first; a cancelled
 // question leaves the list and the editor as they were.
-void CEntrySearchPane::OpenResult(int row) {
+void EntrySearchPane::OpenResult(int row) {
   if (row < 0 || row >= m_model.rowCount()) return;
-  const CSearchResultsModel::Row& result = m_model.RowAt(row);
+  const SearchResultsModel::Row& result = m_model.RowAt(row);
   if (m_document.Open(result.path)) m_editor.SelectEntryText(result.position, result.length);
 }
 
-bool CEntrySearchPane::eventFilter(QObject* watched, QEvent* event) {
+bool EntrySearchPane::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto& key = static_cast<const QKeyEvent&>(*event);
   if (watched == m_results && IsEnter(key)) {
@@ -264,3 +266,5 @@ bool CEntrySearchPane::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace zemta

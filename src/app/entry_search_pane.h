@@ -26,13 +26,15 @@ namespace platform::ui {
 class CommandTarget;
 }
 
+namespace zemta {
+
 // The entry tree with the search across entries around it: a field above the
 // tree, and the list of the lines found, which takes the tree's place while
 // there is something to search for. A row opens its entry as a click in the
 // tree does, with the line selected in the editor; Esc brings the tree back.
 // The list is newest first, or in date order, as the button beside the field
 // sets it; the choice is kept in the per-user settings.
-class CEntrySearchPane : public QWidget {
+class EntrySearchPane : public QWidget {
   Q_OBJECT
 
  public:
@@ -41,7 +43,7 @@ class CEntrySearchPane : public QWidget {
 
   // The tree becomes the pane's; a row opens its entry in the document, and the
   // line found is selected in the editor; the status is told how a search went.
-  CEntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
+  EntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
                    std::function<void(const QString&)> showStatus, QWidget* parent);
 
   void AddCommands(platform::ui::CommandTarget& commands);
@@ -82,7 +84,7 @@ class CEntrySearchPane : public QWidget {
   QListView* m_results = nullptr;
   QStackedLayout* m_stack = nullptr;
   QShortcut* m_close = nullptr;
-  CSearchResultsModel m_model;
+  SearchResultsModel m_model;
   QTimer m_pause;
   EntryTextCache m_cache;
   EntrySearch m_search{m_cache};
@@ -95,3 +97,5 @@ class CEntrySearchPane : public QWidget {
   // Whether the status bar has a word of the search's since the field opened.
   bool m_statusShown = false;
 };
+
+}  // namespace zemta

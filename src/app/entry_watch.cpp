@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+namespace zemta {
+
 namespace {
 
 // Long enough that a sync tool's or an editor's burst of writes comes as one,
@@ -88,3 +90,5 @@ void EntryWatch::ArmFileWatch() {
   m_watchedFile.clear();
   if (!file.isEmpty() && QFileInfo(file).isFile() && m_watcher.addPath(file)) m_watchedFile = file;
 }
+
+}  // namespace zemta

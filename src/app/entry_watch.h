@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 
+namespace zemta {
+
 // Watches, for changes that other programs make, the file of the entry being
 // edited and the folders that hold the entries, and tells of them once a burst
 // of them is over, or has gone on for a second. Keeps what the entry's file was
@@ -67,3 +69,5 @@ class EntryWatch : public QObject {
   platform::FileStamp m_stamp;
   std::optional<platform::FileStamp> m_noticed;
 };
+
+}  // namespace zemta

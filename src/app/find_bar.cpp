@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace zemta {
+
 namespace {
 
 using res::MessageId;
@@ -39,11 +41,11 @@ QLineEdit* AddField(QHBoxLayout& row, MessageId label, QWidget* parent) {
 
 }  // namespace
 
-CFindBar::CFindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m_editor(editor) { hide(); }
+FindBar::FindBar(QPlainTextEdit& editor, QWidget* parent) : QWidget(parent), m_editor(editor) { hide(); }
 
 // Made when first asked for: its buttons and labels look their fonts up, which
 // a start that does not show the bar need not wait for.
-void CFindBar::MakeRows() {
+void FindBar::MakeRows() {
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(4, 2, 4, 2);
   rows->setSpacing(2);
@@ -89,7 +91,7 @@ void CFindBar::MakeRows() {
       QKeySequence(Qt::Key_Escape), parentWidget(), [this] { Close(); }, Qt::WidgetWithChildrenShortcut);
 }
 
-void CFindBar::AddCommands(platform::ui::CommandTarget& commands) {
+void FindBar::AddCommands(platform::ui::CommandTarget& commands) {
   commands.AddHandler(ID_EDIT_FIND, [this] { Open(false); });
   commands.AddHandler(ID_EDIT_REPLACE, [this] { Open(true); });
   commands.AddHandler(ID_EDIT_FIND_NEXT, [this] { FindNext(); });
@@ -97,7 +99,7 @@ void CFindBar::AddCommands(platform::ui::CommandTarget& commands) {
 }
 
 // A selection within one line is what the user most likely wants to find.
-void CFindBar::Open(bool withReplace) {
+void FindBar::Open(bool withReplace) {
   if (m_findField == nullptr) MakeRows();
   const QString selected = LongLineFolds::Text(m_editor.textCursor());
   if (!selected.isEmpty() && !selected.contains(u'\n')) m_findField->setText(selected);
@@ -108,29 +110,29 @@ void CFindBar::Open(bool withReplace) {
   m_findField->selectAll();
 }
 
-void CFindBar::Reveal() {
+void FindBar::Reveal() {
   show();
   m_close->setEnabled(true);
 }
 
-void CFindBar::Close() {
+void FindBar::Close() {
   hide();
   m_close->setEnabled(false);
   m_editor.setFocus(Qt::OtherFocusReason);
 }
 
-void CFindBar::FindNext() {
+void FindBar::FindNext() {
   if (!HasText()) return;
   Show(Match(m_editor.textCursor().selectionEnd(), false));
 }
 
-void CFindBar::FindPrevious() {
+void FindBar::FindPrevious() {
   if (!HasText()) return;
   Show(Match(m_editor.textCursor().selectionStart(), true));
 }
 
 // The match under way grows as the text grows: the search starts where it begins.
-void CFindBar::FindAsTyped() {
+void FindBar::FindAsTyped() {
   if (m_findField->text().isEmpty()) {
     SetResult(QString());
     return;
@@ -139,7 +141,7 @@ void CFindBar::FindAsTyped() {
 }
 
 // The first press finds; once the match is selected, a press replaces it and finds the next.
-void CFindBar::ReplaceOne() {
+void FindBar::ReplaceOne() {
   if (!HasText()) return;
   QTextCursor selection = m_editor.textCursor();
   const QTextCursor match = Match(selection.selectionStart(), false);
@@ -151,7 +153,7 @@ void CFindBar::ReplaceOne() {
   FindNext();
 }
 
-void CFindBar::ReplaceAll() {
+void FindBar::ReplaceAll() {
   if (!HasText()) return;
   QTextDocument* document = m_editor.document();
   const QString text = LongLineFolds::Text(*document);
@@ -178,7 +180,7 @@ void CFindBar::ReplaceAll() {
   SetResult(res::Message(MessageId::TextReplaced).arg(matches.size()));
 }
 
-QTextCursor CFindBar::Match(int from, bool backward) const {
+QTextCursor FindBar::Match(int from, bool backward) const {
   QTextDocument* document = m_editor.document();
   const QString text = LongLineFolds::Text(*document);
   const QString wanted = m_findField->text();
@@ -196,7 +198,7 @@ QTextCursor CFindBar::Match(int from, bool backward) const {
   return found < 0 ? QTextCursor() : folds.Select(found, wanted.size());
 }
 
-void CFindBar::Show(const QTextCursor& match) {
+void FindBar::Show(const QTextCursor& match) {
   if (match.isNull()) {
     SetResult(res::Message(MessageId::TextNotFound));
     return;
@@ -206,7 +208,7 @@ void CFindBar::Show(const QTextCursor& match) {
 }
 
 // Next, previous and replace with nothing to find open the bar to ask for it.
-bool CFindBar::HasText() {
+bool FindBar::HasText() {
   if (m_findField == nullptr || m_findField->text().isEmpty()) {
     Open(m_replaceRow != nullptr && m_replaceRow->isVisibleTo(this));
     return false;
@@ -215,4 +217,6 @@ bool CFindBar::HasText() {
   return true;
 }
 
-void CFindBar::SetResult(const QString& text) { m_result->setText(text); }
+void FindBar::SetResult(const QString& text) { m_result->setText(text); }
+
+}  // namespace zemta

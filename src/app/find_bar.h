@@ -12,19 +12,21 @@ namespace platform::ui {
 class CommandTarget;
 }
 
+namespace zemta {
+
 // The bar under the editor that finds text in the entry and replaces it: find
 // as the user types, next and previous (wrapping at the ends), replace one,
 // replace all as one undo step. Letters match in either case. It finds in the
 // entry's text, where a long line folded for display is the one line it is,
 // and changes the text only through the editor's document, as typing does, so
 // a replacement is saved, refused and undone like typed text.
-class CFindBar : public QWidget {
+class FindBar : public QWidget {
   Q_OBJECT
 
  public:
   // Hidden until asked for. Esc closes it while the focus is anywhere in
   // parent (the widget that holds the editor and the bar).
-  CFindBar(QPlainTextEdit& editor, QWidget* parent);
+  FindBar(QPlainTextEdit& editor, QWidget* parent);
 
   // The find and replace commands join the table of commands (the frame's,
   // so that their keys work wherever the focus is).
@@ -60,3 +62,5 @@ class CFindBar : public QWidget {
   QLabel* m_result = nullptr;
   QShortcut* m_close = nullptr;
 };
+
+}  // namespace zemta

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace zemta {
+
 namespace {
 
 // On the character of a fold break: the document keeps it through every edit and undo.
@@ -177,3 +179,5 @@ QTextCursor LongLineFolds::Select(qsizetype position, qsizetype length) const {
   selection.setPosition(end, QTextCursor::KeepAnchor);
   return selection;
 }
+
+}  // namespace zemta

@@ -11,6 +11,8 @@ namespace platform::ui {
 class PlainTextView;
 }
 
+namespace zemta {
+
 // A line far longer than any a person writes (base64, a long URL) is shown
 // folded into pieces of a fixed width: the editor lays out only the lines in
 // view, and one line of megabytes would stall it for minutes. A fold break is
@@ -53,3 +55,5 @@ class LongLineFolds {
   std::vector<int> m_breaks;      // document positions, ascending
   std::vector<qsizetype> m_cuts;  // the same places in the text without them
 };
+
+}  // namespace zemta

@@ -7,14 +7,14 @@
 
 int main(int argc, char** argv) {
   platform::KeepLargeBlocksForReuse();
-  const CCommandLine commandLine(argc, argv);
+  const zemta::CommandLine commandLine(argc, argv);
   // Help, version and mistakes need no display: they are answered before any window exists.
   if (!commandLine.OpensWindow()) {
     const QCoreApplication console(argc, argv);
     return commandLine.Answer();
   }
   // Without a display Qt would end the process with a message of its own.
-  if (!platform::ui::DisplayIsAvailable()) return CCommandLine::AnswerWithoutDisplay();
+  if (!platform::ui::DisplayIsAvailable()) return zemta::CommandLine::AnswerWithoutDisplay();
   QApplication qtApplication(argc, argv);
   CZemtaApp application;
   application.SetArguments(commandLine.Files());

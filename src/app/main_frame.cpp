@@ -63,7 +63,7 @@ QString FinishedText(const platform::ProcessEvent& event, const QString& lastLin
 
 CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   m_pBuilder->Init();
-  m_pBuilder->SetLogHeader(&CBuildOutputPane::LogHeader);
+  m_pBuilder->SetLogHeader(&zemta::BuildOutputPane::LogHeader);
   AddHandler(ID_BUILD, [this] { OnBuild(); });
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
@@ -122,7 +122,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   if (!m_document) return false;
   m_tree = new CLeftView(&m_wndSplitter);
   QWidget* editorSide = CreateEditorSide(m_editor);
-  auto* treePane = new CEntrySearchPane(*m_tree, *m_document, *m_editor,
+  auto* treePane = new zemta::EntrySearchPane(*m_tree, *m_document, *m_editor,
                                         [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
   treePane->AddCommands(*this);
   m_wndSplitter.addWidget(treePane);
@@ -130,17 +130,17 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
   m_wndSplitter.setStretchFactor(1, 1);
-  m_windowPlacement = std::make_unique<WindowPlacement>(*this, m_wndSplitter);
+  m_windowPlacement = std::make_unique<zemta::WindowPlacement>(*this, m_wndSplitter);
   m_tree->AttachTo(*m_document);
   m_document->AttachEditor(*m_editor);
   m_entryHeading->Follow(*m_document);
-  m_recovery = std::make_unique<CRecoveryKeeper>(*m_document, *m_editor, *this);
+  m_recovery = std::make_unique<zemta::RecoveryKeeper>(*m_document, *m_editor, *this);
   setCentralWidget(&m_wndSplitter);
-  m_editorAppearance = std::make_unique<CEditorAppearance>(*m_editor, *this);
-  AddTreeYearOption(*m_tree, *this);
-  m_entryCounts = std::make_unique<CEntryCounts>(
+  m_editorAppearance = std::make_unique<zemta::EditorAppearance>(*m_editor, *this);
+  zemta::AddTreeYearOption(*m_tree, *this);
+  m_entryCounts = std::make_unique<zemta::EntryCounts>(
       *m_editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
-  m_entryPrinter = std::make_unique<EntryPrinter>(*m_document, *m_editor, *this);
+  m_entryPrinter = std::make_unique<zemta::EntryPrinter>(*m_document, *m_editor, *this);
   return true;
 }
 
@@ -158,22 +158,22 @@ void CMainFrame::OfferRecoveryCopies() {
 QWidget* CMainFrame::CreateEditorSide(CZemtaView*& editor) {
   auto* side = new QSplitter(Qt::Vertical, &m_wndSplitter);
   side->addWidget(CreateEditorPane(editor));
-  m_pBuildOutput = new CBuildOutputPane(side);
-  m_pBuildOutput->SetRunShown(
+  m_buildOutput = new zemta::BuildOutputPane(side);
+  m_buildOutput->SetRunShown(
       [this](const platform::ProcessEvent& end, const QString& lastLine) { OnRunShown(end, lastLine); });
-  side->addWidget(m_pBuildOutput);
+  side->addWidget(m_buildOutput);
   side->setChildrenCollapsible(false);
-  m_buildOutputPlacement = std::make_unique<CBuildOutputPlacement>(*side, *m_pBuildOutput);
-  AddControlBar(m_pBuildOutput, ID_VIEW_BUILD_OUTPUT);
+  m_buildOutputPlacement = std::make_unique<zemta::BuildOutputPlacement>(*side, *m_buildOutput);
+  AddControlBar(m_buildOutput, ID_VIEW_BUILD_OUTPUT);
   return side;
 }
 
 QWidget* CMainFrame::CreateEditorPane(CZemtaView*& editor) {
   auto* pane = new QWidget(&m_wndSplitter);
   editor = new CZemtaView(pane);
-  auto* findBar = new CFindBar(*editor, pane);
+  auto* findBar = new zemta::FindBar(*editor, pane);
   findBar->AddCommands(*this);
-  m_entryHeading = new EntryHeading(pane);
+  m_entryHeading = new zemta::EntryHeading(pane);
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -267,7 +267,7 @@ void CMainFrame::OnOpenOutput() {
 }
 
 bool CMainFrame::StartBuild(int mode, const CString& text) {
-  if (const BuildObstacle obstacle = m_pBuilder->FindObstacle(); obstacle.kind != BuildObstacle::None) {
+  if (const zemta::BuildObstacle obstacle = m_pBuilder->FindObstacle(); obstacle.kind != zemta::BuildObstacle::None) {
     ReportBuildNotStarted(zemta::BuildObstacleText(obstacle));
     return false;
   }
@@ -276,13 +276,13 @@ bool CMainFrame::StartBuild(int mode, const CString& text) {
     return false;
   }
   m_startPending = true;
-  if (m_pBuildOutput) m_pBuildOutput->Follow(*m_pBuilder->GetLastRun());
+  if (m_buildOutput) m_buildOutput->Follow(*m_pBuilder->GetLastRun());
   return true;
 }
 
 void CMainFrame::ReportBuildNotStarted(const QString& text) {
-  if (m_pBuildOutput) {
-    m_pBuildOutput->AddNote(text);
+  if (m_buildOutput) {
+    m_buildOutput->AddNote(text);
     m_buildOutputPlacement->Show();
   }
   ShowStatusMessage(text);
@@ -311,9 +311,9 @@ void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {
     case platform::ProcessEvent::Finished:
       // Only the ends of the runs this frame saw start; the message pane tells
       // of one once the build output pane has shown all of its output.
-      if (m_running.erase(event.id) == 0 || !m_pBuildOutput) return;
+      if (m_running.erase(event.id) == 0 || !m_buildOutput) return;
       if (!EndedCleanly(event)) m_buildOutputPlacement->Show();
-      m_pBuildOutput->Finish(event);
+      m_buildOutput->Finish(event);
       return;
   }
 }

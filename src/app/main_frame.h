@@ -20,12 +20,14 @@
 #include <memory>
 #include <set>
 
-class CBuildOutputPane;
 class CLeftView;
 class CZemtaDoc;
 class CZemtaView;
+namespace zemta {
+class BuildOutputPane;
 class EntryHeading;
 class EntryPrinter;
+}  // namespace zemta
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
 // of the generator builder and the settings dialog behind the Build and
@@ -93,15 +95,15 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool m_startPending = false;
   // The run going was started by ビルドして開く: its page opens after a clean end.
   bool m_openWhenBuilt = false;
-  std::unique_ptr<CEditorAppearance> m_editorAppearance;
+  std::unique_ptr<zemta::EditorAppearance> m_editorAppearance;
   // After the editor it watches, so that it ends first.
-  std::unique_ptr<CRecoveryKeeper> m_recovery;
-  std::unique_ptr<CEntryCounts> m_entryCounts;
-  std::unique_ptr<EntryPrinter> m_entryPrinter;
-  CBuildOutputPane* m_pBuildOutput = nullptr;
-  std::unique_ptr<CBuildOutputPlacement> m_buildOutputPlacement;
-  EntryHeading* m_entryHeading = nullptr;
-  std::unique_ptr<WindowPlacement> m_windowPlacement;
+  std::unique_ptr<zemta::RecoveryKeeper> m_recovery;
+  std::unique_ptr<zemta::EntryCounts> m_entryCounts;
+  std::unique_ptr<zemta::EntryPrinter> m_entryPrinter;
+  zemta::BuildOutputPane* m_buildOutput = nullptr;
+  std::unique_ptr<zemta::BuildOutputPlacement> m_buildOutputPlacement;
+  zemta::EntryHeading* m_entryHeading = nullptr;
+  std::unique_ptr<zemta::WindowPlacement> m_windowPlacement;
   // Last, so that the builder's news stop before anything they reach ends.
   platform::Connection m_buildEvents;
 };

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace zemta {
+
 namespace {
 
 // A dialog of Zemta's own that takes the focus is shown and modal before the
@@ -57,18 +59,18 @@ bool IsInside(const QString& path, const QString& folder) {
 
 }  // namespace
 
-CRecoveryKeeper::CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window, QString folder)
+RecoveryKeeper::RecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window, QString folder)
     : m_document(document), m_editor(editor), m_window(window), m_store(std::move(folder)) {
   m_rest.setSingleShot(true);
   m_rest.setInterval(kRestMilliseconds);
-  connect(&m_rest, &QTimer::timeout, this, &CRecoveryKeeper::WriteCopy);
-  connect(editor.document(), &QTextDocument::contentsChanged, this, &CRecoveryKeeper::OnTextChanged);
-  connect(&document, &CZemtaDoc::ModifiedChanged, this, &CRecoveryKeeper::OnModifiedChanged);
-  connect(&document, &CZemtaDoc::EntryDeleted, this, &CRecoveryKeeper::OnEntryDeleted);
+  connect(&m_rest, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
+  connect(editor.document(), &QTextDocument::contentsChanged, this, &RecoveryKeeper::OnTextChanged);
+  connect(&document, &CZemtaDoc::ModifiedChanged, this, &RecoveryKeeper::OnModifiedChanged);
+  connect(&document, &CZemtaDoc::EntryDeleted, this, &RecoveryKeeper::OnEntryDeleted);
   window.installEventFilter(this);
 }
 
-void CRecoveryKeeper::OfferCopies() {
+void RecoveryKeeper::OfferCopies() {
   QStringList setAside;
   for (const QString& file : m_store.List()) {
     platform::FileErrorKind lockError = platform::FileErrorKind::None;
@@ -84,14 +86,14 @@ void CRecoveryKeeper::OfferCopies() {
       if (!aside.isEmpty()) setAside.append(QDir::toNativeSeparators(aside));
       continue;
     }
-    switch (CRecoveryQuestion::Ask(*copy, RestoresIntoEntry(*copy), &m_window)) {
-      case CRecoveryQuestion::Answer::Restore:
+    switch (RecoveryQuestion::Ask(*copy, RestoresIntoEntry(*copy), &m_window)) {
+      case RecoveryQuestion::Answer::Restore:
         Restore(file, *copy, lock);
         break;
-      case CRecoveryQuestion::Answer::Discard:
+      case RecoveryQuestion::Answer::Discard:
         m_store.Remove(file);
         break;
-      case CRecoveryQuestion::Answer::Later:
+      case RecoveryQuestion::Answer::Later:
         break;
     }
   }
@@ -100,7 +102,7 @@ void CRecoveryKeeper::OfferCopies() {
         res::Message(res::MessageId::RecoveryCopiesSetAside).arg(setAside.join(QStringLiteral("、"))));
 }
 
-void CRecoveryKeeper::Discard() {
+void RecoveryKeeper::Discard() {
   m_rest.stop();
   if (!m_copyFile.isEmpty()) m_store.Remove(m_copyFile);
   m_copyFile.clear();
@@ -109,7 +111,7 @@ void CRecoveryKeeper::Discard() {
 
 // A dialog of the program's own is part of the same work; any other window
 // taking the focus may be the last the user sees of this one.
-bool CRecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
+bool RecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate && m_rest.isActive() && !FocusWentToOwnDialog()) {
     m_rest.stop();
     WriteCopy();
@@ -117,24 +119,24 @@ bool CRecoveryKeeper::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void CRecoveryKeeper::OnTextChanged() {
+void RecoveryKeeper::OnTextChanged() {
   if (m_document.Modified()) m_rest.start();
 }
 
 // Unmodified, the editor holds what the file holds: nothing left to recover.
-void CRecoveryKeeper::OnModifiedChanged(bool modified) {
+void RecoveryKeeper::OnModifiedChanged(bool modified) {
   if (modified)
     m_rest.start();
   else
     Discard();
 }
 
-void CRecoveryKeeper::OnEntryDeleted(const CString& path) {
+void RecoveryKeeper::OnEntryDeleted(const CString& path) {
   if (m_document.Path() == path) Discard();
   m_store.RemoveCopiesOf(path);
 }
 
-void CRecoveryKeeper::WriteCopy() {
+void RecoveryKeeper::WriteCopy() {
   if (!m_document.Modified()) return;
   if (m_copyFile.isEmpty()) m_copyFile = m_store.NewCopyFile();
   // A copy without its lock looks left behind to a second Zemta, which would
@@ -153,7 +155,7 @@ void CRecoveryKeeper::WriteCopy() {
     ReportUnkept(error);
 }
 
-void CRecoveryKeeper::ReportUnkept(platform::FileErrorKind error) {
+void RecoveryKeeper::ReportUnkept(platform::FileErrorKind error) {
   if (m_unkeptReported) return;
   m_unkeptReported = true;
   m_editor.ShowEntryStatus(res::Message(res::MessageId::RecoveryNotKept)
@@ -162,7 +164,7 @@ void CRecoveryKeeper::ReportUnkept(platform::FileErrorKind error) {
 
 // Resolved, since a copy's file is anything its copy names, also through ".."
 // or a link; the name too, so that Save never writes a file of another kind.
-bool CRecoveryKeeper::RestoresIntoEntry(const RecoveryCopy& copy) const {
+bool RecoveryKeeper::RestoresIntoEntry(const RecoveryCopy& copy) const {
   if (copy.entryPath.empty()) return false;
   const QString given = platform::ToNativePath(copy.entryPath);
   const QString resolved = ResolvedPath(given);
@@ -170,7 +172,7 @@ bool CRecoveryKeeper::RestoresIntoEntry(const RecoveryCopy& copy) const {
   return IsInside(resolved, folder) && HasEntryName(given) && HasEntryName(resolved);
 }
 
-void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock) {
+void RecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std::unique_ptr<QLockFile>& lock) {
   // The text in the editor first, as before opening any entry; No gives it up.
   const bool intoEntry = RestoresIntoEntry(copy);
   if (intoEntry && platform::FileExists(copy.entryPath)) {
@@ -190,3 +192,5 @@ void CRecoveryKeeper::Restore(const QString& file, const RecoveryCopy& copy, std
   m_editor.SetTextAsEdit(copy.text);
   if (!intoEntry) m_document.SaveAs();
 }
+
+}  // namespace zemta

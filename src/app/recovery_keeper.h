@@ -15,13 +15,15 @@ class CZemtaDoc;
 class CZemtaView;
 class QWidget;
 
+namespace zemta {
+
 // Keeps a recovery copy of the unsaved text: a while after typing rests, and
 // when the window loses the focus, the text goes to the store; a keystroke
 // only restarts the wait. A copy is written only under its lock, so that no
 // other Zemta takes it for one left behind; while none can be kept, the status
 // bar says so once. The copy goes when the text is saved or given up, and
 // when its entry is deleted. At start-up it offers the copies left behind.
-class CRecoveryKeeper : public QObject {
+class RecoveryKeeper : public QObject {
   Q_OBJECT
 
  public:
@@ -30,8 +32,8 @@ class CRecoveryKeeper : public QObject {
 
   // The window's deactivation, other than by a dialog of the program's own,
   // writes a waiting copy at once.
-  CRecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window,
-                  QString folder = CRecoveryStore::DefaultFolder());
+  RecoveryKeeper(CZemtaDoc& document, CZemtaView& editor, QWidget& window,
+                  QString folder = RecoveryStore::DefaultFolder());
 
   // Asks about each copy that no running program keeps: restore it, remove
   // it, or keep it for the next start. A file that is no whole copy is set
@@ -61,7 +63,7 @@ class CRecoveryKeeper : public QObject {
   CZemtaDoc& m_document;
   CZemtaView& m_editor;
   QWidget& m_window;
-  CRecoveryStore m_store;
+  RecoveryStore m_store;
   QTimer m_rest;
   // The copy this program writes, "" while there is none, and its lock.
   QString m_copyFile;
@@ -69,3 +71,5 @@ class CRecoveryKeeper : public QObject {
   // The status bar said that no copy can be kept, and none was kept since.
   bool m_unkeptReported = false;
 };
+
+}  // namespace zemta

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace zemta {
+
 namespace {
 
 using res::Message;
@@ -55,7 +57,7 @@ QString Shown(const QString& path) {
 
 }  // namespace
 
-CRecoveryQuestion::Answer CRecoveryQuestion::Ask(const RecoveryCopy& copy, bool intoEntry, QWidget* owner) {
+RecoveryQuestion::Answer RecoveryQuestion::Ask(const RecoveryCopy& copy, bool intoEntry, QWidget* owner) {
   const QStringList answers = {Message(MessageId::RecoveryRestore), Message(MessageId::RecoveryDiscard),
                                Message(MessageId::RecoveryLater)};
   switch (platform::CurrentPrompts().AskChoice(owner, Text(copy, intoEntry), answers)) {
@@ -65,9 +67,11 @@ CRecoveryQuestion::Answer CRecoveryQuestion::Ask(const RecoveryCopy& copy, bool 
   }
 }
 
-QString CRecoveryQuestion::Text(const RecoveryCopy& copy, bool intoEntry) {
+QString RecoveryQuestion::Text(const RecoveryCopy& copy, bool intoEntry) {
   const QString name =
       copy.entryPath.empty() ? Message(MessageId::RecoveryUnnamed) : Shown(platform::ToNativePath(copy.entryPath));
   const QString time = copy.madeAt.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
   return Message(MessageId::RecoveryQuestion).arg(name, time) + Note(copy, intoEntry);
 }
+
+}  // namespace zemta

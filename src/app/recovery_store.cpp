@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+namespace zemta {
+
 namespace {
 
 constexpr char kSuffix[] = ".zemta-recovery";
@@ -76,17 +78,17 @@ platform::FileErrorKind LockFailure(QLockFile::LockError error) {
 
 }  // namespace
 
-QString CRecoveryStore::DefaultFolder() {
+QString RecoveryStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
-CRecoveryStore::CRecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
-QString CRecoveryStore::NewCopyFile() const {
+QString RecoveryStore::NewCopyFile() const {
   return m_folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(kSuffix);
 }
 
-platform::FileResult CRecoveryStore::Write(const QString& file, const RecoveryCopy& copy) const {
+platform::FileResult RecoveryStore::Write(const QString& file, const RecoveryCopy& copy) const {
   QDir().mkpath(m_folder);
   const QByteArray bytes = QByteArray(kFirstLine) + '\n' +
                            Field("entry", QByteArray::fromStdString(copy.entryPath).toPercentEncoding()) +
@@ -96,7 +98,7 @@ platform::FileResult CRecoveryStore::Write(const QString& file, const RecoveryCo
   return platform::WriteFileAtomic(platform::FromNativePath(file), std::string_view(bytes.constData(), bytes.size()));
 }
 
-std::vector<QString> CRecoveryStore::List() const {
+std::vector<QString> RecoveryStore::List() const {
   const QDir folder(m_folder);
   std::vector<QString> files;
   for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files,
@@ -105,21 +107,21 @@ std::vector<QString> CRecoveryStore::List() const {
   return files;
 }
 
-std::optional<RecoveryCopy> CRecoveryStore::Read(const QString& file) const {
+std::optional<RecoveryCopy> RecoveryStore::Read(const QString& file) const {
   QFile in(file);
   if (!QFileInfo(file).isFile() || in.size() > kLargestCopy || !in.open(QIODevice::ReadOnly)) return std::nullopt;
   return Parse(in.readAll());
 }
 
-void CRecoveryStore::Remove(const QString& file) const { QFile::remove(file); }
+void RecoveryStore::Remove(const QString& file) const { QFile::remove(file); }
 
-QString CRecoveryStore::SetAside(const QString& file) const {
+QString RecoveryStore::SetAside(const QString& file) const {
   const QString aside = file + QLatin1String(kSetAsideSuffix);
   if (QFile::rename(file, aside)) return aside;
   return QFileInfo::exists(file) ? file : QString();
 }
 
-void CRecoveryStore::RemoveCopiesOf(const CString& entryPath) const {
+void RecoveryStore::RemoveCopiesOf(const CString& entryPath) const {
   for (const QString& file : List()) {
     const std::unique_ptr<QLockFile> lock = Lock(file);
     if (!lock) continue;
@@ -128,7 +130,7 @@ void CRecoveryStore::RemoveCopiesOf(const CString& entryPath) const {
   }
 }
 
-std::unique_ptr<QLockFile> CRecoveryStore::Lock(const QString& file, platform::FileErrorKind* error) const {
+std::unique_ptr<QLockFile> RecoveryStore::Lock(const QString& file, platform::FileErrorKind* error) const {
   if (error) *error = platform::FileErrorKind::None;
   if (!QDir().mkpath(m_folder)) {
     if (error) *error = platform::FileErrorKind::FolderNotFound;
@@ -146,4 +148,6 @@ std::unique_ptr<QLockFile> CRecoveryStore::Lock(const QString& file, platform::F
   return nullptr;
 }
 
-const QString& CRecoveryStore::Folder() const { return m_folder; }
+const QString& RecoveryStore::Folder() const { return m_folder; }
+
+}  // namespace zemta

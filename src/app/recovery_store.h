@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zemta {
+
 // What a recovery copy holds: the unsaved text of an entry, which entry, what
 // the text was based on and when it was taken.
 struct RecoveryCopy {
@@ -25,12 +27,12 @@ struct RecoveryCopy {
 // The recovery copies in the per-user data folder ("recovery" in it), one file
 // each, in a format of Zemta's own: never in the manuscript folder, never named
 // like an entry. The running program that keeps a copy holds its lock.
-class CRecoveryStore {
+class RecoveryStore {
  public:
   // The per-user data folder's "recovery".
   static QString DefaultFolder();
 
-  explicit CRecoveryStore(QString folder = DefaultFolder());
+  explicit RecoveryStore(QString folder = DefaultFolder());
 
   // A name for a new copy, unused so far.
   QString NewCopyFile() const;
@@ -58,3 +60,5 @@ class CRecoveryStore {
  private:
   QString m_folder;
 };
+
+}  // namespace zemta

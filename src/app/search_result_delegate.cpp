@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPoint>
 
+namespace zemta {
+
 namespace {
 
 constexpr int kMargin = 4;
@@ -32,17 +34,17 @@ qsizetype ShownFrom(const QString& line, QPoint match, const QFontMetrics& metri
 
 }  // namespace
 
-QRect CSearchResultDelegate::LineRoom(const QStyleOptionViewItem& option, const QModelIndex& index) {
-  const QString date = index.data(CSearchResultsModel::kDateRole).toString();
+QRect SearchResultDelegate::LineRoom(const QStyleOptionViewItem& option, const QModelIndex& index) {
+  const QString date = index.data(SearchResultsModel::kDateRole).toString();
   return option.rect.adjusted(kMargin + QFontMetrics(option.font).horizontalAdvance(date) + kDateGap, 0, -kMargin, 0);
 }
 
-std::vector<CSearchResultDelegate::Piece> CSearchResultDelegate::LinePieces(const QStyleOptionViewItem& option,
+std::vector<SearchResultDelegate::Piece> SearchResultDelegate::LinePieces(const QStyleOptionViewItem& option,
                                                                             const QModelIndex& index) const {
   const QFontMetrics metrics(option.font);
   int room = LineRoom(option, index).width();
-  const QString line = index.data(CSearchResultsModel::kLineRole).toString();
-  const QVariantList matches = index.data(CSearchResultsModel::kMatchesRole).toList();
+  const QString line = index.data(SearchResultsModel::kLineRole).toString();
+  const QVariantList matches = index.data(SearchResultsModel::kMatchesRole).toList();
   std::vector<Piece> pieces;
   qsizetype done = matches.isEmpty() ? 0 : ShownFrom(line, matches.front().toPoint(), metrics, room);
   if (done > 0) {
@@ -68,7 +70,7 @@ std::vector<CSearchResultDelegate::Piece> CSearchResultDelegate::LinePieces(cons
   return pieces;
 }
 
-void CSearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
   QStyleOptionViewItem item(option);
   initStyleOption(&item, index);
@@ -83,7 +85,7 @@ void CSearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   const QFontMetrics metrics(item.font);
   painter->setPen(text);
   painter->drawText(item.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    index.data(CSearchResultsModel::kDateRole).toString());
+                    index.data(SearchResultsModel::kDateRole).toString());
   QRect room = LineRoom(item, index);
   for (const Piece& piece : LinePieces(item, index)) {
     const int width = metrics.horizontalAdvance(piece.text);
@@ -94,3 +96,5 @@ void CSearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
   }
   painter->restore();
 }
+
+}  // namespace zemta

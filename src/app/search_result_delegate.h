@@ -4,10 +4,12 @@
 
 #include <vector>
 
+namespace zemta {
+
 // Draws a row of the search results: the date, then the line with each match
 // of the query on a marker's colour. A line too long for the row is shown
 // around its first match, cut with "…" where it goes on.
-class CSearchResultDelegate : public QStyledItemDelegate {
+class SearchResultDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
@@ -27,3 +29,5 @@ class CSearchResultDelegate : public QStyledItemDelegate {
   // Where the line is drawn: the row less its margins and the date.
   static QRect LineRoom(const QStyleOptionViewItem& option, const QModelIndex& index);
 };
+
+}  // namespace zemta

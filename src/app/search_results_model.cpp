@@ -2,14 +2,16 @@
 
 #include <QPoint>
 
-void CSearchResultsModel::Reset(const QString& query) {
+namespace zemta {
+
+void SearchResultsModel::Reset(const QString& query) {
   beginResetModel();
   m_rows.clear();
   m_matcher = TextMatcher(query);
   endResetModel();
 }
 
-void CSearchResultsModel::Append(std::vector<Row> rows) {
+void SearchResultsModel::Append(std::vector<Row> rows) {
   if (rows.empty()) return;
   const int first = static_cast<int>(m_rows.size());
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
@@ -17,13 +19,13 @@ void CSearchResultsModel::Append(std::vector<Row> rows) {
   endInsertRows();
 }
 
-const CSearchResultsModel::Row& CSearchResultsModel::RowAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+const SearchResultsModel::Row& SearchResultsModel::RowAt(int row) const { return m_rows.at(static_cast<size_t>(row)); }
 
-int CSearchResultsModel::rowCount(const QModelIndex& parent) const {
+int SearchResultsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-QVariant CSearchResultsModel::data(const QModelIndex& index, int role) const {
+QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Row& row = m_rows[static_cast<size_t>(index.row())];
   switch (role) {
@@ -41,3 +43,5 @@ QVariant CSearchResultsModel::data(const QModelIndex& index, int role) const {
     default: return {};
   }
 }
+
+}  // namespace zemta

@@ -7,9 +7,11 @@
 
 #include <vector>
 
+namespace zemta {
+
 // The lines found by a search across entries, one row each: the entry's date and
 // the line, with the places of the query in it.
-class CSearchResultsModel : public QAbstractListModel {
+class SearchResultsModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
@@ -39,3 +41,5 @@ class CSearchResultsModel : public QAbstractListModel {
   std::vector<Row> m_rows;
   TextMatcher m_matcher{QString()};
 };
+
+}  // namespace zemta

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace zemta {
+
 void AddTreeYearOption(CLeftView& tree, platform::ui::FrameWindow& frame) {
   // The check mark reads the choice, never the tree: the frame refreshes its
   // commands on focus changes while the window's children are being destroyed.
@@ -24,3 +26,5 @@ void AddTreeYearOption(CLeftView& tree, platform::ui::FrameWindow& frame) {
   frame.AddUpdateHandler(ID_VIEW_BY_YEAR, [shown](platform::ui::CommandState& state) { state.checked = *shown; });
   frame.Router().Refresh();
 }
+
+}  // namespace zemta

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+namespace zemta {
+
 namespace {
 
 template <class T>
@@ -64,3 +66,5 @@ void UserSettings::SetEditorZoom(int steps) { Write(m_settings, kEditorZoom, ste
 
 QByteArray UserSettings::WindowGeometry() const { return Read(m_settings, kWindowGeometry); }
 void UserSettings::SetWindowGeometry(const QByteArray& geometry) { Write(m_settings, kWindowGeometry, geometry); }
+
+}  // namespace zemta

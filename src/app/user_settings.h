@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+namespace zemta {
+
 // Zemta's own per-user settings, all in one place: one getter, one setter and
 // one default each, under keys that never change once released (a user's
 // settings outlive the version that wrote them). The recent-file list keeps
@@ -50,3 +52,5 @@ class UserSettings {
  private:
   QSettings m_settings;
 };
+
+}  // namespace zemta

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace zemta {
+
 WindowPlacement::WindowPlacement(QWidget& window, QSplitter& treeSplitter)
     : m_window(window), m_treeSplitter(treeSplitter) {
   const UserSettings settings;
@@ -21,3 +23,5 @@ void WindowPlacement::Store() const {
   settings.SetWindowGeometry(m_window.saveGeometry());
   settings.SetTreeWidth(m_treeSplitter.sizes().value(0));
 }
+
+}  // namespace zemta

@@ -3,6 +3,8 @@
 class QSplitter;
 class QWidget;
 
+namespace zemta {
+
 // The main window's size, place and state and the width of the tree's side,
 // as the user left them at the last close (in the per-user settings). The
 // build output pane's height is its own placement's business.
@@ -21,3 +23,5 @@ class WindowPlacement {
   QWidget& m_window;
   QSplitter& m_treeSplitter;
 };
+
+}  // namespace zemta

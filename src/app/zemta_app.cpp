@@ -36,8 +36,8 @@ CZemtaApp::CZemtaApp()
 // Qt hosts every control and draws its own look: nothing to enable for either.
 bool CZemtaApp::InitInstance() {
   ui::SingleDocumentManager::Template docTemplate;
-  docTemplate.settingsOrganisation = UserSettings::Organisation();
-  docTemplate.settingsApplication = UserSettings::Application();
+  docTemplate.settingsOrganisation = zemta::UserSettings::Organisation();
+  docTemplate.settingsApplication = zemta::UserSettings::Application();
   docTemplate.recentPlaces = kRecentPlaces;
   docTemplate.newTitle = res::FindUiString(res::kMainFrame).split(QLatin1Char('\n')).value(kNewFileNameField);
   docTemplate.makeDocument = [] { return std::make_unique<CZemtaDoc>(); };

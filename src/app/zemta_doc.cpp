@@ -39,7 +39,7 @@ CZemtaDoc::CZemtaDoc() {
   AddUpdateHandler(platform::ui::kCommandFileSave,
                    [this](platform::ui::CommandState& state) { OnUpdateFileSave(state); });
   AddHandler(ID_FILE_NEW_DATE, [this] { OnFileNewDate(); });
-  connect(&m_watch, &EntryWatch::Changed, this, &CZemtaDoc::OnOutsideChange);
+  connect(&m_watch, &zemta::EntryWatch::Changed, this, &CZemtaDoc::OnOutsideChange);
 }
 
 void CZemtaDoc::SetTitle(const QString&) { Document::SetTitle(QStringLiteral("Zemta v1.00")); }

@@ -17,7 +17,9 @@
 #include <set>
 #include <vector>
 
-class CEntryEditor;
+namespace zemta {
+class EntryEditor;
+}  // namespace zemta
 
 namespace platform::ui {
 struct CommandState;
@@ -140,8 +142,8 @@ class CZemtaDoc : public platform::ui::Document {
   int m_nEntryCount = 0;
   // Set by the start-up's first document, new or opened.
   bool m_bStarted = false;
-  EntryWatch m_watch;
+  zemta::EntryWatch m_watch;
   // What the open entry's file holds beyond the editor's text, from its load to its save.
-  EntryFile m_entryFile;
-  CEntryEditor* m_editor = nullptr;
+  zemta::EntryFile m_entryFile;
+  zemta::EntryEditor* m_editor = nullptr;
 };

@@ -28,7 +28,7 @@ std::string Unholdable(const platform::Cp932EncodeResult& result) {
 }
 
 // What the user should know about an entry that did load; "" for most.
-QString LoadWarnings(const CString& path, const EntryFile& file) {
+QString LoadWarnings(const CString& path, const zemta::EntryFile& file) {
   QStringList warnings;
   const QString name = platform::ToNativePath(path);
   if (file.LooksLikeUtf8()) warnings << res::Message(res::MessageId::EntryLooksLikeUtf8).arg(name);
@@ -39,7 +39,7 @@ QString LoadWarnings(const CString& path, const EntryFile& file) {
 
 QString WhyNotLoaded(platform::FileErrorKind kind) {
   if (kind == platform::FileErrorKind::TooLarge) {
-    return res::Message(res::MessageId::EntryTooLarge).arg(EntryFile::kLargestEntry >> 20);
+    return res::Message(res::MessageId::EntryTooLarge).arg(zemta::EntryFile::kLargestEntry >> 20);
   }
   return zemta::FileErrorReason(kind);
 }
@@ -51,23 +51,23 @@ CZemtaView::CZemtaView(QWidget* parent) : PlainTextView(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void CZemtaView::SaveEntryText(const CString& path, EntryFile& file) {
-  const EntryFile::Written written = file.Write(path, EntryText());
+void CZemtaView::SaveEntryText(const CString& path, zemta::EntryFile& file) {
+  const zemta::EntryFile::Written written = file.Write(path, EntryText());
   if (!written.encoded.ok)
     throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(written.encoded));
   if (!written.file.ok()) throw platform::FileError(path, written.file.error);
 }
 
-QString CZemtaView::EntryText() const { return LongLineFolds::Text(*document()); }
+QString CZemtaView::EntryText() const { return zemta::LongLineFolds::Text(*document()); }
 
 void CZemtaView::SetTextAsEdit(const QString& text) {
-  LongLineFolds::Show(*this, text);
+  zemta::LongLineFolds::Show(*this, text);
   document()->setModified(true);
 }
 
 void CZemtaView::SelectEntryText(qsizetype position, qsizetype length) {
   // The file may have changed since it was searched: the place stays within the text.
-  const QTextCursor found = LongLineFolds(*document()).Select(position, length);
+  const QTextCursor found = zemta::LongLineFolds(*document()).Select(position, length);
   // The cursor at the start, which centring brings into view.
   QTextCursor cursor(document());
   cursor.setPosition(found.selectionEnd());
@@ -93,7 +93,7 @@ void CZemtaView::keyPressEvent(QKeyEvent* event) {
 // Copy, cut and drag: a folded line is the one line it is.
 QMimeData* CZemtaView::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
-  data->setText(LongLineFolds::Text(textCursor()));
+  data->setText(zemta::LongLineFolds::Text(textCursor()));
   return data;
 }
 
@@ -105,7 +105,7 @@ void CZemtaView::insertFromMimeData(const QMimeData* source) {
 
 void CZemtaView::InsertAsTyped(const QString& text) {
   QTextCursor cursor = textCursor();
-  LongLineFolds::Insert(cursor, text);
+  zemta::LongLineFolds::Insert(cursor, text);
   setTextCursor(cursor);
   ensureCursorVisible();
 }
@@ -121,7 +121,7 @@ void CZemtaView::ShowEntryStatus(const QString& text) {
   m_statusOfEntry = !text.isEmpty();
 }
 
-int CZemtaView::ReloadEntryText(const CString& path, EntryFile& file) {
+int CZemtaView::ReloadEntryText(const CString& path, zemta::EntryFile& file) {
   const QTextCursor before = textCursor();
   const int line = before.blockNumber();
   const int column = before.positionInBlock();
@@ -133,14 +133,14 @@ int CZemtaView::ReloadEntryText(const CString& path, EntryFile& file) {
   return 0;
 }
 
-int CZemtaView::LoadEntryText(const CString& path, EntryFile& file) {
+int CZemtaView::LoadEntryText(const CString& path, zemta::EntryFile& file) {
   QString text;
   const platform::FileResult read = file.Read(path, text);
   if (!read.ok()) {
     ShowLoadStatus(res::Message(res::MessageId::EntryNotLoaded).arg(platform::ToNativePath(path), WhyNotLoaded(read.error)));
     return -1;
   }
-  LongLineFolds::Show(*this, text);
+  zemta::LongLineFolds::Show(*this, text);
   ShowLoadStatus(LoadWarnings(path, file));
   return 0;
 }

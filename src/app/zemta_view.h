@@ -9,15 +9,15 @@
 // reaches the file as CR CR LF, but for the fold breaks of a very long line,
 // which are the editor's alone: what the user copies, cuts or drags has none,
 // and every line break typed, pasted or dropped is the user's.
-class CZemtaView : public platform::ui::PlainTextView, public CEntryEditor {
+class CZemtaView : public platform::ui::PlainTextView, public zemta::EntryEditor {
   Q_OBJECT
 
  public:
   explicit CZemtaView(QWidget* parent = nullptr);
 
-  void SaveEntryText(const CString& path, EntryFile& file) override;
-  int LoadEntryText(const CString& path, EntryFile& file) override;
-  int ReloadEntryText(const CString& path, EntryFile& file) override;
+  void SaveEntryText(const CString& path, zemta::EntryFile& file) override;
+  int LoadEntryText(const CString& path, zemta::EntryFile& file) override;
+  int ReloadEntryText(const CString& path, zemta::EntryFile& file) override;
   // The entry's text as it would be saved: the fold breaks of long lines taken out.
   QString EntryText() const;
   // The text as the user's own edit: the document becomes modified; long lines fold.

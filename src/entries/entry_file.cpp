@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace zemta {
+
 namespace {
 
 // The bytes from the first end-of-file mark on: the editor shows the text before it only.
@@ -101,3 +103,5 @@ const platform::FileStamp& EntryFile::Stamp() const { return m_stamp; }
 bool EntryFile::HasDataAfterEndMark() const { return !m_afterEndMark.empty(); }
 
 bool EntryFile::LooksLikeUtf8() const { return m_looksLikeUtf8; }
+
+}  // namespace zemta

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zemta {
+
 // The format of an entry file, both ways in one place, for the editor and the
 // search alike (so that a search finds what the user will see): code page 932
 // text whose editor line breaks are CR CR LF on disk (CR LF in the entry's text,
@@ -61,3 +63,5 @@ class EntryFile {
   platform::FileStamp m_stamp;
   bool m_looksLikeUtf8 = false;
 };
+
+}  // namespace zemta

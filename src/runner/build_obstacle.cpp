@@ -3,6 +3,8 @@
 #include "platform/io/file_io.h"
 #include "platform/io/process.h"
 
+namespace zemta {
+
 namespace {
 
 bool IsAbsolute(const CString& path) {
@@ -38,3 +40,5 @@ BuildObstacle FindBuildObstacle(const CString& ruby, const CString& script, cons
   if (!platform::FileExists(confPath)) return {BuildObstacle::ConfNotFound, confPath};
   return {};
 }
+
+}  // namespace zemta

@@ -2,6 +2,8 @@
 
 #include "platform/text/cstring.h"
 
+namespace zemta {
+
 // What keeps a generator run from starting, found before anything starts,
 // with the path concerned; the window words it.
 struct BuildObstacle {
@@ -22,3 +24,5 @@ struct BuildObstacle {
 // configuration's relative paths are taken from folder, where the generator
 // runs; path receives them so.
 BuildObstacle FindBuildObstacle(const CString& ruby, const CString& script, const CString& conf, const CString& folder);
+
+}  // namespace zemta

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zemta {
+
 // A generator run as it was started: what the process got, and where its output goes.
 struct BuildRun {
   long long id = 0;            // the process start's id
@@ -13,3 +15,5 @@ struct BuildRun {
   CString logPath;             // the file holding the header, then the output
   std::string header;          // the log's first bytes, written before the start
 };
+
+}  // namespace zemta

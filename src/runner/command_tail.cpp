@@ -2,17 +2,19 @@
 
 #include "platform/text/cp932.h"
 
-void CCommandTail::AddWord(const CString& word) { m_pieces.push_back({word, false}); }
+namespace zemta {
 
-void CCommandTail::AddWords(const CString& text) { m_pieces.push_back({text, true}); }
+void CommandTail::AddWord(const CString& word) { m_pieces.push_back({word, false}); }
 
-CString CCommandTail::GetText() const {
+void CommandTail::AddWords(const CString& text) { m_pieces.push_back({text, true}); }
+
+CString CommandTail::GetText() const {
   CString text;
   for (const Piece& piece : m_pieces) text += (&piece == &m_pieces.front() ? "" : " ") + piece.text;
   return text;
 }
 
-std::vector<CString> CCommandTail::GetWords() const {
+std::vector<CString> CommandTail::GetWords() const {
   std::vector<CString> words;
   for (const Piece& piece : m_pieces) {
     if (!piece.bSplit) {
@@ -32,3 +34,5 @@ std::vector<CString> CCommandTail::GetWords() const {
   }
   return words;
 }
+
+}  // namespace zemta

@@ -4,10 +4,12 @@
 
 #include <vector>
 
+namespace zemta {
+
 // The words behind the program of a generator run. The program gets them as
 // separate arguments, so a path with blanks stays one word; the text a user
 // reads joins the pieces with single blanks, nothing quoted.
-class CCommandTail {
+class CommandTail {
  public:
   // One argument as it stands, blanks and all; an empty word gives no argument.
   virtual void AddWord(const CString& word);
@@ -15,7 +17,7 @@ class CCommandTail {
   virtual void AddWords(const CString& text);
   virtual CString GetText() const;
   virtual std::vector<CString> GetWords() const;
-  virtual ~CCommandTail() = default;
+  virtual ~CommandTail() = default;
 
  private:
   struct Piece {
@@ -24,3 +26,5 @@ class CCommandTail {
   };
   std::vector<Piece> m_pieces;
 };
+
+}  // namespace zemta

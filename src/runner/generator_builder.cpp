@@ -6,7 +6,7 @@
 CGeneratorConfig* CGeneratorBuilder::GetConfig() const { return m_config ? m_config->get() : nullptr; }
 
 int CGeneratorBuilder::Build(int mode, const CString& text) {
-  CCommandTail tail;
+  zemta::CommandTail tail;
   if (!m_pRunner || !ComposeTail(mode, text, tail)) return -1;
   return m_pRunner->Run(tail, GetRunFolder());
 }
@@ -43,7 +43,7 @@ CGeneratorBuilder::~CGeneratorBuilder() {
 }
 
 CString CGeneratorBuilder::GetCommandLine(int mode, const CString& text) const {
-  CCommandTail tail;
+  zemta::CommandTail tail;
   return ComposeTail(mode, text, tail) ? m_pRunner->GetCommandLine(tail) : CString();
 }
 
@@ -53,7 +53,7 @@ platform::Connection CGeneratorBuilder::ConnectProcessEvents(platform::ProcessRe
 
 bool CGeneratorBuilder::Stop(long long id) { return m_pRunner->Stop(id); }
 
-bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail& tail) const {
+bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, zemta::CommandTail& tail) const {
   if (mode < BuildNormal || mode > BuildCustom) return false;
   // Ruby takes a first word that starts with "-" as its own option, "-e" even as
   // code to run: a relative path so named goes in as "./-…", a file name always.
@@ -68,12 +68,12 @@ bool CGeneratorBuilder::ComposeTail(int mode, const CString& text, CCommandTail&
   return true;
 }
 
-BuildObstacle CGeneratorBuilder::FindObstacle() const {
-  return FindBuildObstacle(m_pRunner->GetRubyPath(), m_strScriptPath, (*m_config)->GetConfPath(), GetRunFolder());
+zemta::BuildObstacle CGeneratorBuilder::FindObstacle() const {
+  return zemta::FindBuildObstacle(m_pRunner->GetRubyPath(), m_strScriptPath, (*m_config)->GetConfPath(), GetRunFolder());
 }
 
-void CGeneratorBuilder::SetLogHeader(std::function<std::string(const BuildRun&)> compose) {
+void CGeneratorBuilder::SetLogHeader(std::function<std::string(const zemta::BuildRun&)> compose) {
   m_pRunner->SetLogHeader(std::move(compose));
 }
 
-const std::optional<BuildRun>& CGeneratorBuilder::GetLastRun() const { return m_pRunner->GetLastRun(); }
+const std::optional<zemta::BuildRun>& CGeneratorBuilder::GetLastRun() const { return m_pRunner->GetLastRun(); }

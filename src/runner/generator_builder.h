@@ -42,15 +42,15 @@ class CGeneratorBuilder {
   bool Stop(long long id);
   // What keeps Build from starting the generator, looked at on disk; None when
   // nothing does. After Init.
-  BuildObstacle FindObstacle() const;
+  zemta::BuildObstacle FindObstacle() const;
   // See CRubyRunner. After Init.
-  void SetLogHeader(std::function<std::string(const BuildRun&)> compose);
-  const std::optional<BuildRun>& GetLastRun() const;
+  void SetLogHeader(std::function<std::string(const zemta::BuildRun&)> compose);
+  const std::optional<zemta::BuildRun>& GetLastRun() const;
 
  private:
   CString GetRunFolder() const;
   // false for an unknown mode.
-  bool ComposeTail(int mode, const CString& text, CCommandTail& tail) const;
+  bool ComposeTail(int mode, const CString& text, zemta::CommandTail& tail) const;
 
   std::optional<ToolSettingsHandle> m_settings;
   std::unique_ptr<CRubyRunner> m_pRunner;

@@ -12,9 +12,9 @@ int CRubyRunner::SetRubyPath(const CString& path) {
   return 0;
 }
 
-int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
+int CRubyRunner::Run(const zemta::CommandTail& tail, const CString& folder) {
   if (m_strRubyPath.empty()) return -1;
-  BuildRun run{0, tail.GetWords(), folder, m_logs.NewPath(), {}};
+  zemta::BuildRun run{0, tail.GetWords(), folder, m_logs.NewPath(), {}};
   run.words.insert(run.words.begin(), m_strRubyPath);
   if (m_composeHeader) run.header = m_composeHeader(run);
   const platform::ProcessRequest request{m_strRubyPath, tail.GetWords(), folder, run.logPath, run.header};
@@ -24,7 +24,7 @@ int CRubyRunner::Run(const CCommandTail& tail, const CString& folder) {
   return 0;
 }
 
-CString CRubyRunner::GetCommandLine(const CCommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
+CString CRubyRunner::GetCommandLine(const zemta::CommandTail& tail) const { return m_strRubyPath + " " + tail.GetText(); }
 
 bool CRubyRunner::Stop(long long id) { return platform::StopProcess(id); }
 
@@ -32,10 +32,10 @@ platform::Connection CRubyRunner::ConnectProcessEvents(platform::ProcessReceiver
   return m_processEvents.Connect(std::move(receiver));
 }
 
-void CRubyRunner::SetLogHeader(std::function<std::string(const BuildRun&)> compose) {
+void CRubyRunner::SetLogHeader(std::function<std::string(const zemta::BuildRun&)> compose) {
   m_composeHeader = std::move(compose);
 }
 
-const std::optional<BuildRun>& CRubyRunner::GetLastRun() const { return m_lastRun; }
+const std::optional<zemta::BuildRun>& CRubyRunner::GetLastRun() const { return m_lastRun; }
 
 CString CRubyRunner::GetLogFolder() const { return m_logs.Folder(); }

@@ -25,20 +25,20 @@ class CRubyRunner {
   // and returns at once: 0 once it started, -1 when it could not be started or
   // no Ruby path is set. Its output goes to a new log of the build-log folder,
   // which keeps the last 20.
-  virtual int Run(const CCommandTail& tail, const CString& folder);
+  virtual int Run(const zemta::CommandTail& tail, const CString& folder);
   virtual ~CRubyRunner() = default;
 
   // The command line as a user reads it: the Ruby path, a blank, the tail.
-  CString GetCommandLine(const CCommandTail& tail) const;
+  CString GetCommandLine(const zemta::CommandTail& tail) const;
   // Asks the run of that start (the id of its events) to end; see platform::StopProcess.
   bool Stop(long long id);
   // The events of the runs this runner started, on the user-interface thread,
   // while the connection lives; those of a run that ends after the runner go nowhere.
   platform::Connection ConnectProcessEvents(platform::ProcessReceiver receiver);
   // The first bytes of every run's log, made from the run (its id not yet known).
-  void SetLogHeader(std::function<std::string(const BuildRun&)> compose);
+  void SetLogHeader(std::function<std::string(const zemta::BuildRun&)> compose);
   // The last run that started; nothing before the first.
-  const std::optional<BuildRun>& GetLastRun() const;
+  const std::optional<zemta::BuildRun>& GetLastRun() const;
   // The folder of the run logs.
   CString GetLogFolder() const;
 
@@ -47,6 +47,6 @@ class CRubyRunner {
   std::optional<ToolSettingsHandle> m_settings;
   platform::EventSource<platform::ProcessEvent> m_processEvents;
   platform::KeptFiles m_logs{"build-logs", ".log", 20};
-  std::function<std::string(const BuildRun&)> m_composeHeader;
-  std::optional<BuildRun> m_lastRun;
+  std::function<std::string(const zemta::BuildRun&)> m_composeHeader;
+  std::optional<zemta::BuildRun> m_lastRun;
 };

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <utility>
 
+namespace zemta {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -191,3 +193,5 @@ void EntrySearch::DeliverEnd(uint64_t generation, const Summary& summary) {
       },
       Qt::QueuedConnection);
 }
+
+}  // namespace zemta

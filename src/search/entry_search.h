@@ -10,7 +10,11 @@
 #include <thread>
 #include <vector>
 
+namespace zemta {
 class EntryTextCache;
+}  // namespace zemta
+
+namespace zemta {
 
 // One line of an entry that holds the query.
 struct SearchHit {
@@ -77,3 +81,5 @@ class EntrySearch : public QObject {
   uint64_t m_generation = 0;
   std::jthread m_worker;
 };
+
+}  // namespace zemta

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace zemta {
+
 std::optional<QString> EntryTextCache::Find(const CString& path, const platform::FileVersion& version) const {
   const std::shared_lock lock(m_mutex);
   const auto found = m_texts.find(path);
@@ -37,3 +39,5 @@ size_t EntryTextCache::MemoryBytes() const {
   }
   return bytes;
 }
+
+}  // namespace zemta

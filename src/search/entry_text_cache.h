@@ -10,6 +10,8 @@
 #include <optional>
 #include <unordered_map>
 
+namespace zemta {
+
 // The decoded texts of entry files, each kept with the size and modification
 // time its file had when read: a later search of a file still the same takes
 // the text from here instead of reading and decoding it again. Safe to use from
@@ -36,3 +38,5 @@ class EntryTextCache {
   mutable std::shared_mutex m_mutex;
   std::unordered_map<CString, Text> m_texts;
 };
+
+}  // namespace zemta

@@ -1,5 +1,7 @@
 #include "search/text_matcher.h"
 
+namespace zemta {
+
 namespace {
 
 char16_t FoldedChar(char16_t c) {
@@ -37,3 +39,5 @@ std::vector<TextMatcher::Match> TextMatcher::MatchesIn(QStringView text) const {
     matches.push_back({at, QueryLength()});
   return matches;
 }
+
+}  // namespace zemta

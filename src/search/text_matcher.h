@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace zemta {
+
 // Finds a query in text as a reader means it: ASCII letters in either case, and
 // the full-width forms of ASCII letters and digits as their half-width ones;
 // everything else, Japanese included, only as it is. Folding changes no
@@ -29,3 +31,5 @@ class TextMatcher {
  private:
   QString m_folded;
 };
+
+}  // namespace zemta

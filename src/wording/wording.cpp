@@ -45,17 +45,17 @@ QString StartFailureReason(const platform::ProcessEvent& event) {
   return QString();
 }
 
-QString BuildObstacleText(const BuildObstacle& obstacle) {
+QString BuildObstacleText(const zemta::BuildObstacle& obstacle) {
   const QString path = platform::ToQt(obstacle.path);
   switch (obstacle.kind) {
-    case BuildObstacle::None: return QString();
-    case BuildObstacle::NoRuby: return res::Message(res::MessageId::NoRubyPath);
-    case BuildObstacle::RubyNotFound: return res::Message(res::MessageId::RubyNotFound).arg(path);
-    case BuildObstacle::RubyIsFolder: return res::Message(res::MessageId::RubyIsFolder).arg(path);
-    case BuildObstacle::RubyNotExecutable: return res::Message(res::MessageId::RubyNotExecutable).arg(path);
-    case BuildObstacle::ScriptNotFound: return res::Message(res::MessageId::ScriptNotFound).arg(path);
-    case BuildObstacle::ScriptIsFolder: return res::Message(res::MessageId::ScriptIsFolder).arg(path);
-    case BuildObstacle::ConfNotFound: return res::Message(res::MessageId::ConfNotFound).arg(path);
+    case zemta::BuildObstacle::None: return QString();
+    case zemta::BuildObstacle::NoRuby: return res::Message(res::MessageId::NoRubyPath);
+    case zemta::BuildObstacle::RubyNotFound: return res::Message(res::MessageId::RubyNotFound).arg(path);
+    case zemta::BuildObstacle::RubyIsFolder: return res::Message(res::MessageId::RubyIsFolder).arg(path);
+    case zemta::BuildObstacle::RubyNotExecutable: return res::Message(res::MessageId::RubyNotExecutable).arg(path);
+    case zemta::BuildObstacle::ScriptNotFound: return res::Message(res::MessageId::ScriptNotFound).arg(path);
+    case zemta::BuildObstacle::ScriptIsFolder: return res::Message(res::MessageId::ScriptIsFolder).arg(path);
+    case zemta::BuildObstacle::ConfNotFound: return res::Message(res::MessageId::ConfNotFound).arg(path);
   }
   return QString();
 }

@@ -15,7 +15,7 @@ QString FileErrorReason(platform::FileErrorKind kind);
 // Why the program of a FailedToStart event could not be started, as the user reads it.
 QString StartFailureReason(const platform::ProcessEvent& event);
 // What keeps a build from starting, as one sentence naming the path.
-QString BuildObstacleText(const BuildObstacle& obstacle);
+QString BuildObstacleText(const zemta::BuildObstacle& obstacle);
 // A character with its code, as the refusals name it: 「é」(U+00E9).
 QString CharacterName(char32_t character);
 

@@ -115,7 +115,7 @@ TEST_F(BuildCommands, StopEndsASleepingRunAndTheMessagePaneSaysSo) {
   EXPECT_FALSE(m_program.OpenMenuOf(ID_BUILD_STOP)->isEnabled());
   EXPECT_EQ(EnabledOf(kBuilds), kBuilds);
   // The output pane opens on the run's end and ends the run with the word for it.
-  const auto* pane = m_program.Frame().findChild<CBuildOutputPane*>();
+  const auto* pane = m_program.Frame().findChild<zemta::BuildOutputPane*>();
   ASSERT_TRUE(pane);
   EXPECT_FALSE(pane->isHidden());
   const QStringList lines = pane->Text().toPlainText().split(QLatin1Char('\n'));

@@ -12,7 +12,7 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 // All lines of a log after its header, read in slices of the given size.
 QStringList ReadAll(const std::string& path, qint64 slice) {
-  CBuildLogFollower follower(BuildRun{1, {}, "", path, "header\n"});
+  zemta::BuildLogFollower follower(zemta::BuildRun{1, {}, "", path, "header\n"});
   QStringList lines;
   for (bool more = true; more;) lines += follower.Read(slice, more);
   return lines + follower.TakeRest();
@@ -21,7 +21,7 @@ QStringList ReadAll(const std::string& path, qint64 slice) {
 TEST(BuildLogFollower, LinesCutAcrossSlicesComeWholeAfterTheHeader) {
   testsupport::TempFolder folder;
   folder.Write("run.log", "header\nab\r\n\x93\xFA\n \n\xE6\x97\xA5 last");
-  CBuildLogFollower follower(BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
+  zemta::BuildLogFollower follower(zemta::BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
   QStringList lines;
   bool more = true;
   // One byte at a time: every line is cut, a CP932 and a UTF-8 character among them.
@@ -60,7 +60,7 @@ TEST(BuildLogFollower, ALongLineIsCutAtACharacterAndSaysSoWhateverTheSlices) {
   std::string output;
   for (int i = 0; i < 100000; ++i) output += "\xE3\x81\x82";
   folder.Write("run.log", "header\n" + output + "\nnext\n");
-  const QString shown = QString(CBuildLogFollower::kLongestLine, QChar(0x3042));
+  const QString shown = QString(zemta::BuildLogFollower::kLongestLine, QChar(0x3042));
   const QString cut = shown + U(" …(長すぎる行のため、ここから先は省略しました。行の全体は記録ファイルにあります)");
   for (const qint64 slice : {qint64{1} << 16, qint64{7}, qint64{1} << 22}) {
     EXPECT_EQ(ReadAll(folder.File("run.log"), slice), (QStringList{cut, "next"})) << slice;
@@ -85,7 +85,7 @@ TEST(BuildLogFollower, GoesOnFromTheLastLinesCountingThoseLeftOutWithinReachAndS
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
     folder.Write("run.log", "header\nfirst\n" + output + "Zemta's own\n");
-    CBuildLogFollower follower(BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
+    zemta::BuildLogFollower follower(zemta::BuildRun{1, {}, "", folder.File("run.log"), "header\n"});
     follower.EndAt(static_cast<qint64>(13 + output.size()));
     bool more = false;
     EXPECT_EQ(follower.Read(10, more), QStringList{"first"});  // and a line begun

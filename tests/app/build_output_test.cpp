@@ -33,7 +33,7 @@ class BuildOutputTest : public testing::Test {
  protected:
   void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File("ruby.sh")); }
 
-  CBuildOutputPane& Pane() const { return *m_program.Frame().findChild<CBuildOutputPane*>(); }
+  zemta::BuildOutputPane& Pane() const { return *m_program.Frame().findChild<zemta::BuildOutputPane*>(); }
   QStringList PaneLines() const { return Pane().Text().toPlainText().split(QLatin1Char('\n')); }
   // Builds and waits for the message pane's word on the run's end.
   void BuildUntil(const QString& status) {
@@ -206,17 +206,17 @@ TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheL
 class BuildOutputPaneTest : public testing::Test {
  protected:
   // A finished run's log: its header, then the output.
-  BuildRun WriteRun(const std::string& output) {
+  zemta::BuildRun WriteRun(const std::string& output) {
     const std::string name = "run" + std::to_string(++m_runs) + ".log";
-    const BuildRun run{m_runs, {"ruby", "gen.rb"}, "", m_folder.File(name), "header " + std::to_string(m_runs) + "\n"};
+    const zemta::BuildRun run{m_runs, {"ruby", "gen.rb"}, "", m_folder.File(name), "header " + std::to_string(m_runs) + "\n"};
     m_folder.Write(name, run.header + output);
     return run;
   }
-  void FollowToEnd(const BuildRun& run) {
+  void FollowToEnd(const zemta::BuildRun& run) {
     m_pane.Follow(run);
     Finish(run);
   }
-  void Finish(const BuildRun& run, int exitCode = 0) {
+  void Finish(const zemta::BuildRun& run, int exitCode = 0) {
     platform::ProcessEvent end;
     end.kind = platform::ProcessEvent::Finished;
     end.id = run.id;
@@ -227,7 +227,7 @@ class BuildOutputPaneTest : public testing::Test {
   QString LastBlock(int fromEnd = 0) const { return Block(m_pane.LinesHeld() - 1 - fromEnd); }
 
   testsupport::TempFolder m_folder;
-  CBuildOutputPane m_pane;
+  zemta::BuildOutputPane m_pane;
   long long m_runs = 0;
 };
 
@@ -244,7 +244,7 @@ std::string NumberedLines(int count, size_t width) {
 TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNamingTheOlderLogs) {
   QStringList goneLogs;
   for (int i = 0; i < 30; ++i) {
-    const BuildRun run = WriteRun(NumberedLines(1000, 100));
+    const zemta::BuildRun run = WriteRun(NumberedLines(1000, 100));
     if (i < 20) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
     FollowToEnd(run);
   }
@@ -293,7 +293,7 @@ TEST_F(BuildOutputPaneTest, FewerThanTenThousandLongLinesStayWhenTheyHoldMillion
 }
 
 TEST_F(BuildOutputPaneTest, TheLineBeingWrittenShowsAsItStandsAndGivesWayToTheLinesThatCome) {
-  const BuildRun run = WriteRun("start\n10%\r50%");
+  const zemta::BuildRun run = WriteRun("start\n10%\r50%");
   m_pane.Follow(run);
   ASSERT_TRUE(QTest::qWaitFor([&] { return LastBlock() == "50%"; }, 10000)) << LastBlock().toStdString();
   EXPECT_EQ(m_pane.LinesHeld(), 1 + 2);
@@ -322,7 +322,7 @@ TEST_F(BuildOutputPaneTest, AGiantLineIsHeldCutAndTheRunEndsAtOnce) {
 
 TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWithItsEndInTheLog) {
   const std::string output = NumberedLines(200000, 60);  // 12 MB
-  const BuildRun run = WriteRun(output);
+  const zemta::BuildRun run = WriteRun(output);
   platform::ProcessEvent told;
   m_pane.SetRunShown([&](const platform::ProcessEvent& end, const QString&) { told = end; });
   m_pane.Follow(run);
@@ -341,7 +341,7 @@ TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWit
 }
 
 TEST_F(BuildOutputPaneTest, ARunThatEndedReadsOnlyItsLastLinesAndCountsThoseLeftOut) {
-  const BuildRun run = WriteRun(NumberedLines(100000, 20));
+  const zemta::BuildRun run = WriteRun(NumberedLines(100000, 20));
   FollowToEnd(run);
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
   EXPECT_EQ(Block(1), U("(この前の 90000 行は省略しました。すべての出力はこのファイルにあります: ") +
@@ -392,7 +392,7 @@ TEST(BuildChild, DISABLED_BuildsAndQuits) {
       .WriteTo(program.File("ruby.sh"));
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(program.Run(ID_BUILD));
-  const auto& pane = *program.Frame().findChild<CBuildOutputPane*>();
+  const auto& pane = *program.Frame().findChild<zemta::BuildOutputPane*>();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pane.Text().toPlainText().contains("first"); }, 10000));
 }
 

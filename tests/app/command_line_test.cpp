@@ -27,7 +27,7 @@ TEST(CommandLineTest, FileNamesOpenTheWindowAndOptionsDoNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words.join(' ').toStdString());
-    const CCommandLine commandLine(c.words);
+    const zemta::CommandLine commandLine(c.words);
     EXPECT_EQ(commandLine.OpensWindow(), c.opensWindow);
     EXPECT_EQ(commandLine.Files(), c.files);
   }

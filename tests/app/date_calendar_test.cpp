@@ -71,7 +71,7 @@ TEST(DateCalendarTest, ChoosingADayFillsTheFieldsTypingMovesTheCalendarAndEntryD
   QStringList chosen;
   ModalAnswer answer([&](QWidget* widget) {
     auto& dialog = *qobject_cast<platform::ui::TemplateDialog*>(widget);
-    auto* calendar = dialog.findChild<CDayCalendar*>();
+    auto* calendar = dialog.findChild<zemta::DayCalendar*>();
     ASSERT_NE(calendar, nullptr);
     openedOn = calendar->selectedDate();
     Type(dialog, res::kYearEdit, "2024");
@@ -111,7 +111,7 @@ TEST(DateCalendarTest, TodayIsFramed) {
   CDateDlg dialog;
   QRgb today = 0, otherDay = 0, frame = 0;
   ModalAnswer answer([&](QWidget*) {
-    auto* calendar = dialog.findChild<CDayCalendar*>();
+    auto* calendar = dialog.findChild<zemta::DayCalendar*>();
     auto* view = calendar->findChild<QTableView*>();
     const int day = QDate::currentDate().day();
     const QImage shown = view->viewport()->grab().toImage();

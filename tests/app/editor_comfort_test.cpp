@@ -152,7 +152,7 @@ std::string NumberedLine() {
 // the one line it is; the folds themselves never do.
 class FoldedLineTest : public testing::Test {
  protected:
-  static constexpr int kWidth = static_cast<int>(LongLineFolds::kFoldWidth);
+  static constexpr int kWidth = static_cast<int>(zemta::LongLineFolds::kFoldWidth);
   // Shown places: the line starts after "head" and its line break.
   static constexpr int kLineStart = 5;
   static constexpr int kFirstPieceEnd = kLineStart + kWidth;

@@ -27,7 +27,7 @@ TEST(EntryCountsTest, CountsCharactersWithoutLineBreaksAndEveryLineWithText) {
       {QStringLiteral("a\U000F0080b\n"), 3, 1},
   };
   for (const Case& c : cases) {
-    const CEntryCounts::Counts counts = CEntryCounts::Count(c.text);
+    const zemta::EntryCounts::Counts counts = zemta::EntryCounts::Count(c.text);
     EXPECT_EQ(counts.characters, c.characters) << c.text.toStdString();
     EXPECT_EQ(counts.lines, c.lines) << c.text.toStdString();
   }

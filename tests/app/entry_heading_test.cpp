@@ -29,7 +29,7 @@ TEST(EntryHeading, ShowsTheDateAndWeekdayOfTheEntrysFileNameAndTheMarkWhileUnsav
       {"C:\\notes\\todo.txt", true, "todo.txt *"},
       {"", true, ""},
   };
-  EntryHeading heading;
+  zemta::EntryHeading heading;
   for (const Case& c : cases) {
     heading.Show(c.path, c.modified);
     EXPECT_EQ(heading.text(), U(c.shown)) << c.path;
@@ -49,7 +49,7 @@ TEST(EntryHeading, FollowsTheEntryOpenedInTheTreeItsEditsAndItsSave) {
   program.Workspace().WriteEntry("20241124.diary", "first\r\r\n");
   program.Workspace().WriteEntry("20241125.diary", "second\r\r\n");
   ASSERT_TRUE(program.Start());
-  auto* heading = program.Frame().findChild<EntryHeading*>();
+  auto* heading = program.Frame().findChild<zemta::EntryHeading*>();
   ASSERT_NE(heading, nullptr);
   EXPECT_TRUE(heading->isVisible());
   EXPECT_EQ(heading->text(), QString());

@@ -40,7 +40,7 @@ class FindBarTest : public testing::Test {
   }
 
   CZemtaView& Editor() const { return m_program.Editor(); }
-  CFindBar& Bar() const { return *m_program.Frame().findChild<CFindBar*>(); }
+  zemta::FindBar& Bar() const { return *m_program.Frame().findChild<zemta::FindBar*>(); }
   QLineEdit* Field(const char* name) const { return Bar().findChild<QLineEdit*>(QString::fromLatin1(name)); }
   QString Result() const { return Bar().findChild<QLabel*>(QStringLiteral("findResult"))->text(); }
   QString Selected() const { return Editor().textCursor().selectedText(); }
@@ -190,8 +190,8 @@ TEST_F(FindBarTest, AReplacementThatCp932CannotHoldIsRefusedAtSaveAsTypedTextIs)
 // two folds and once inside a piece.
 class FindBarFoldTest : public FindBarTest {
  protected:
-  static constexpr qsizetype kAcrossFirst = LongLineFolds::kFoldWidth - 3;
-  static constexpr qsizetype kAcrossSecond = 2 * LongLineFolds::kFoldWidth - 2;
+  static constexpr qsizetype kAcrossFirst = zemta::LongLineFolds::kFoldWidth - 3;
+  static constexpr qsizetype kAcrossSecond = 2 * zemta::LongLineFolds::kFoldWidth - 2;
   static constexpr qsizetype kInside = 5000;
   void SetUp() override {
     std::string line(20400, '-');
@@ -202,14 +202,14 @@ class FindBarFoldTest : public FindBarTest {
     ASSERT_GT(Editor().blockCount(), 20);
     testsupport::FocusPane(&Editor());
   }
-  QString SelectedInEntry() const { return LongLineFolds::Text(Editor().textCursor()); }
-  qsizetype SelectedAt() const { return LongLineFolds(*Editor().document()).TextPosition(SelectionStart()); }
+  QString SelectedInEntry() const { return zemta::LongLineFolds::Text(Editor().textCursor()); }
+  qsizetype SelectedAt() const { return zemta::LongLineFolds(*Editor().document()).TextPosition(SelectionStart()); }
 };
 
 TEST_F(FindBarFoldTest, FindsAndReplacesAcrossTheFoldsOfALongLine) {
   const qsizetype head = 5;  // "head" and its line break
   // A selection across a fold is one line's text to find.
-  Editor().setTextCursor(LongLineFolds(*Editor().document()).Select(head + kAcrossFirst - 2, 8));
+  Editor().setTextCursor(zemta::LongLineFolds(*Editor().document()).Select(head + kAcrossFirst - 2, 8));
   m_program.Press(Qt::Key_F, Qt::ControlModifier);
   EXPECT_EQ(Field("findField")->text(), QStringLiteral("--00170,"));
   testsupport::ReplaceText(Field("findField"), QStringLiteral("00170,"));

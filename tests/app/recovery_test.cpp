@@ -54,15 +54,15 @@ constexpr char kEntry[] = "20021001.diary";
 constexpr char kEntryBytes[] = "first\r\r\n";
 
 // Every copy in the per-user recovery folder.
-std::vector<RecoveryCopy> Copies() {
-  const CRecoveryStore store;
-  std::vector<RecoveryCopy> copies;
+std::vector<zemta::RecoveryCopy> Copies() {
+  const zemta::RecoveryStore store;
+  std::vector<zemta::RecoveryCopy> copies;
   for (const QString& file : store.List())
-    if (std::optional<RecoveryCopy> copy = store.Read(file)) copies.push_back(*copy);
+    if (std::optional<zemta::RecoveryCopy> copy = store.Read(file)) copies.push_back(*copy);
   return copies;
 }
 
-bool WaitForCopies(size_t count, int milliseconds = CRecoveryKeeper::kRestMilliseconds + 3000) {
+bool WaitForCopies(size_t count, int milliseconds = zemta::RecoveryKeeper::kRestMilliseconds + 3000) {
   return QTest::qWaitFor([count] { return Copies().size() == count; }, milliseconds);
 }
 
@@ -76,17 +76,17 @@ void Activate(QWidget& window) {
 
 // A file where the recovery folder should be: neither a copy nor its lock can be made.
 void BlockRecoveryFolder() {
-  const QString folder = CRecoveryStore::DefaultFolder();
+  const QString folder = zemta::RecoveryStore::DefaultFolder();
   ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
   QFile file(folder);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-void UnblockRecoveryFolder() { ASSERT_TRUE(QFile::remove(CRecoveryStore::DefaultFolder())); }
+void UnblockRecoveryFolder() { ASSERT_TRUE(QFile::remove(zemta::RecoveryStore::DefaultFolder())); }
 
 // What the status bar says while no copy can be kept.
 QString NotKept(const char* reason) {
-  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + CRecoveryStore::DefaultFolder() + U(")");
+  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + zemta::RecoveryStore::DefaultFolder() + U(")");
 }
 
 QByteArray ReadBytes(const QString& file) {
@@ -98,8 +98,8 @@ class RecoveryTest : public testing::Test {
  protected:
   RecoveryTest() {
     // The tests of one program share its home.
-    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
-    QFile::remove(CRecoveryStore::DefaultFolder());
+    QDir(zemta::RecoveryStore::DefaultFolder()).removeRecursively();
+    QFile::remove(zemta::RecoveryStore::DefaultFolder());
     Workspace().WriteEntry(kEntry, kEntryBytes);
     Workspace().WriteEntry("20021002.diary", "second\r\r\n");
   }
@@ -117,8 +117,8 @@ class RecoveryTest : public testing::Test {
 
   // A copy left behind for the entry, as a program that ended without saving leaves it.
   void LeaveCopy(const std::string& entryPath, const std::string& loadedBytes, const QString& text) const {
-    const CRecoveryStore store;
-    const RecoveryCopy copy{entryPath, platform::FileStamp::HashOf(loadedBytes), m_madeAt, text};
+    const zemta::RecoveryStore store;
+    const zemta::RecoveryCopy copy{entryPath, platform::FileStamp::HashOf(loadedBytes), m_madeAt, text};
     ASSERT_TRUE(store.Write(store.NewCopyFile(), copy).ok());
   }
 
@@ -137,7 +137,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenAWhileAfterTypingRestsAndGoesWithTheSave) {
   StartTyping(U("more \u00E9"));
   EXPECT_TRUE(Copies().empty()) << "the keystroke writes nothing itself";
   ASSERT_TRUE(WaitForCopies(1));
-  const RecoveryCopy copy = Copies().front();
+  const zemta::RecoveryCopy copy = Copies().front();
   EXPECT_EQ(copy.entryPath, Workspace().Entry(kEntry));
   EXPECT_EQ(copy.text, U("first\nmore \u00E9"));
   EXPECT_EQ(copy.loadedHash, platform::FileStamp::HashOf(kEntryBytes));
@@ -145,7 +145,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenAWhileAfterTypingRestsAndGoesWithTheSave) {
   // Nothing new beside the entries, and no copy named like one.
   EXPECT_EQ(QDir(QString::fromStdString(Workspace().Folder().File("log"))).entryList(QDir::Files),
             QStringList({U(kEntry), U("20021002.diary")}));
-  for (const QString& file : CRecoveryStore().List()) EXPECT_FALSE(file.endsWith(U(".diary"), Qt::CaseInsensitive));
+  for (const QString& file : zemta::RecoveryStore().List()) EXPECT_FALSE(file.endsWith(U(".diary"), Qt::CaseInsensitive));
 
   m_program.Press(Qt::Key_Backspace);
   m_program.Press(Qt::Key_Backspace);
@@ -153,7 +153,7 @@ TEST_F(RecoveryTest, ACopyIsWrittenAWhileAfterTypingRestsAndGoesWithTheSave) {
   EXPECT_EQ(Workspace().ReadEntry(kEntry), "first\r\r\nmore");
   EXPECT_TRUE(Copies().empty());
   // Nothing comes back once the wait is over.
-  QTest::qWait(CRecoveryKeeper::kRestMilliseconds + 500);
+  QTest::qWait(zemta::RecoveryKeeper::kRestMilliseconds + 500);
   EXPECT_TRUE(Copies().empty());
 }
 
@@ -231,7 +231,7 @@ TEST_F(RecoveryTest, DeletingTheEntryRemovesItsCopy) {
   EXPECT_TRUE(m_program.Run(ID_ENTRY_DELETE));
   EXPECT_FALSE(Workspace().EntryExists(kEntry));
   EXPECT_TRUE(Copies().empty());
-  QTest::qWait(CRecoveryKeeper::kRestMilliseconds + 500);
+  QTest::qWait(zemta::RecoveryKeeper::kRestMilliseconds + 500);
   EXPECT_TRUE(Copies().empty());
 }
 
@@ -353,7 +353,7 @@ TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
   bool started = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    QDir(zemta::RecoveryStore::DefaultFolder()).removeRecursively();
     LeaveCopy(c.path, "kept\r\r\n", U("restored"));
     m_prompts.QueueChoice(kRestore);
     const size_t askedBefore = m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size();
@@ -397,8 +397,8 @@ TEST_F(RecoveryTest, ACopyCutShortIsSetAsideOnceAndNamedInTheStatusBar) {
   };
   QStringList files;
   for (const QByteArray& bytes : damaged) {
-    files.append(CRecoveryStore::DefaultFolder() + QStringLiteral("/cut-%1.zemta-recovery").arg(files.size()));
-    ASSERT_TRUE(QDir().mkpath(CRecoveryStore::DefaultFolder()));
+    files.append(zemta::RecoveryStore::DefaultFolder() + QStringLiteral("/cut-%1.zemta-recovery").arg(files.size()));
+    ASSERT_TRUE(QDir().mkpath(zemta::RecoveryStore::DefaultFolder()));
     QFile out(files.back());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);
@@ -426,13 +426,13 @@ TEST_F(RecoveryTest, ACopyCutShortIsSetAsideOnceAndNamedInTheStatusBar) {
 
 TEST_F(RecoveryTest, LaterKeepsTheCopyAndACopyARunningProgramKeepsIsNotOffered) {
   LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("later"));
-  const std::vector<QString> files = CRecoveryStore().List();
+  const std::vector<QString> files = zemta::RecoveryStore().List();
   LeaveCopy(Workspace().Entry("20021002.diary"), "second\r\r\n", U("kept elsewhere"));
   QString kept;
-  for (const QString& file : CRecoveryStore().List())
+  for (const QString& file : zemta::RecoveryStore().List())
     if (file != files.front()) kept = file;
   // Held as the program that writes the copy holds it.
-  const std::unique_ptr<QLockFile> keeper = CRecoveryStore().Lock(kept);
+  const std::unique_ptr<QLockFile> keeper = zemta::RecoveryStore().Lock(kept);
   ASSERT_NE(keeper, nullptr);
   m_prompts.QueueChoice(kLater);
   ASSERT_TRUE(m_program.Start());
@@ -453,9 +453,9 @@ TEST_F(RecoveryTest, ACopyWhoseLockNamesNoProgramIsOfferedOnceTheLockIsOld) {
   bool started = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(CRecoveryStore::DefaultFolder()).removeRecursively();
+    QDir(zemta::RecoveryStore::DefaultFolder()).removeRecursively();
     LeaveCopy(Workspace().Entry(kEntry), kEntryBytes, U("words"));
-    QFile lock(CRecoveryStore().List().front() + U(".lock"));
+    QFile lock(zemta::RecoveryStore().List().front() + U(".lock"));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     ASSERT_TRUE(
         lock.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime));

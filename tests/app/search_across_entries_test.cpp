@@ -70,13 +70,13 @@ class SearchAcrossEntries : public testing::Test {
     const QAbstractItemModel& model = *Results().model();
     for (int row = 0; row < model.rowCount(); ++row) {
       const QModelIndex index = model.index(row, 0);
-      QString line = index.data(CSearchResultsModel::kLineRole).toString();
-      const QVariantList matches = index.data(CSearchResultsModel::kMatchesRole).toList();
+      QString line = index.data(zemta::SearchResultsModel::kLineRole).toString();
+      const QVariantList matches = index.data(zemta::SearchResultsModel::kMatchesRole).toList();
       for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
         const QPoint range = match->toPoint();
         line.insert(range.x() + range.y(), u']').insert(range.x(), u'[');
       }
-      rows << index.data(CSearchResultsModel::kDateRole).toString() + u' ' + line;
+      rows << index.data(zemta::SearchResultsModel::kDateRole).toString() + u' ' + line;
     }
     return rows;
   }
@@ -217,8 +217,8 @@ TEST_F(SearchAcrossEntries, ALongLineShowsThePartAroundItsMatch) {
     option.initFrom(Results().viewport());
     option.rect = Results().visualRect(index);
     QString line;
-    const auto* delegate = qobject_cast<const CSearchResultDelegate*>(Results().itemDelegate());
-    for (const CSearchResultDelegate::Piece& piece : delegate->LinePieces(option, index)) {
+    const auto* delegate = qobject_cast<const zemta::SearchResultDelegate*>(Results().itemDelegate());
+    for (const zemta::SearchResultDelegate::Piece& piece : delegate->LinePieces(option, index)) {
       line += piece.marked ? u'[' + piece.text + u']' : piece.text;
       EXPECT_LE(Results().fontMetrics().horizontalAdvance(line), option.rect.width());
     }

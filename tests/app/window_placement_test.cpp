@@ -34,7 +34,7 @@ QSplitter& MainSplitter(const testsupport::ZemtaProgram& program) {
 }
 
 QSplitter& EditorSplitter(const testsupport::ZemtaProgram& program) {
-  return *qobject_cast<QSplitter*>(program.Frame().findChild<CBuildOutputPane*>()->parentWidget());
+  return *qobject_cast<QSplitter*>(program.Frame().findChild<zemta::BuildOutputPane*>()->parentWidget());
 }
 
 TEST(WindowPlacement, TheWindowsSizeAndPlaceAndBothSplittersAreKeptAcrossStarts) {

@@ -56,7 +56,7 @@ class ZemtaViewTest : public testing::Test {
 
   testsupport::TempFolder m_folder;
   CZemtaView m_view;
-  EntryFile m_file;
+  zemta::EntryFile m_file;
 };
 
 TEST_F(ZemtaViewTest, TextCp932CannotHoldIsRefusedWithItsLineAndNothingIsWritten) {
@@ -109,9 +109,9 @@ TEST_F(ZemtaViewTest, AVeryLongLineIsShownFoldedAndSavedAsItWas) {
   QString editor;
   EXPECT_EQ(RoundTrip(file, &editor), file);
   const QTextDocument& shown = *m_view.document();
-  EXPECT_GT(shown.blockCount(), static_cast<int>(line.size() / LongLineFolds::kFoldWidth));
+  EXPECT_GT(shown.blockCount(), static_cast<int>(line.size() / zemta::LongLineFolds::kFoldWidth));
   for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
-    ASSERT_LE(block.length() - 1, LongLineFolds::kFoldWidth) << block.blockNumber();
+    ASSERT_LE(block.length() - 1, zemta::LongLineFolds::kFoldWidth) << block.blockNumber();
   }
   EXPECT_EQ(shown.findBlockByNumber(0).text(), QStringLiteral("head"));
   EXPECT_EQ(shown.lastBlock().previous().text(), QStringLiteral("tail"));
@@ -121,7 +121,7 @@ TEST_F(ZemtaViewTest, AVeryLongLineIsShownFoldedAndSavedAsItWas) {
 // line break of the user's own (also where a fold break was removed), a cut
 // across a fold break.
 TEST_F(ZemtaViewTest, EditsOfAFoldedLineReachTheFileAndTheFoldBreaksDoNot) {
-  const qsizetype width = LongLineFolds::kFoldWidth;
+  const qsizetype width = zemta::LongLineFolds::kFoldWidth;
   const std::string line(20000, 'a');
   m_folder.Write("e.diary", line + "\r\r\n");
   ASSERT_EQ(m_view.LoadEntryText(m_folder.File("e.diary"), m_file), 0);

@@ -25,7 +25,7 @@ class EntryFileTest : public testing::Test {
   }
 
   testsupport::TempFolder m_folder;
-  EntryFile m_file;
+  zemta::EntryFile m_file;
 };
 
 TEST_F(EntryFileTest, LineBreaksFollowTheEntryRule) {
@@ -50,7 +50,7 @@ TEST_F(EntryFileTest, LineBreaksFollowTheEntryRule) {
     EXPECT_EQ(text, c.text) << c.name;
     EXPECT_EQ(saved, c.saved) << c.name;
     QString searched;
-    ASSERT_TRUE(EntryFile::ReadText(m_folder.File("in.diary"), searched).ok());
+    ASSERT_TRUE(zemta::EntryFile::ReadText(m_folder.File("in.diary"), searched).ok());
     EXPECT_EQ(searched, c.text) << c.name << ": the search reads what the editor shows";
     EXPECT_EQ(RoundTrip(saved), saved) << c.name << ": stable over further rounds";
   }
@@ -111,7 +111,7 @@ TEST_F(EntryFileTest, OtherBytesOfTheSameSizeAndTimeAreAChange) {
 
 TEST_F(EntryFileTest, ACharacterCp932CannotHoldWritesNothing) {
   m_folder.Write("e.diary", "old\r\r\n");
-  const EntryFile::Written written = m_file.Write(m_folder.File("e.diary"), QStringLiteral("a\n\u00E9\n"));
+  const zemta::EntryFile::Written written = m_file.Write(m_folder.File("e.diary"), QStringLiteral("a\n\u00E9\n"));
   EXPECT_FALSE(written.ok());
   EXPECT_FALSE(written.encoded.ok);
   EXPECT_EQ(written.encoded.badLine, 2);

@@ -20,23 +20,23 @@ TEST(FindBuildObstacle, RubyThenTheScriptThenTheConfigurationEachNamedAsTheRunWo
   const CString folder = temp.File("gen");
   const struct {
     CString ruby, script, conf;
-    BuildObstacle::Kind kind;
+    zemta::BuildObstacle::Kind kind;
     CString path;
   } cases[] = {
-      {ruby, temp.File("gen/gen.rb"), temp.File("gen/velkin.conf"), BuildObstacle::None, ""},
+      {ruby, temp.File("gen/gen.rb"), temp.File("gen/velkin.conf"), zemta::BuildObstacle::None, ""},
       // Relative paths are the generator's, from the folder it runs in.
-      {ruby, "gen.rb", "velkin.conf", BuildObstacle::None, ""},
-      {"", "gen.rb", "velkin.conf", BuildObstacle::NoRuby, ""},
-      {temp.File("none"), "gen.rb", "velkin.conf", BuildObstacle::RubyNotFound, temp.File("none")},
-      {temp.File("gen"), "gen.rb", "velkin.conf", BuildObstacle::RubyIsFolder, temp.File("gen")},
-      {temp.File("gen/gen.rb"), "gen.rb", "velkin.conf", BuildObstacle::RubyNotExecutable, temp.File("gen/gen.rb")},
-      {ruby, "none.rb", "velkin.conf", BuildObstacle::ScriptNotFound, folder + "\\none.rb"},
-      {ruby, temp.Path(), "velkin.conf", BuildObstacle::ScriptIsFolder, temp.Path()},
-      {ruby, "gen.rb", "other.conf", BuildObstacle::ConfNotFound, folder + "\\other.conf"},
-      {temp.File("none"), "none.rb", "none.conf", BuildObstacle::RubyNotFound, temp.File("none")},
+      {ruby, "gen.rb", "velkin.conf", zemta::BuildObstacle::None, ""},
+      {"", "gen.rb", "velkin.conf", zemta::BuildObstacle::NoRuby, ""},
+      {temp.File("none"), "gen.rb", "velkin.conf", zemta::BuildObstacle::RubyNotFound, temp.File("none")},
+      {temp.File("gen"), "gen.rb", "velkin.conf", zemta::BuildObstacle::RubyIsFolder, temp.File("gen")},
+      {temp.File("gen/gen.rb"), "gen.rb", "velkin.conf", zemta::BuildObstacle::RubyNotExecutable, temp.File("gen/gen.rb")},
+      {ruby, "none.rb", "velkin.conf", zemta::BuildObstacle::ScriptNotFound, folder + "\\none.rb"},
+      {ruby, temp.Path(), "velkin.conf", zemta::BuildObstacle::ScriptIsFolder, temp.Path()},
+      {ruby, "gen.rb", "other.conf", zemta::BuildObstacle::ConfNotFound, folder + "\\other.conf"},
+      {temp.File("none"), "none.rb", "none.conf", zemta::BuildObstacle::RubyNotFound, temp.File("none")},
   };
   for (const auto& c : cases) {
-    const BuildObstacle found = FindBuildObstacle(c.ruby, c.script, c.conf, folder);
+    const zemta::BuildObstacle found = zemta::FindBuildObstacle(c.ruby, c.script, c.conf, folder);
     EXPECT_EQ(found.kind, c.kind) << c.ruby << " " << c.script << " " << c.conf;
     EXPECT_EQ(found.path, c.path);
   }

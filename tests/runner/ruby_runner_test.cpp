@@ -17,8 +17,8 @@ namespace {
 using platform::ProcessEvent;
 
 // The shell stands in for Ruby: the tail is "-c" and the script.
-CCommandTail ShellScript(const CString& script) {
-  CCommandTail tail;
+zemta::CommandTail ShellScript(const CString& script) {
+  zemta::CommandTail tail;
   tail.AddWord("-c");
   tail.AddWord(script);
   return tail;
@@ -39,7 +39,7 @@ TEST(RubyRunner, TakesTheRubyPathFromDataIniAtInit) {
   temp.Write("data.ini", "[Main]\r\nRubyPath=later\r\n");
   EXPECT_EQ(runner.GetRubyPath(), "C:\\Program Files\\ruby\\bin\\ruby.exe");
 
-  CCommandTail tail;
+  zemta::CommandTail tail;
   tail.AddWord("D:\\my diary\\gen.rb");
   tail.AddWords("--month  200205");
   EXPECT_EQ(runner.GetCommandLine(tail), "C:\\Program Files\\ruby\\bin\\ruby.exe D:\\my diary\\gen.rb --month  200205");
@@ -92,25 +92,25 @@ TEST(RubyRunner, NoEventsReachAReceiverAfterItsConnectionOrItsRunnerEnded) {
 }
 
 TEST(CommandTail, WordsStayWholeFreeTextSplitsAtBlanks) {
-  CCommandTail tail;
+  zemta::CommandTail tail;
   tail.AddWord("C:\\my diary\\gen.rb");
   tail.AddWord("");
   tail.AddWords("  -a\tb  ");
   tail.AddWord("\x83\x5c x");  // a trail byte is no blank
   EXPECT_EQ(tail.GetText(), "C:\\my diary\\gen.rb    -a\tb   \x83\x5c x");
   EXPECT_EQ(tail.GetWords(), (std::vector<CString>{"C:\\my diary\\gen.rb", "-a", "b", "\x83\x5c x"}));
-  EXPECT_EQ(CCommandTail().GetText(), "");
-  EXPECT_TRUE(CCommandTail().GetWords().empty());
+  EXPECT_EQ(zemta::CommandTail().GetText(), "");
+  EXPECT_TRUE(zemta::CommandTail().GetWords().empty());
 }
 
 TEST(RubyRunner, EachRunWritesItsHeaderAndOutputToANewLogAndTheLastTwentyStay) {
   const auto runner = ShellRunner();
-  runner->SetLogHeader([](const BuildRun& run) { return "words " + std::to_string(run.words.size()) + "\n"; });
+  runner->SetLogHeader([](const zemta::BuildRun& run) { return "words " + std::to_string(run.words.size()) + "\n"; });
   int finished = 0;
   const platform::Connection connection = runner->ConnectProcessEvents([&](const ProcessEvent& event) {
     if (event.kind == ProcessEvent::Finished) ++finished;
   });
-  std::vector<BuildRun> runs;
+  std::vector<zemta::BuildRun> runs;
   for (int i = 0; i < 22; ++i) {
     ASSERT_EQ(runner->Run(ShellScript("echo run " + std::to_string(i)), "/"), 0);
     ASSERT_TRUE(runner->GetLastRun().has_value());

@@ -20,8 +20,8 @@ std::string Cp932(const QString& text) { return platform::EncodeCp932(text).byte
 
 // What a search told: every hit, in the order it came, and its summary.
 struct Outcome {
-  std::vector<SearchHit> hits;
-  EntrySearch::Summary summary;
+  std::vector<zemta::SearchHit> hits;
+  zemta::EntrySearch::Summary summary;
   int batches = 0;
 };
 
@@ -34,14 +34,14 @@ class EntrySearchTest : public testing::Test {
 
   Outcome Search(const QString& query, int limit = 100) {
     Outcome outcome;
-    EntrySearch search(m_cache);
-    QObject::connect(&search, &EntrySearch::Found, [&outcome](const std::vector<SearchHit>& hits) {
+    zemta::EntrySearch search(m_cache);
+    QObject::connect(&search, &zemta::EntrySearch::Found, [&outcome](const std::vector<zemta::SearchHit>& hits) {
       outcome.hits.insert(outcome.hits.end(), hits.begin(), hits.end());
       ++outcome.batches;
     });
-    QSignalSpy finished(&search, &EntrySearch::Finished);
-    QObject::connect(&search, &EntrySearch::Finished,
-                     [&outcome](const EntrySearch::Summary& summary) { outcome.summary = summary; });
+    QSignalSpy finished(&search, &zemta::EntrySearch::Finished);
+    QObject::connect(&search, &zemta::EntrySearch::Finished,
+                     [&outcome](const zemta::EntrySearch::Summary& summary) { outcome.summary = summary; });
     search.Start(m_paths, query, limit);
     EXPECT_TRUE(finished.wait(10000));
     return outcome;
@@ -49,7 +49,7 @@ class EntrySearchTest : public testing::Test {
 
   testsupport::TempFolder m_folder;
   std::vector<CString> m_paths;
-  EntryTextCache m_cache;
+  zemta::EntryTextCache m_cache;
 };
 
 TEST_F(EntrySearchTest, FindsEachLineOnceInTheEditorsTextInPathAndLineOrder) {
@@ -112,7 +112,7 @@ TEST_F(EntrySearchTest, HandsOnTheLinesUpToTheLimitAndCountsEveryLine) {
   for (int day = 1; day <= 9; ++day) Write("2024010" + std::to_string(day) + ".diary", "a\r\nb\r\na\r\n");
   const Outcome outcome = Search(QStringLiteral("a"), 5);
   std::vector<std::pair<int, int>> places;
-  for (const SearchHit& hit : outcome.hits) places.emplace_back(hit.entry, hit.line);
+  for (const zemta::SearchHit& hit : outcome.hits) places.emplace_back(hit.entry, hit.line);
   EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}}));
   EXPECT_EQ(outcome.summary.hits, 5);
   EXPECT_EQ(outcome.summary.found, 18);
@@ -150,12 +150,12 @@ TEST_F(EntrySearchTest, ASecondSearchTakesUnchangedTextsFromTheCacheAndRereadsCh
 
 TEST_F(EntrySearchTest, ANewSearchEndsTheOneBeforeWhoseResultsNeverArrive) {
   for (int i = 0; i < 400; ++i) Write("e" + std::to_string(i) + ".diary", std::string(20000, 'x') + "old\r\nnew\r\n");
-  EntrySearch search(m_cache);
+  zemta::EntrySearch search(m_cache);
   std::vector<QString> excerpts;
-  QObject::connect(&search, &EntrySearch::Found, [&excerpts](const std::vector<SearchHit>& hits) {
-    for (const SearchHit& hit : hits) excerpts.push_back(hit.excerpt);
+  QObject::connect(&search, &zemta::EntrySearch::Found, [&excerpts](const std::vector<zemta::SearchHit>& hits) {
+    for (const zemta::SearchHit& hit : hits) excerpts.push_back(hit.excerpt);
   });
-  QSignalSpy finished(&search, &EntrySearch::Finished);
+  QSignalSpy finished(&search, &zemta::EntrySearch::Finished);
   search.Start(m_paths, QStringLiteral("old"), 1000);
   search.Start(m_paths, QStringLiteral("new"), 1000);
   ASSERT_TRUE(finished.wait(10000));

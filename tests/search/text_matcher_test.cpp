@@ -20,9 +20,9 @@ class TextMatcherCases : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(TextMatcherCases, FindsEveryMatchAtItsPlaceInTheOriginalText) {
   const MatchCase& c = GetParam();
-  const TextMatcher matcher{QString::fromUtf16(c.query)};
+  const zemta::TextMatcher matcher{QString::fromUtf16(c.query)};
   std::vector<qsizetype> starts;
-  for (const TextMatcher::Match& match : matcher.MatchesIn(QString::fromUtf16(c.text))) {
+  for (const zemta::TextMatcher::Match& match : matcher.MatchesIn(QString::fromUtf16(c.text))) {
     EXPECT_EQ(match.length, QString::fromUtf16(c.query).size());
     starts.push_back(match.start);
   }

@@ -64,7 +64,7 @@ ZemtaProgram::~ZemtaProgram() = default;
 
 bool ZemtaProgram::Start(const QStringList& arguments) {
   // Every program starts with empty per-user settings (the recent-file list among them).
-  QSettings(UserSettings::Organisation(), UserSettings::Application()).clear();
+  QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).clear();
   return Launch(arguments);
 }
 

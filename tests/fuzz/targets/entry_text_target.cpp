@@ -10,9 +10,9 @@ namespace {
 constexpr const char* kName = "entry_text";
 
 // Reads the entry file and writes its text, unedited, to another file.
-std::string ReadAndWrite(EntryFile& file, const std::string& from, const std::string& to, QString& text) {
+std::string ReadAndWrite(zemta::EntryFile& file, const std::string& from, const std::string& to, QString& text) {
   Require(file.Read(from, text).ok(), kName, "could not read " + from);
-  const EntryFile::Written written = file.Write(to, text);
+  const zemta::EntryFile::Written written = file.Write(to, text);
   Require(written.ok(), kName, "an unedited entry was refused: " + Printable(text.toStdString()));
   return ReadBytes(to);
 }
@@ -35,7 +35,7 @@ std::string EntryRule(std::string_view file) {
 void RunEntryText(std::string_view input) {
   const std::string folder = WorkFolder();
   WriteBytes(folder + "in.diary", input);
-  EntryFile file;
+  zemta::EntryFile file;
   QString firstText;
   QString secondText;
   const std::string first = ReadAndWrite(file, folder + "in.diary", folder + "first.diary", firstText);
@@ -45,7 +45,7 @@ void RunEntryText(std::string_view input) {
           Printable(input) + " saved as " + Printable(first) + ", then as " + Printable(second));
   // The search reads what the editor shows.
   QString searched;
-  Require(EntryFile::ReadText(folder + "in.diary", searched).ok() && searched == firstText && secondText == firstText,
+  Require(zemta::EntryFile::ReadText(folder + "in.diary", searched).ok() && searched == firstText && secondText == firstText,
           kName, Printable(input) + " reads differently for the search");
 }
 

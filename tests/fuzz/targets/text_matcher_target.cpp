@@ -53,7 +53,7 @@ void RunTextMatcher(std::string_view input) {
   const QString query = utf16(input.substr(1, queryBytes));
   const QString text = utf16(input.substr(1 + queryBytes));
   std::vector<qsizetype> found;
-  for (const TextMatcher::Match& match : TextMatcher(query).MatchesIn(text)) {
+  for (const zemta::TextMatcher::Match& match : zemta::TextMatcher(query).MatchesIn(text)) {
     Require(match.length == query.size(), kName, "a match of another length than the query");
     found.push_back(match.start);
   }
