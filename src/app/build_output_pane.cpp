@@ -77,8 +77,8 @@ CBuildOutputPane::~CBuildOutputPane() = default;
 std::string CBuildOutputPane::LogHeader(const BuildRun& run) {
   QStringList words;
   for (const CString& word : run.words) words.append(ShownWord(word));
-  const QString folder =
-      run.folder.empty() ? QDir::currentPath() : QDir(platform::ToNativePath(run.folder)).absolutePath();
+  const QString folder = QDir::toNativeSeparators(
+      run.folder.empty() ? QDir::currentPath() : QDir(platform::ToNativePath(run.folder)).absolutePath());
   const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
   const QString header = res::Message(res::MessageId::BuildRunHeader).arg(time, words.join(QLatin1Char(' ')), folder);
   return (header + QLatin1Char('\n')).toStdString();
@@ -165,7 +165,7 @@ void CBuildOutputPane::LeaveOut(int count) {
 void CBuildOutputPane::ShowLeftOutNote() {
   const QString note = res::Message(res::MessageId::BuildLinesLeftOut)
                            .arg(m_linesLeftOut)
-                           .arg(QFileInfo(platform::ToNativePath(m_runs.front()->run.logPath)).absoluteFilePath());
+                           .arg(QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(m_runs.front()->run.logPath)).absoluteFilePath()));
   QTextDocument& document = *m_text.document();
   if (m_noteBlock < 0) {
     QTextCursor cursor(document.findBlockByNumber(m_firstLineBlock));

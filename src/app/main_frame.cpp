@@ -23,6 +23,7 @@
 #include "settings/tool_settings.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QVBoxLayout>
 
@@ -249,7 +250,7 @@ void CMainFrame::OnOpenOutput() {
   if (const auto* document = dynamic_cast<const CZemtaDoc*>(AttachedDocument()))
     folder = document->ResolveGeneratorFolder(folder);
   const CString path = folder + "\\" + m_config->GetLastestFilename();
-  const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
+  const QString shown = QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(path)).absoluteFilePath());
   if (!platform::FileExists(path)) {
     ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
     return;

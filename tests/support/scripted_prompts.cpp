@@ -71,7 +71,7 @@ bool ScriptedPrompts::BrowseForFolder(QWidget* owner, const QString& title, QStr
 }
 
 bool ScriptedPrompts::AskFont(QWidget* owner, const QString& current, QString& chosen) {
-  Question question{Kind::Font, current, {}, owner, true};
+  Question question{Kind::Font, current, {}, owner, true, {}};
   const bool picked = Take(m_fonts, chosen, question);
   m_questions.push_back(question);
   return picked;

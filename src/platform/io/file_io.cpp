@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifndef Q_OS_WIN
@@ -51,7 +52,14 @@ FileErrorKind KindOfPlace(const QString& target, FileErrorKind missing) {
   return FileErrorKind::None;
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Windows takes long paths but no single name longer than 255 characters.
+bool HasNameTooLong(const QString& nativePath) {
+  constexpr qsizetype kMaxNameLength = 255;
+  const QStringList names = nativePath.split(QLatin1Char('\\'));
+  return std::any_of(names.begin(), names.end(), [](const QString& name) { return name.size() > kMaxNameLength; });
+}
+#else
 // The cause errno names; missing where a name on the path is not there,
 // otherwise for a cause the user can do nothing particular about.
 FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherwise) {
@@ -95,6 +103,7 @@ FileErrorKind KindOfQtFailure(const QFileDevice& file, const QString& target, Fi
 #ifndef Q_OS_WIN
   return KindOfErrno(errno, missing, otherwise);
 #else
+  if (HasNameTooLong(QDir::toNativeSeparators(target))) return FileErrorKind::NameTooLong;
   if (missing == FileErrorKind::NotFound && !QFileInfo::exists(target)) return FileErrorKind::NotFound;
   return otherwise;
 #endif
@@ -244,7 +253,9 @@ bool NameIsWritable(const CString& path) {
 
 FileErrorKind NameFault(const CString& path) {
   if (!NameIsWritable(path)) return FileErrorKind::NameNotWritable;
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+  if (HasNameTooLong(ToNativePath(path))) return FileErrorKind::NameTooLong;
+#else
   struct stat info {};
   if (::stat(ToNativeBytes(path).c_str(), &info) != 0 && errno == ENAMETOOLONG) return FileErrorKind::NameTooLong;
 #endif
