@@ -32,21 +32,23 @@ fi
 
 # zemta.exe and the tests, a real compile with warnings as errors. The host's
 # rcc would compress with zstd, which this Qt cannot read; the tests are listed
-# by running them under wine, not at build time.
+# by running them under wine, not at build time. g++ 12 at -O2 warns of
+# overlapping copies inside its own std::string (a known false alarm).
 cmake -S . -B "$build/zemta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=ON \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DGTest_DIR="$build/googletest/installed/lib/cmake/GTest" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-  -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_AUTORCC_OPTIONS=--no-zstd
-cmake --build "$build/zemta" -j "$jobs" --target zemta
+  -DCMAKE_CXX_FLAGS="-Werror -Wno-restrict" -DCMAKE_AUTORCC_OPTIONS=--no-zstd
+cmake --build "$build/zemta" -j "$jobs"
 exe=$build/zemta/zemta.exe
 grep -q 'Subsystem.*(Windows GUI)' <<<"$(x86_64-w64-mingw32-objdump -p "$exe")" ||
   { echo "zemta.exe would open a console window" >&2; exit 1; }
 grep -q '\.rsrc' <<<"$(x86_64-w64-mingw32-objdump -h "$exe")" || { echo "zemta.exe carries no icon resource" >&2; exit 1; }
 
+winepath="Z:${qt//\//\\}\\bin;$(WinePathList "${mingw_runtime[@]}")"
 WinePrefix "$build/wine/app"
-version_line=$(WINEPATH="$qt/bin;$(WinePathList "${mingw_runtime[@]}")" wine "$exe" --version | tr -d '\r')
+version_line=$(WINEPATH=$winepath wine "$exe" --version | tr -d '\r')
 [[ $version_line =~ ^Zemta\ ([0-9.]+)$ ]] || { echo "zemta.exe --version printed: $version_line" >&2; exit 1; }
 version=${BASH_REMATCH[1]}
 echo "$version_line"
@@ -55,4 +57,8 @@ echo "$version_line"
 zip=$build/zemta-$version-windows-x64.zip
 bash cmake/windows-check/release_zip.sh "$exe" "$qt" "$zip" "${mingw_runtime[@]}"
 bash cmake/windows-check/start_release.sh "$zip" "$build/release-start"
+
+# Every test under wine, each alone; those of wine's own are listed apart.
+bash cmake/windows-check/run_tests.sh "$build/zemta/tests" "$build/wine/tests" "$jobs" "$winepath" \
+  tests/wine_differences.txt
 echo "Windows check passed"

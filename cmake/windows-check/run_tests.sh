@@ -17,7 +17,7 @@ if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
   localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 || true
   export LOCPATH=$work/locale
 fi
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+export WINE_LOCALE=ja_JP.UTF-8
 
 # One prefix made, then copied for every shard. Wine keeps QT_* variables out of
 # a program's environment, so Qt's are set in the prefix's user environment.
@@ -31,7 +31,7 @@ mapfile -t programs < <(find "$tests" -maxdepth 1 -name 'test_*.exe' | sort)
 list=$work/tests.txt
 : >"$list"
 for program in "${programs[@]}"; do
-  wine "$program" --gtest_list_tests 2>/dev/null | tr -d '\r' | awk -v program="$program" '
+  LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE wine "$program" --gtest_list_tests 2>/dev/null | tr -d '\r' | awk -v program="$program" '
     /^[^ ]/ { suite = $1; next }
     /^  / { print program "\t" suite $1 }' >>"$list"
 done
@@ -48,10 +48,11 @@ RunShard() {
   : >"$results"
   awk -v shard="$shard" -v shards="$shards" 'NR % shards == shard' "$list" |
     while IFS=$'\t' read -r program test; do
-      rm -rf "$users/AppData/Roaming" "$users/AppData/Local" "$users/Temp"
-      mkdir -p "$users/AppData/Roaming" "$users/AppData/Local/Temp"
+      # Real folders, not wine's links into the home of whoever runs the tests.
+      rm -rf "$users"
+      mkdir -p "$users"/{AppData/Roaming,AppData/Local,Temp,Desktop,Documents}
       local log=$work/logs/${test//\//_}.log outcome
-      if timeout -k 10 300 wine "$program" --gtest_filter="$test" </dev/null >"$log" 2>&1; then
+      if LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE timeout -k 10 300 wine "$program" --gtest_filter="$test" </dev/null >"$log" 2>&1; then
         outcome=passed
         grep -q '^\[  SKIPPED \]' "$log" && outcome=skipped
       else

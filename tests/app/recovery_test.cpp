@@ -24,8 +24,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -303,7 +301,7 @@ TEST_F(RecoveryTest, AProgramKilledAfterTypingOffersItsTextAtTheNextStart) {
   const bool typed = QTest::qWaitFor(
       [&] { return Workspace().Folder().Exists("typed") || child.state() == QProcess::NotRunning; }, 30000);
   ASSERT_TRUE(typed && Workspace().Folder().Exists("typed")) << child.readAll().toStdString();
-  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+  child.kill();  // SIGKILL, or TerminateProcess on Windows: no chance to clean up
   ASSERT_TRUE(child.waitForFinished(10000));
   EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
   EXPECT_EQ(Workspace().ReadEntry(kEntry), kEntryBytes);
