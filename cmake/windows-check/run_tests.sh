@@ -22,7 +22,11 @@ export WINE_LOCALE=ja_JP.UTF-8
 # One prefix made, then copied for every shard. Wine keeps QT_* variables out of
 # a program's environment, so Qt's are set in the prefix's user environment.
 WinePrefix "$work/prefix-template"
-for setting in "QT_QPA_PLATFORM=offscreen" "QT_QPA_FONTDIR=Z:\\usr\\share\\fonts\\truetype"; do
+# The offscreen platform reads the fonts of one folder only, not its subfolders.
+mkdir -p "$work/fonts"
+find /usr/share/fonts -type f \( -name '*.ttf' -o -name '*.ttc' -o -name '*.otf' \) -exec ln -sf {} "$work/fonts/" \;
+fonts=Z:${work//\//\\}\\fonts
+for setting in "QT_QPA_PLATFORM=offscreen" "QT_QPA_FONTDIR=$fonts"; do
   wine reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null 2>&1
 done
 wineserver -w

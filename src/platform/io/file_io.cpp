@@ -266,11 +266,16 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes) {
   if (!NameIsWritable(path)) return Failed(FileErrorKind::NameNotWritable);
   const QString target = ToNativePath(path);
 #ifdef Q_OS_WIN
-  // A virus scanner or a sync tool can hold the file for a moment.
+  // A virus scanner or a sync tool can hold the file for a moment. A fault a
+  // test injects stands for the system's failure, which every retry meets too.
+  constexpr int kAttempts = 5;
+  const IoFault injected = g_fault;
   FileResult result;
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     result = WriteOnce(target, bytes);
+    const bool faultMet = injected != IoFault::None && g_fault == IoFault::None;
     if (result.ok() || !QFileInfo::exists(target)) break;
+    if (faultMet && attempt + 1 < kAttempts) g_fault = injected;
     QThread::msleep(100);
   }
   return result;
