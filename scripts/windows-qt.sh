@@ -8,11 +8,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${ZEMTA_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zemta-windows-qt}
 prefix=$cache/qt6-x86_64-w64-mingw32
 jobs=${ZEMTA_WINDOWS_JOBS:-8}
+# Qt's own texts in Japanese are data, the same for every system: Debian's,
+# of the same version, as an installer of Qt for Windows would bring them.
+add_translations() {
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_ja.qm "$prefix/translations/"
+}
 if [ -f "$prefix/.complete" ]; then
+  add_translations
   echo "$prefix"
   exit 0
 fi
-bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build perl >&2
+bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
+  cmake ninja-build perl >&2
 
 # The source package from the same archive as the machine's binary packages,
 # so that the host Qt's tools match the version built.
@@ -47,6 +55,7 @@ cd "$cache/build"
      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
 cmake --build . --parallel "$jobs" >&2
 cmake --install . >&2
+add_translations
 touch "$prefix/.complete"
 rm -rf "$cache/build" "$cache/source"
 echo "$prefix"

@@ -24,7 +24,7 @@ for plugin in "${qt_plugins[@]}"; do
 done
 cp "${runtime[@]}" "$stage/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.dll "$stage"/plugins/*/*.dll "$stage/zemta.exe"
-cp /usr/share/qt6/translations/qtbase_ja.qm "$stage/translations/"
+cp "$qt/translations/qtbase_ja.qm" "$stage/translations/"
 # Qt finds its plugins and texts beside the program, wherever the zip is unpacked.
 printf '[Paths]\r\nPrefix=.\r\nPlugins=plugins\r\nTranslations=translations\r\n' >"$stage/qt.conf"
 cp -R "$root/examples/workspace" "$stage/workspace"

@@ -46,7 +46,14 @@ RunShard() {
   local shard=$1
   local prefix=$work/prefix-$shard results=$work/results-$shard.txt
   rm -rf "$prefix"
-  cp -a "$work/prefix-template" "$prefix"
+  # The shards share the template's 0.7 GB through hard links, all but the
+  # registry, which wine writes into.
+  if cp -al "$work/prefix-template" "$prefix" 2>/dev/null; then
+    rm -f "$prefix"/*.reg
+    cp -a "$work/prefix-template"/*.reg "$prefix/"
+  else
+    cp -a "$work/prefix-template" "$prefix"
+  fi
   WinePrefix "$prefix"
   local users=$prefix/drive_c/users/${USER:-$(id -un)}
   : >"$results"
@@ -65,13 +72,15 @@ RunShard() {
       printf '%s\t%s\n' "$outcome" "$test" >>"$results"
     done
   wineserver -k || true
+  rm -rf "$prefix"
 }
 mkdir -p "$work/logs"
 for shard in $(seq 0 $((shards - 1))); do RunShard "$shard" & done
 wait
 
 cat "$work"/results-*.txt | sort -k2 >"$work/results.txt"
-known=$(grep -v '^#' "$known_list" | awk 'NF { print $1 }' || true)
+# Names start a line; the lines below a name, indented, say why.
+known=$(grep -E '^[A-Za-z]' "$known_list" | awk '{ print $1 }' || true)
 passed=0 failed=0 skipped=0 wine_only=0
 failures=()
 while IFS=$'\t' read -r outcome test; do
