@@ -165,7 +165,8 @@ void CBuildOutputPane::LeaveOut(int count) {
 void CBuildOutputPane::ShowLeftOutNote() {
   const QString note = res::Message(res::MessageId::BuildLinesLeftOut)
                            .arg(m_linesLeftOut)
-                           .arg(QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(m_runs.front()->run.logPath)).absoluteFilePath()));
+                           .arg(QDir::toNativeSeparators(
+                               QFileInfo(platform::ToNativePath(m_runs.front()->run.logPath)).absoluteFilePath()));
   QTextDocument& document = *m_text.document();
   if (m_noteBlock < 0) {
     QTextCursor cursor(document.findBlockByNumber(m_firstLineBlock));
