@@ -6,10 +6,12 @@
 # Tests named in KNOWN_LIST (wine's own behaviour, explained there) are run and
 # reported apart, and do not count as failures. Exits non-zero on a failure.
 set -euo pipefail
-tests=$1 work=$2 shards=$3 winepath=$4 known_list=$5
+tests=$(cd "$1" && pwd) known_list=$(cd "$(dirname "$5")" && pwd)/$(basename "$5")
+work=$2 shards=$3 winepath=$4
 source "$(dirname "$0")/wine.sh"
 export WINEPATH=$winepath
 mkdir -p "$work"
+work=$(cd "$work" && pwd)
 
 # Japanese file names pass through wine only in a UTF-8 locale of that language.
 if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
@@ -57,6 +59,10 @@ RunShard() {
   WinePrefix "$prefix"
   local users=$prefix/drive_c/users/${USER:-$(id -un)}
   : >"$results"
+  # Tests run in a folder of the shard's own: what a Linux program that a test
+  # starts through wine writes by a Windows name lands there, not in the tree.
+  mkdir -p "$work/cwd-$shard"
+  cd "$work/cwd-$shard"
   awk -v shard="$shard" -v shards="$shards" 'NR % shards == shard' "$list" |
     while IFS=$'\t' read -r program test; do
       # Real folders, not wine's links into the home of whoever runs the tests.
