@@ -20,13 +20,14 @@ endif()
 
 install(TARGETS zemta RUNTIME DESTINATION bin)
 
-# windeployqt copies the Qt libraries, plugins and, for MinGW, the compiler's
-# run-time beside the installed program, so that it starts on its own.
+# windeployqt copies the Qt libraries, plugins, Qt's Japanese texts (the
+# standard dialogs' buttons) and, for MinGW, the compiler's run-time beside the
+# installed program, so that it starts on its own.
 find_program(ZEMTA_WINDEPLOYQT NAMES windeployqt windeployqt6 windeployqt-qt6
              HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" "${QT6_INSTALL_PREFIX}/bin")
 if(ZEMTA_WINDEPLOYQT)
   install(CODE "
-    execute_process(COMMAND \"${ZEMTA_WINDEPLOYQT}\" --no-translations
+    execute_process(COMMAND \"${ZEMTA_WINDEPLOYQT}\" --translations ja
                             \"\${CMAKE_INSTALL_PREFIX}/bin/$<TARGET_FILE_NAME:zemta>\"
                     COMMAND_ERROR_IS_FATAL ANY)")
 else()

@@ -1,55 +1,64 @@
 #!/usr/bin/env bash
-# Zemta as Windows code, checked on Debian: every unit of src/ and res/ parsed by
-# MinGW-w64 against Qt's headers, then the parts that need no Qt cross-built and
-# their tests run under wine. Installs the cross-compiler and wine when missing
-# (about a gigabyte). Exits non-zero on any failure.
+# Zemta for Windows, built and tried on Debian: a Windows Qt built once from
+# Debian's qtbase source (scripts/windows-qt.sh, cached outside the work tree),
+# zemta.exe cross-built against it with warnings as errors, its --version run
+# under wine, and the release zip made, unpacked into an empty folder and
+# started under wine on a virtual screen. Installs what is missing (Debian
+# packages only). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++-mingw-w64-x86-64 wine wine64 qt6-base-dev googletest cmake ninja-build \
-  libcurl4-openssl-dev qtkeychain-qt6-dev
+root=$PWD
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 qt6-base-dev \
+  qt6-base-dev-tools qt6-translations-l10n googletest cmake ninja-build zip unzip xvfb xauth x11-utils imagemagick
 
-build=$PWD/${ZEMTA_WINDOWS_BUILD_DIR:-build-windows}
-jobs=$(nproc)
-# The posix thread model: GoogleTest needs std::mutex, which the win32 one lacks in g++ 12.
-cc=x86_64-w64-mingw32-gcc-posix
-cxx=x86_64-w64-mingw32-g++-posix
-qt=/usr/include/$(gcc -dumpmachine)/qt6
+build=$root/${ZEMTA_WINDOWS_BUILD_DIR:-build-windows}
+jobs=${ZEMTA_WINDOWS_JOBS:-8}
+export ZEMTA_WINDOWS_JOBS=$jobs
+qt=$(bash scripts/windows-qt.sh)
+mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix/{libgcc_s_seh-1,libstdc++-6}.dll
+               /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source cmake/windows-check/wine.sh
 
-# Qt's Linux headers, read as Windows code: _WIN32 makes them and our own
-# sources take their Windows branches (Q_OS_WIN among them).
-flags="-std=c++20 -fsyntax-only -D_WIN32 -DWIN32 -DUNICODE -D_UNICODE -Wall -Wextra -Werror -Isrc -I."
-for module in "" QtCore QtGui QtWidgets QtPrintSupport; do flags+=" -isystem $qt/$module"; done
-# libcurl's and QtKeychain's headers are the same on Windows; only they are
-# taken from the Linux include folders, through a folder of links.
-headers=$build/publish-headers
-mkdir -p "$headers"
-ln -sfn "/usr/include/$(gcc -dumpmachine)/curl" "$headers/curl"
-ln -sfn /usr/include/qt6keychain "$headers/qt6keychain"
-flags+=" -isystem $headers"
-mapfile -t units < <(find src res -name '*.cpp' | sort)
-echo "Parsing ${#units[@]} units of src/ and res/ as Windows code"
-parsed=0
-printf '%s\0' "${units[@]}" |
-  ZEMTA_CXX=$cxx ZEMTA_FLAGS=$flags xargs -0 -n 1 -P "$jobs" \
-    bash -c '$ZEMTA_CXX $ZEMTA_FLAGS "$0" || { echo "Not Windows code: $0" >&2; exit 1; }' || parsed=$?
+toolchain=$root/cmake/windows-check/mingw-w64-posix.cmake
 
-# The tests that need no Qt, built for Windows and run under wine, in a wine
-# prefix of the build's own.
-export WINEPREFIX=$build/wine WINEDEBUG=-all
-cmake -S cmake/windows-check -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_SYSTEM_NAME=Windows \
-  -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
-
-# The program's own Windows build steps, on the stand-in program: no console, an icon.
-x86_64-w64-mingw32-objdump -p "$build/zemta.exe" | grep -q 'Subsystem.*(Windows GUI)' ||
-  { echo "zemta.exe would open a console window" >&2; exit 1; }
-x86_64-w64-mingw32-objdump -h "$build/zemta.exe" | grep -q '\.rsrc' ||
-  { echo "zemta.exe carries no icon resource" >&2; exit 1; }
-
-if [ "$parsed" -ne 0 ]; then
-  echo "Some units are not Windows code (see above)" >&2
-  exit 1
+# GoogleTest for Windows, from Debian's source of it.
+if [ ! -f "$build/googletest/installed/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$build/googletest/installed"
+  cmake --build "$build/googletest" -j "$jobs"
+  cmake --install "$build/googletest" >/dev/null
 fi
+
+# zemta.exe and the tests, a real compile with warnings as errors. The host's
+# rcc would compress with zstd, which this Qt cannot read; the tests are listed
+# by running them under wine, not at build time. g++ 12 at -O2 warns of
+# overlapping copies inside its own std::string (a known false alarm).
+cmake -S . -B "$build/zemta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DGTest_DIR="$build/googletest/installed/lib/cmake/GTest" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+  -DCMAKE_CXX_FLAGS="-Werror -Wno-restrict" -DCMAKE_AUTORCC_OPTIONS=--no-zstd
+cmake --build "$build/zemta" -j "$jobs"
+exe=$build/zemta/zemta.exe
+grep -q 'Subsystem.*(Windows GUI)' <<<"$(x86_64-w64-mingw32-objdump -p "$exe")" ||
+  { echo "zemta.exe would open a console window" >&2; exit 1; }
+grep -q '\.rsrc' <<<"$(x86_64-w64-mingw32-objdump -h "$exe")" || { echo "zemta.exe carries no icon resource" >&2; exit 1; }
+
+winepath="Z:${qt//\//\\}\\bin;$(WinePathList "${mingw_runtime[@]}")"
+WinePrefix "$build/wine/app"
+version_line=$(WINEPATH=$winepath wine "$exe" --version | tr -d '\r')
+[[ $version_line =~ ^Zemta\ ([0-9.]+)$ ]] || { echo "zemta.exe --version printed: $version_line" >&2; exit 1; }
+version=${BASH_REMATCH[1]}
+echo "$version_line"
+
+# The release zip, checked for every DLL it needs, then started from an empty folder.
+zip=$build/zemta-$version-windows-x64.zip
+bash cmake/windows-check/release_zip.sh "$exe" "$qt" "$zip" "${mingw_runtime[@]}"
+bash cmake/windows-check/start_release.sh "$zip" "$build/release-start"
+
+# Every test under wine, each alone; those of wine's own are listed apart.
+bash cmake/windows-check/run_tests.sh "$build/zemta/tests" "$build/wine/tests" "$jobs" "$winepath" \
+  tests/wine_differences.txt
 echo "Windows check passed"

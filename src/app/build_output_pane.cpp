@@ -89,8 +89,8 @@ BuildOutputPane::~BuildOutputPane() = default;
 std::string BuildOutputPane::LogHeader(const BuildRun& run) {
   QStringList words;
   for (const CString& word : run.words) words.append(ShownWord(word));
-  const QString folder =
-      run.folder.empty() ? QDir::currentPath() : QDir(platform::ToNativePath(run.folder)).absolutePath();
+  const QString folder = QDir::toNativeSeparators(
+      run.folder.empty() ? QDir::currentPath() : QDir(platform::ToNativePath(run.folder)).absolutePath());
   const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
   const QString header = res::Message(res::MessageId::BuildRunHeader).arg(time, words.join(QLatin1Char(' ')), folder);
   return (header + QLatin1Char('\n')).toStdString();
@@ -292,7 +292,7 @@ void BuildOutputPane::LeaveOut(int count) {
 // Above the run's lines, the note of those left out: how many (unless the
 // log was skipped unread), and the log that has them all.
 void BuildOutputPane::ShowLeftOutNote() {
-  const QString log = m_sections.back().logPath;
+  const QString log = QDir::toNativeSeparators(m_sections.back().logPath);
   const QString note = m_outputSkipped
                            ? res::Message(res::MessageId::BuildOutputSkipped).arg(log)
                            : res::Message(res::MessageId::BuildLinesLeftOut).arg(m_linesLeftOut).arg(log);

@@ -24,6 +24,7 @@
 #include "wording/wording.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QVBoxLayout>
 
@@ -256,7 +257,7 @@ void CMainFrame::FollowNewConfPath() {
 void CMainFrame::OnOpenOutput() {
   const CString folder = m_document->ResolveGeneratorFolder(m_config->GetOutputDirectory());
   const CString path = folder + "\\" + m_config->GetLastestFilename();
-  const QString shown = QFileInfo(platform::ToNativePath(path)).absoluteFilePath();
+  const QString shown = QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(path)).absoluteFilePath());
   if (!platform::FileExists(path)) {
     ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
     return;

@@ -49,7 +49,11 @@ TEST_F(DateDlgTest, OpensOnTodayWithoutLeadingZerosAndTheFocusOnTheYear) {
   });
   const std::time_t now = std::time(nullptr);
   std::tm today{};
+#ifdef _WIN32
+  localtime_s(&today, &now);
+#else
   localtime_r(&now, &today);
+#endif
   EXPECT_EQ(m_dlg.DoModal(), platform::ui::kIdOk);
   EXPECT_EQ(year, QString::number(today.tm_year + 1900));
   EXPECT_EQ(month, QString::number(today.tm_mon + 1));

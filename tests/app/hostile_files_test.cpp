@@ -35,13 +35,18 @@ class HostileFiles : public testing::Test {
   CZemtaDoc& Doc() const { return m_program.Doc(); }
   QString Editor() const { return m_program.Editor().toPlainText(); }
   QString Status() const { return m_program.StatusText(); }
+#ifndef _WIN32
   void MakeFifo(const std::string& path) const { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path; }
+#endif
 
   testsupport::ScriptedPrompts m_prompts;
   testsupport::ZemtaProgram m_program;
 };
 
 TEST_F(HostileFiles, AnEntryThatIsAPipeOrADeviceIsRefusedAtOnceAndNamed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   MakeFifo(Workspace().Entry("20021002.diary"));
   std::filesystem::create_symlink("/dev/zero", Workspace().Entry("20021003.diary"));
   std::filesystem::create_symlink("/dev/urandom", Workspace().Entry("20021004.diary"));
@@ -54,17 +59,25 @@ TEST_F(HostileFiles, AnEntryThatIsAPipeOrADeviceIsRefusedAtOnceAndNamed) {
     EXPECT_TRUE(Status().contains(QStringLiteral("200210") + QString::fromLatin1(day, 2))) << Status().toStdString();
     EXPECT_TRUE(Status().contains(kNotAFile)) << Status().toStdString();
   }
+#endif
 }
 
 TEST_F(HostileFiles, APipeOnTheCommandLineStartsAsWithoutAFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   MakeFifo(Workspace().Entry("20021002.diary"));
   ASSERT_TRUE(m_program.Start({QString::fromStdString(Workspace().Entry("20021002.diary"))}));
   EXPECT_EQ(Doc().Path(), "");
   EXPECT_TRUE(Status().contains(kNotAFile)) << Status().toStdString();
+#endif
 }
 
 // The start reads both; neither may hold it up, and neither is replaced.
 TEST_F(HostileFiles, DataIniOrTheConfigurationAsAPipeDoesNotHoldUpTheStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   for (const char* name : {"velkin.conf", "data.ini"}) {
     testsupport::ZemtaProgram program;
     const std::string path = program.Workspace().Folder().File(name);
@@ -74,6 +87,7 @@ TEST_F(HostileFiles, DataIniOrTheConfigurationAsAPipeDoesNotHoldUpTheStart) {
     EXPECT_EQ(program.Doc().GetEntryCount(), 0) << name;
     EXPECT_TRUE(std::filesystem::is_fifo(path)) << name;
   }
+#endif
 }
 
 // data.ini that cannot be read: the start says so, naming it, and it stays as it was.
@@ -117,6 +131,9 @@ TEST_F(HostileFiles, TheBytesFromAnEndOfFileMarkOnAreWrittenBackAfterTheText) {
 // The keyboard moves on past an entry that cannot be read, and the next entry
 // that loads takes the word about it away.
 TEST_F(HostileFiles, TheDownKeyMovesOnPastAnEntryThatCannotBeRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   MakeFifo(Workspace().Entry("20021002.diary"));
   Workspace().WriteEntry("20021003.diary", "third\r\r\n");
   ASSERT_TRUE(m_program.Start());
@@ -133,6 +150,7 @@ TEST_F(HostileFiles, TheDownKeyMovesOnPastAnEntryThatCannotBeRead) {
   EXPECT_TRUE(Status().contains(QStringLiteral("20021002.diary"))) << Status().toStdString();
   QTest::keyClick(&m_program.Tree(), Qt::Key_Up);
   EXPECT_EQ(Editor(), QStringLiteral("first\n"));
+#endif
 }
 
 }  // namespace

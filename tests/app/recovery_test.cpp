@@ -30,8 +30,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -522,7 +520,7 @@ class RecoveryChildTest : public RecoveryTest {
   }
 
   void KillChild() {
-    ASSERT_EQ(::kill(static_cast<pid_t>(m_child.processId()), SIGKILL), 0);
+    m_child.kill();  // SIGKILL, or TerminateProcess on Windows: no chance to clean up
     ASSERT_TRUE(m_child.waitForFinished(10000));
     EXPECT_EQ(m_child.exitStatus(), QProcess::CrashExit);
   }

@@ -41,7 +41,11 @@ class SearchAcrossEntries : public testing::Test {
     Workspace().WriteEntry("20221231.diary", Cp932("大晦日。Zemta の準備\r\r\n紅白を見た\r\r\n"));
     Workspace().WriteEntry("20230105.diary", Cp932("ＺＥＭＴＡで書き初め\r\r\n柿を食べた\r\r\n二度目の zemta\r\r\n"));
     Workspace().WriteEntry("20240229.diary", "\x81\xFF" + Cp932("閏日 ZEMTA\r\r\n"));
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
     ASSERT_EQ(::mkfifo(Workspace().Entry("20240301.diary").c_str(), 0600), 0);
+#endif
     Workspace().WriteEntry("20251124.diary", Cp932("カキの話\r\r\n"));
     ASSERT_TRUE(m_program.Start());
   }

@@ -88,6 +88,9 @@ TEST_F(EntrySearchTest, FindsEachLineOnceInTheEditorsTextInPathAndLineOrder) {
 }
 
 TEST_F(EntrySearchTest, FilesThatCannotBeReadAreSkippedCountedAndLeftAsTheyWere) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   Write("20240101.diary", "word\r\n");
   // A pipe would block a reader that opened it (and refuses even root); a
   // folder of an entry's name and a name that went away are no files either.
@@ -105,6 +108,7 @@ TEST_F(EntrySearchTest, FilesThatCannotBeReadAreSkippedCountedAndLeftAsTheyWere)
   struct stat info {};
   ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+#endif
 }
 
 // The first lines in path order are handed on; the rest are only counted.

@@ -26,6 +26,9 @@ class RefusalReasons : public SettingsDialogTest {
 
 // "data.ini" turned into a pipe while the dialog was open: not waited on, not replaced.
 TEST_F(RefusalReasons, AnUnreadableDataIniIsNamedAsUnreadable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   QString message;
   Open([&] {
     std::filesystem::remove(m_folder.File("data.ini"));
@@ -40,6 +43,7 @@ TEST_F(RefusalReasons, AnUnreadableDataIniIsNamedAsUnreadable) {
       << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral("ディスク"))) << message.toStdString();
   EXPECT_TRUE(std::filesystem::is_fifo(m_folder.File("data.ini")));
+#endif
 }
 
 // A name that cannot be read is never written either: the refusal says why.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport {
@@ -16,18 +17,31 @@ std::string ReadWhole(const QString& path) {
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// Paths as the program shows and compares them: with the system's separator.
+// Bytes, not text: a name may hold CP932, whose second bytes are never "/".
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+std::string NativePath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', kSeparator);
+  return path;
+}
+
 }  // namespace
 
 TempFolder::TempFolder() : m_dir(std::in_place) {
   if (!m_dir->isValid()) throw std::runtime_error("cannot make a temporary folder");
-  m_path = m_dir->path().toStdString() + "/";
+  m_path = NativePath(m_dir->path().toStdString()) + kSeparator;
 }
 
-TempFolder::TempFolder(const std::string& existing) : m_path(existing + "/") {}
+TempFolder::TempFolder(const std::string& existing) : m_path(NativePath(existing) + kSeparator) {}
 
 std::string TempFolder::Path() const { return m_path; }
 
-std::string TempFolder::File(const std::string& name) const { return Path() + name; }
+std::string TempFolder::File(const std::string& name) const { return Path() + NativePath(name); }
 
 void TempFolder::Write(const std::string& name, const std::string& bytes) const {
   QFile file(QString::fromStdString(File(name)));

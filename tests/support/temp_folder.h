@@ -13,9 +13,9 @@ class TempFolder {
   TempFolder();
   // A folder that is there already (another process's), left in place.
   explicit TempFolder(const std::string& existing);
-  // The folder with a trailing "/".
+  // The folder with a trailing separator ("\" on Windows).
   std::string Path() const;
-  // Path() + name.
+  // Path() + name, both with the system's separator.
   std::string File(const std::string& name) const;
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;

@@ -8,17 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  unsetenv("QT_QPA_PLATFORMTHEME");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   // Per-user places (settings, the trash) live in a home of the test's own,
   // removed when the test ends, never in the home of whoever runs the tests.
   // A test program that a test starts shares that test's home.
   QTemporaryDir ownHome;
   const QString home = qEnvironmentVariable("ZEMTA_TEST_HOME", ownHome.path());
-  setenv("HOME", home.toLocal8Bit().constData(), 1);
+  qputenv("HOME", home.toLocal8Bit());
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   // The window layer speaks in the application's words, as in the program.

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -53,7 +54,14 @@ FileErrorKind KindOfPlace(const QString& target, FileErrorKind missing) {
   return FileErrorKind::None;
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Windows takes long paths but no single name longer than 255 characters.
+bool HasNameTooLong(const QString& nativePath) {
+  constexpr qsizetype kMaxNameLength = 255;
+  const QStringList names = nativePath.split(QLatin1Char('\\'));
+  return std::any_of(names.begin(), names.end(), [](const QString& name) { return name.size() > kMaxNameLength; });
+}
+#else
 // The cause errno names; missing where a name on the path is not there,
 // otherwise for a cause the user can do nothing particular about.
 FileErrorKind KindOfErrno(int error, FileErrorKind missing, FileErrorKind otherwise) {
@@ -97,6 +105,7 @@ FileErrorKind KindOfQtFailure(const QFileDevice& file, const QString& target, Fi
 #ifndef Q_OS_WIN
   return KindOfErrno(errno, missing, otherwise);
 #else
+  if (HasNameTooLong(QDir::toNativeSeparators(target))) return FileErrorKind::NameTooLong;
   if (missing == FileErrorKind::NotFound && !QFileInfo::exists(target)) return FileErrorKind::NotFound;
   return otherwise;
 #endif
@@ -265,7 +274,9 @@ bool NameIsWritable(const CString& path) {
 
 FileErrorKind NameFault(const CString& path) {
   if (!NameIsWritable(path)) return FileErrorKind::NameNotWritable;
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+  if (HasNameTooLong(ToNativePath(path))) return FileErrorKind::NameTooLong;
+#else
   struct stat info {};
   if (::stat(ToNativeBytes(path).c_str(), &info) != 0 && errno == ENAMETOOLONG) return FileErrorKind::NameTooLong;
 #endif
@@ -276,11 +287,16 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVers
   if (!NameIsWritable(path)) return Failed(FileErrorKind::NameNotWritable);
   const QString target = ToNativePath(path);
 #ifdef Q_OS_WIN
-  // A virus scanner or a sync tool can hold the file for a moment.
+  // A virus scanner or a sync tool can hold the file for a moment. A fault a
+  // test injects stands for the system's failure, which every retry meets too.
+  constexpr int kAttempts = 5;
+  const IoFault injected = g_fault;
   FileResult result;
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     result = WriteOnce(target, bytes, written);
+    const bool faultMet = injected != IoFault::None && g_fault == IoFault::None;
     if (result.ok() || !QFileInfo::exists(target)) break;
+    if (faultMet && attempt + 1 < kAttempts) g_fault = injected;
     QThread::msleep(100);
   }
   return result;

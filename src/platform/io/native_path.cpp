@@ -88,13 +88,6 @@ void AppendEscaped(std::string_view bytes, std::string& out) {
   }
 }
 
-bool IsPlainAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return false;
-  }
-  return true;
-}
-
 // The UTF-8 bytes of a CP932 path, "\" and "/" both becoming separator (a
 // separator of 0 leaves them as they stand).
 std::string Cp932ToUtf8Name(std::string_view path, char separator) {
@@ -164,6 +157,18 @@ CString MakeAbsolute(const CString& path) {
 }
 
 #else
+
+namespace {
+
+// Plain ASCII names without a backslash are the same bytes on both sides.
+bool IsPlainAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string ToNativeBytes(const CString& path) {
   if (IsPlainAscii(path)) return path;

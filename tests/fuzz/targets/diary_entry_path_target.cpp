@@ -3,7 +3,9 @@
 #include "tests/fuzz/fuzz_targets.h"
 #include "util/path_splitter.h"
 
-#include <cstdlib>
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <ctime>
 
 namespace fuzz {
@@ -15,8 +17,12 @@ constexpr const char* kName = "diary_entry_path";
 // The dates of the names depend on the zone: one with daylight saving.
 void UseFixedTimeZone() {
   static const bool done = [] {
-    setenv("TZ", "Europe/Berlin", 1);
+    qputenv("TZ", QByteArray("Europe/Berlin"));
+#ifdef _WIN32
+    _tzset();
+#else
     tzset();
+#endif
     return true;
   }();
   (void)done;

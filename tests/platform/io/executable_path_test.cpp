@@ -3,6 +3,8 @@
 #include "platform/io/file_io.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,9 +12,10 @@ namespace {
 TEST(ExecutablePathTest, NamesTheRunningProgramUntilATestPointsItElsewhere) {
   const CString real = platform::ExecutablePath();
   ASSERT_FALSE(real.empty());
-  EXPECT_EQ(real.front(), '/');
+  EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(real))) << real;
   EXPECT_TRUE(platform::FileExists(real));
-  EXPECT_EQ(real.substr(real.rfind('/') + 1), QCoreApplication::applicationName().toStdString());
+  EXPECT_EQ(real.substr(real.find_last_of("/\\") + 1),
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 
   platform::SetExecutablePathForTesting("/tmp/t/zemta");
   EXPECT_EQ(platform::ExecutablePath(), "/tmp/t/zemta");

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 
 namespace {
@@ -124,6 +126,9 @@ TEST_F(FileIoTest, PathsAreCp932WithEitherSeparator) {
 // The system's own limit on the size of a file is a real cause a test can set,
 // also as root: the kind comes from what the system said, not from the step.
 TEST_F(FileIoTest, AWriteOverTheSystemsFileSizeLimitIsTooLargeAndKeepsTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no limit on the size of a file that a test can set";
+#else
   m_folder.Write("x.diary", "old");
   rlimit previous{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -137,6 +142,7 @@ TEST_F(FileIoTest, AWriteOverTheSystemsFileSizeLimitIsTooLargeAndKeepsTheOldFile
   EXPECT_EQ(result.error, FileErrorKind::TooLarge);
   EXPECT_EQ(m_folder.Read("x.diary"), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"x.diary"});
+#endif
 }
 
 TEST_F(FileIoTest, ReadGivesTheBytesAsTheyAre) {
@@ -158,6 +164,9 @@ TEST_F(FileIoTest, ReadGivesTheBytesAsTheyAre) {
 // Nothing but a plain file is opened: a pipe would block the open for good, a
 // device never end. Links are followed to what they name.
 TEST_F(FileIoTest, ReadRefusesPipesAndDevicesAtOnceAndStopsAtTheLimit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes or devices in the file system";
+#else
   ASSERT_EQ(::mkfifo(m_folder.File("pipe.diary").c_str(), 0600), 0);
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("pipe.diary")),
                           QString::fromStdString(m_folder.File("to_pipe.diary"))));
@@ -182,6 +191,7 @@ TEST_F(FileIoTest, ReadRefusesPipesAndDevicesAtOnceAndStopsAtTheLimit) {
   platform::InjectIoFault(IoFault::Read);
   EXPECT_EQ(platform::ReadWholeFile(m_folder.File("ten.diary"), read).error, FileErrorKind::ReadFailed);
   EXPECT_EQ(read, "0123456789");
+#endif
 }
 
 TEST_F(FileIoTest, CreateFileIfMissingKeepsAnExistingFile) {

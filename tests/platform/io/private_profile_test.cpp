@@ -195,12 +195,16 @@ TEST(PrivateProfile, AFailedWriteLeavesTheOldFileWhole) {
 
 // A pipe in its place is neither waited on nor replaced by a file.
 TEST(PrivateProfile, APipeInTheFilesPlaceReadsAsEmptyAndStays) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
   TempFolder folder;
   ASSERT_EQ(::mkfifo(folder.File("data.ini").c_str(), 0600), 0);
   EXPECT_EQ(ReadProfileString(folder.File("data.ini"), "Main", "ConfPath"), "");
   EXPECT_FALSE(WriteProfileString(folder.File("data.ini"), "Main", "ConfPath", "x"));
   EXPECT_TRUE(std::filesystem::is_fifo(folder.File("data.ini")));
   EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"data.ini"});
+#endif
 }
 
 }  // namespace

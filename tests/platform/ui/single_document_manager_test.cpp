@@ -36,7 +36,7 @@ class LoggedDocument : public Document {
     return Document::OnNewDocument();
   }
   bool OnOpenDocument(const CString& path) override {
-    g_log->push_back("read " + path.substr(path.rfind('/') + 1));
+    g_log->push_back("read " + path.substr(path.find_last_of("/\\") + 1));
     return path.find("unreadable") == CString::npos;
   }
   bool OnSaveDocument(const CString&) override { return true; }

@@ -50,6 +50,9 @@ TEST(StatusBarTest, EachLockPaneIsLitWhileItsKeyIsOn) {
 }
 
 TEST(StatusBarTest, WhereTheWindowSystemTellsNothingTheLockPanesStayGreyed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows tells the lock keys' states whatever Qt's platform";
+#endif
   StatusBar bar;
   MakePanes(bar);
   bar.ShowLockKeys(kLockPanes);
