@@ -70,7 +70,8 @@ std::vector<MenuItem> MainMenu() {
              Item(ID_VIEW_NEXT_ENTRY),
              Item(ID_VIEW_PREVIOUS_ENTRY),
              Separator(),
-             Item(ID_VIEW_BY_YEAR)}),
+             Item(ID_VIEW_BY_YEAR),
+             Item(ID_VIEW_CALENDAR)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item(ui::kCommandAbout)}),
   };
 }

@@ -169,6 +169,12 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::RecoveryPathCharacter: return "(U+%1)";
     case MessageId::RecoveryNotKept: return "保存していない変更の控えを残せません。%2 (%1)";
     case MessageId::RecoveryCopiesSetAside: return "読めない控えを飛ばしました。消さずに残してあります: %1";
+
+    case MessageId::CalendarCreateQuestion: return "%1 の日記はありません。作成しますか?";
+    case MessageId::CalendarCreateYes: return "作成する";
+    case MessageId::CalendarCreateNo: return "作成しない";
+    case MessageId::OtherYearsHeading: return "この日の日記";
+    case MessageId::OtherYearsItem: return "%1  %2";
   }
   return "";
 }

@@ -184,6 +184,13 @@ enum class MessageId {
   RecoveryPathCharacter,    // %1 the code in hex, for a character of a copy's path that cannot be shown
   RecoveryNotKept,          // %1 the recovery folder, %2 FileErrorReason
   RecoveryCopiesSetAside,   // %1 the files' new names
+
+  // The calendar at the foot of the tree's pane.
+  CalendarCreateQuestion,   // %1 the day, as EntryHeadingDate shows it
+  CalendarCreateYes,
+  CalendarCreateNo,
+  OtherYearsHeading,
+  OtherYearsItem,           // %1 the day, as EntryHeadingDate shows it, %2 the entry's first line
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

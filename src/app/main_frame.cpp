@@ -2,6 +2,7 @@
 
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
+#include "app/entry_calendar_pane.h"
 #include "app/entry_heading.h"
 #include "app/entry_printer.h"
 #include "app/entry_search_pane.h"
@@ -124,7 +125,8 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* treePane = new CEntrySearchPane(*m_tree, *m_document, *m_editor,
                                         [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
   treePane->AddCommands(*this);
-  m_wndSplitter.addWidget(treePane);
+  auto* calendarPane = new zemta::EntryCalendarPane(*m_document, &m_wndSplitter);
+  m_wndSplitter.addWidget(calendarPane->ColumnUnder(treePane));
   m_wndSplitter.addWidget(editorSide);
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
@@ -132,6 +134,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   m_windowPlacement = std::make_unique<WindowPlacement>(*this, m_wndSplitter);
   m_tree->AttachTo(*m_document);
   m_document->AttachEditor(*m_editor);
+  calendarPane->AddCommands(*this);
   m_entryHeading->Follow(*m_document);
   m_recovery = std::make_unique<CRecoveryKeeper>(*m_document, *m_editor, *this);
   setCentralWidget(&m_wndSplitter);

@@ -161,7 +161,7 @@ TEST_F(CommandTable, TheMenusShowTheirItemsWithTheirKeysInTheirOrder) {
        "ビルドの中止(&C)"},
       {"表示(&V)", "ﾂｰﾙ ﾊﾞｰ(&T)", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ビルド結果(&B)", "-", "拡大(&I)\tCtrl++", "縮小(&O)\tCtrl+-",
        "標準の大きさ(&R)\tCtrl+0", "フォント...", "-", "次の日記(&N)\tCtrl+PgDown", "前の日記(&P)\tCtrl+PgUp", "-",
-       "年ごとに表示(&Y)"},
+       "年ごとに表示(&Y)", "カレンダー(&C)"},
       {"ﾍﾙﾌﾟ(&H)", "zemta のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
   };
   // Each popup's title, then its items.
