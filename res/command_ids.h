@@ -18,6 +18,7 @@ inline constexpr int ID_VIEW_PREVIOUS_ENTRY = 32811;
 inline constexpr int ID_VIEW_BUILD_OUTPUT = 32820;
 inline constexpr int ID_VIEW_BY_YEAR = 32840;
 inline constexpr int ID_VIEW_CALENDAR = 32841;
+inline constexpr int ID_EDIT_ENTRY_TEMPLATE = 32842;
 inline constexpr int ID_EDIT_FIND = 32800;
 inline constexpr int ID_EDIT_FIND_NEXT = 32801;
 inline constexpr int ID_EDIT_FIND_PREVIOUS = 32802;

@@ -56,6 +56,8 @@ std::vector<ui::CommandResource> MakeTable() {
        "すべての日記から文字列を検索\n日記を検索"},
       {ID_ENTRY_DELETE, "削除", {},
        "削除\n削除"},
+      {ID_EDIT_ENTRY_TEMPLATE, "新しい日記の雛形(&M)...", {},
+       "新しく作成する日記の雛形を編集\n新しい日記の雛形"},
       {ID_EDIT_SETTINGS, "設定(&S)", {},
        "Zemta&Velkinの設定\n設定"},
       {ID_BUILD, "ビルド(&B)"},

@@ -48,6 +48,7 @@ std::vector<MenuItem> MainMenu() {
              Separator(),
              Item(ID_ENTRY_DELETE),
              Separator(),
+             Item(ID_EDIT_ENTRY_TEMPLATE),
              Item(ID_EDIT_SETTINGS)}),
       Popup("ビルド(&B)",
             {Item(ID_BUILD),

@@ -175,6 +175,14 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::CalendarCreateNo: return "作成しない";
     case MessageId::OtherYearsHeading: return "この日の日記";
     case MessageId::OtherYearsItem: return "%1  %2";
+
+    case MessageId::TemplateNotRead: return "雛形を読めないため、空の日記を作成しました。%2 (%1)";
+    case MessageId::TemplateNotUtf8: return "雛形が UTF-8 で書かれていないため、空の日記を作成しました: %1";
+    case MessageId::TemplateNotCp932: return "雛形の文字%2はコードページ 932 で書けないため、空の日記を作成しました: %1";
+    case MessageId::TemplateDialogTitle: return "新しい日記の雛形";
+    case MessageId::TemplateChoiceEveryDay: return "毎日";
+    case MessageId::TemplateHelp: return "%Y 年  %m 月  %d 日  %a 曜日 (月)  %A 曜日 (月曜日)  %% %\n曜日の雛形があれば、毎日の雛形より優先します。空にすると雛形を使いません。";
+    case MessageId::TemplateNotSaved: return "雛形を保存できません。%2 (%1)";
   }
   return "";
 }

@@ -5,6 +5,7 @@
 #include "app/entry_calendar_pane.h"
 #include "app/entry_heading.h"
 #include "app/entry_printer.h"
+#include "app/entry_template_dlg.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
   AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
+  AddHandler(ID_EDIT_ENTRY_TEMPLATE, [this] { zemta::EntryTemplateDlg(this).exec(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
   AddHandler(ID_BUILD_AND_OPEN, [this] { OnBuildAndOpen(); });
   AddHandler(ID_BUILD_STOP, [this] { OnBuildStop(); });
