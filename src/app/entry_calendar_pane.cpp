@@ -48,6 +48,8 @@ EntryCalendarPane::EntryCalendarPane(CZemtaDoc& document, QWidget* parent)
   layout->addWidget(m_calendar);
   layout->addWidget(heading);
   layout->addWidget(m_otherYears, 1);
+  // F6 comes to the pane as to the tree and the editor.
+  setFocusProxy(m_calendar);
   connect(m_calendar, &QCalendarWidget::clicked, this, &EntryCalendarPane::OnDayClicked);
   connect(m_otherYears, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { OpenOtherYear(m_otherYears->row(item)); });
