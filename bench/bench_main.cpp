@@ -7,6 +7,7 @@
 #include "bench/fixture_folder.h"
 #include "bench/keystroke_case.h"
 #include "bench/median_reporter.h"
+#include "bench/other_years_case.h"
 #include "bench/publish_cases.h"
 #include "bench/result_table.h"
 #include "bench/search_cases.h"
@@ -116,6 +117,9 @@ void AddSearchRows(const Plan& plan, const bench::MedianReporter& runs, const be
     table.Add({"search " + Count(count) + " entries again, nothing changed, against Zemta's first",
                ms("search-again/zemta/" + n), ms("search/zemta/" + n), "ms", 0.3});
   }
+  const std::string mid = std::to_string(plan.entries[1]);
+  table.Add({"this day in other years over " + Count(plan.entries[1]) + " entries, against listing the folder",
+             ms("other-years/zemta/" + mid), ms("other-years/baseline/" + mid), "ms", 1.2});
   table.Add({"search cache of " + Count(SearchSizes(plan).back()) + " entries, against their decoded texts and paths",
              memory.cacheMegabytes, memory.textMegabytes, "MB", 1.3});
 }
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
     bench::RegisterSearchCases(fixtures, SearchSizes(plan), plan.repetitions);
     bench::RegisterWatchCases(fixtures, plan.entryFolders, plan.repetitions);
     bench::RegisterPublishCases(plan.publishFiles, plan.repetitions);
+    bench::RegisterOtherYearsCase(fixtures, plan.entries[1], plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";

@@ -48,6 +48,7 @@ std::vector<MenuItem> MainMenu() {
              Separator(),
              Item(ID_ENTRY_DELETE),
              Separator(),
+             Item(ID_EDIT_ENTRY_TEMPLATE),
              Item(ID_EDIT_SETTINGS)}),
       Popup("ビルド(&B)",
             {Item(ID_BUILD),
@@ -70,7 +71,8 @@ std::vector<MenuItem> MainMenu() {
              Item(ID_VIEW_NEXT_ENTRY),
              Item(ID_VIEW_PREVIOUS_ENTRY),
              Separator(),
-             Item(ID_VIEW_BY_YEAR)}),
+             Item(ID_VIEW_BY_YEAR),
+             Item(ID_VIEW_CALENDAR)}),
       Popup("ﾍﾙﾌﾟ(&H)", {Item(ui::kCommandAbout)}),
   };
 }

@@ -182,6 +182,19 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishOther: return "%1 との通信に失敗しました (%2)。";
     case MessageId::PublishCheckEmpty: return "接続でき、公開先のフォルダ「%1」は空です。";
     case MessageId::PublishCheckFound: return "接続でき、公開先のフォルダ「%1」には %2 個のファイルとフォルダがあります。";
+    case MessageId::CalendarCreateQuestion: return "%1 の日記はありません。作成しますか?";
+    case MessageId::CalendarCreateYes: return "作成する";
+    case MessageId::CalendarCreateNo: return "作成しない";
+    case MessageId::OtherYearsHeading: return "この日の日記";
+    case MessageId::OtherYearsItem: return "%1  %2";
+
+    case MessageId::TemplateNotRead: return "雛形を読めないため、空の日記を作成しました。%2 (%1)";
+    case MessageId::TemplateNotUtf8: return "雛形が UTF-8 で書かれていないため、空の日記を作成しました: %1";
+    case MessageId::TemplateNotCp932: return "雛形の文字%2はコードページ 932 で書けないため、空の日記を作成しました: %1";
+    case MessageId::TemplateDialogTitle: return "新しい日記の雛形";
+    case MessageId::TemplateChoiceEveryDay: return "毎日";
+    case MessageId::TemplateHelp: return "%Y 年  %m 月  %d 日  %a 曜日 (月)  %A 曜日 (月曜日)  %% %\n曜日の雛形があれば、毎日の雛形より優先します。空にすると雛形を使いません。";
+    case MessageId::TemplateNotSaved: return "雛形を保存できません。%2 (%1)";
   }
   return "";
 }

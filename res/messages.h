@@ -199,6 +199,21 @@ enum class MessageId {
   PublishOther,
   PublishCheckEmpty,       // %1 remote folder
   PublishCheckFound,       // %1 remote folder, %2 count
+  // The calendar at the foot of the tree's pane.
+  CalendarCreateQuestion,   // %1 the day, as EntryHeadingDate shows it
+  CalendarCreateYes,
+  CalendarCreateNo,
+  OtherYearsHeading,
+  OtherYearsItem,           // %1 the day, as EntryHeadingDate shows it, %2 the entry's first line
+
+  // The templates of new entries.
+  TemplateNotRead,          // %1 the template's path, %2 FileErrorReason
+  TemplateNotUtf8,          // %1 the template's path
+  TemplateNotCp932,         // %1 the template's path, %2 CharacterName
+  TemplateDialogTitle,
+  TemplateChoiceEveryDay,
+  TemplateHelp,
+  TemplateNotSaved,         // %1 the template's path, %2 FileErrorReason
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

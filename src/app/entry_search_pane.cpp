@@ -36,6 +36,15 @@ constexpr int kResultsWidth = 420;
 
 bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
+// The splitter that sets the pane's width, also with the calendar's column between them.
+QSplitter* WidthSplitterOf(QWidget* pane) {
+  for (QWidget* above = pane->parentWidget(); above; above = above->parentWidget()) {
+    auto* splitter = qobject_cast<QSplitter*>(above);
+    if (splitter && splitter->orientation() == Qt::Horizontal) return splitter;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 EntrySearchPane::EntrySearchPane(CLeftView& tree, CZemtaDoc& document, CZemtaView& editor,
@@ -131,7 +140,7 @@ void EntrySearchPane::ShowTree() {
   if (m_stack->currentWidget() == &m_tree) return;
   m_stack->setCurrentWidget(&m_tree);
   m_order->hide();
-  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  QSplitter* splitter = WidthSplitterOf(this);
   if (splitter && !m_treeSizes.isEmpty()) splitter->setSizes(m_treeSizes);
   m_treeSizes.clear();
 }
@@ -139,7 +148,7 @@ void EntrySearchPane::ShowTree() {
 void EntrySearchPane::ShowResults() {
   if (m_stack->currentWidget() == m_results) return;
   m_stack->setCurrentWidget(m_results);
-  auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+  QSplitter* splitter = WidthSplitterOf(this);
   if (splitter && splitter->count() == 2) {
     const QList<int> sizes = splitter->sizes();
     const int wanted = std::min(kResultsWidth, (sizes[0] + sizes[1]) / 2);

@@ -2,8 +2,10 @@
 
 #include "app/build_output_pane.h"
 #include "app/date_dlg.h"
+#include "app/entry_calendar_pane.h"
 #include "app/entry_heading.h"
 #include "app/entry_printer.h"
+#include "app/entry_template_dlg.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
 #include "app/tree_year_option.h"
@@ -69,6 +71,7 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_MONTH, [this] { OnBuildMonth(); });
   AddHandler(ID_BUILD_ALL, [this] { OnBuildAll(); });
   AddHandler(ID_EDIT_SETTINGS, [this] { OnSettings(); });
+  AddHandler(ID_EDIT_ENTRY_TEMPLATE, [this] { zemta::EntryTemplateDlg(this).exec(); });
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
   AddHandler(ID_BUILD_AND_OPEN, [this] { OnBuildAndOpen(); });
   AddHandler(ID_BUILD_STOP, [this] { OnBuildStop(); });
@@ -126,7 +129,8 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   auto* treePane = new zemta::EntrySearchPane(*m_tree, *m_document, *m_editor,
                                         [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
   treePane->AddCommands(*this);
-  m_wndSplitter.addWidget(treePane);
+  auto* calendarPane = new zemta::EntryCalendarPane(*m_document, &m_wndSplitter);
+  m_wndSplitter.addWidget(calendarPane->ColumnUnder(treePane));
   m_wndSplitter.addWidget(editorSide);
   // The tree keeps its width when the window grows; the editor takes the rest.
   m_wndSplitter.setStretchFactor(0, 0);
@@ -134,6 +138,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   m_windowPlacement = std::make_unique<zemta::WindowPlacement>(*this, m_wndSplitter);
   m_tree->AttachTo(*m_document);
   m_document->AttachEditor(*m_editor);
+  calendarPane->AddCommands(*this);
   m_entryHeading->Follow(*m_document);
   m_recovery = std::make_unique<zemta::RecoveryKeeper>(*m_document, *m_editor, *this);
   setCentralWidget(&m_wndSplitter);

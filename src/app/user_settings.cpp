@@ -18,6 +18,7 @@ struct Setting {
 // The keys as released versions wrote them: renaming one forgets what users set.
 const Setting<bool> kTreeByYear{"Tree/ByYear", false};
 const Setting<int> kTreeWidth{"Tree/Width", 100};
+const Setting<bool> kCalendarShown{"Tree/Calendar", false};
 const Setting<bool> kBuildOutputShown{"BuildOutput/Shown", false};
 const Setting<int> kBuildOutputHeight{"BuildOutput/Height", 150};
 const Setting<QString> kEditorFont{"Editor/Font", QString()};
@@ -48,6 +49,9 @@ void UserSettings::SetTreeByYear(bool byYear) { Write(m_settings, kTreeByYear, b
 
 int UserSettings::TreeWidth() const { return Read(m_settings, kTreeWidth); }
 void UserSettings::SetTreeWidth(int width) { Write(m_settings, kTreeWidth, width); }
+
+bool UserSettings::CalendarShown() const { return Read(m_settings, kCalendarShown); }
+void UserSettings::SetCalendarShown(bool shown) { Write(m_settings, kCalendarShown, shown); }
 
 bool UserSettings::BuildOutputShown() const { return Read(m_settings, kBuildOutputShown); }
 void UserSettings::SetBuildOutputShown(bool shown) { Write(m_settings, kBuildOutputShown, shown); }

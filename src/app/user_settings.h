@@ -27,6 +27,10 @@ class UserSettings {
   int TreeWidth() const;
   void SetTreeWidth(int width);
 
+  // The calendar and the other years' entries at the foot of the tree's pane.
+  bool CalendarShown() const;
+  void SetCalendarShown(bool shown);
+
   // The build output pane under the editor.
   bool BuildOutputShown() const;
   void SetBuildOutputShown(bool shown);

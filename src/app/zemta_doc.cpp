@@ -2,6 +2,7 @@
 
 #include "app/date_dlg.h"
 #include "app/entry_editor.h"
+#include "app/entry_template.h"
 #include "platform/io/dir_search.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
@@ -74,10 +75,14 @@ bool CZemtaDoc::OnSaveDocument(const CString& path) {
 }
 
 bool CZemtaDoc::OpenEntryOfDay(CTime day) {
-  const CString made = CreateEntry(day);
+  QString templateProblem;
+  const CString made = CreateEntry(day, templateProblem);
   if (made.empty()) return false;
   UpdateAllViews(nullptr, kHintEntriesChanged);
-  return OpenAnswered(ListedPathOf(made));
+  const bool opened = OpenAnswered(ListedPathOf(made));
+  // After the load, which ends what was said of the entry before.
+  if (!templateProblem.isEmpty() && m_editor) m_editor->ShowEntryStatus(templateProblem);
+  return opened;
 }
 
 CDiaryEntry* CZemtaDoc::GetEntry(int index) const {
@@ -278,10 +283,11 @@ void CZemtaDoc::ShowEntryStatus(res::MessageId id, const CString& path) const {
 
 // A file that could not be made is named to the user, with why; the list
 // keeps only entries whose file is there.
-CString CZemtaDoc::CreateEntry(CTime time) {
+CString CZemtaDoc::CreateEntry(CTime time, QString& templateProblem) {
   auto entry = std::make_unique<CDiaryEntry>();
   entry->SetFolder(GetManuscriptFolder());
-  if (entry->Create(time) != 0) {
+  const auto fromTemplate = [&] { return zemta::EntryTemplate::Fill(time).Into(templateProblem); };
+  if (entry->Create(time, fromTemplate) != 0) {
     QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
     platform::ui::ReportFileError(platform::FileError(entry->GetPath(), entry->GetCreateError()), owner);
     return CString();

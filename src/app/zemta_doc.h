@@ -129,8 +129,9 @@ class CZemtaDoc : public platform::ui::Document {
   // The message, with the file name of the entry, in the status bar.
   void ShowEntryStatus(res::MessageId id, const CString& path) const;
   // The path of the new entry file of the day (an existing one is kept as it
-  // is); "" when it could not be made, after telling the user why.
-  CString CreateEntry(CTime time);
+  // is); "" when it could not be made, after telling the user why. A new file
+  // holds the day's template; why it could not is left in templateProblem.
+  CString CreateEntry(CTime time, QString& templateProblem);
   // The path the entry list holds for the file, which the folder search spells
   // its own way; the path itself when the list has none.
   CString ListedPathOf(const CString& path) const;

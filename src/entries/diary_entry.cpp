@@ -49,13 +49,18 @@ int CDiaryEntry::SetPath(CString path) {
   return 0;
 }
 
-int CDiaryEntry::Create(CTime time) {
+int CDiaryEntry::Create(CTime time) { return Create(time, nullptr); }
+
+int CDiaryEntry::Create(CTime time, const std::function<std::string()>& newBytes) {
   m_time = time;
   m_strPath = m_strFolder + time.Format(kNameForm);
   // Without a date the path is the folder itself; without a folder (an empty
   // manuscript folder) it would be the root of the drive.
   if (!time.IsValid()) m_createError = platform::FileErrorKind::NameNotWritable;
   else if (m_strFolder == "\\") m_createError = platform::FileErrorKind::FolderNotFound;
+  else if (const std::string bytes = newBytes && !platform::FileExists(m_strPath) ? newBytes() : std::string();
+           !bytes.empty())
+    m_createError = platform::WriteFileAtomic(m_strPath, bytes).error;
   else m_createError = platform::CreateFileIfMissing(m_strPath).error;
   return m_createError == platform::FileErrorKind::None ? 0 : -1;
 }

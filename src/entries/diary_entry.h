@@ -4,6 +4,9 @@
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
 
+#include <functional>
+#include <string>
+
 // One diary entry file, named after its local date ("%Y%m%d.diary"): its date,
 // its path, and the folder in which Create makes it. The text inside the file
 // is the editor's business, never this class's.
@@ -24,6 +27,9 @@ class CDiaryEntry {
   // Creates the file of that date in the folder when it is missing, never
   // touching an existing one: 0, or -1 when it could be neither opened nor made.
   virtual int Create(CTime time);
+  // The same; a file it makes holds the bytes that newBytes gives, asked only
+  // when the file is missing (empty bytes make an empty file).
+  int Create(CTime time, const std::function<std::string()>& newBytes);
   virtual CString GetFolder() const;
   // Stores the folder with exactly one trailing backslash.
   virtual int SetFolder(const CString& folder);

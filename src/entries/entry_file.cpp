@@ -81,14 +81,23 @@ platform::FileResult EntryFile::Read(const CString& path, QString& text) {
   return read;
 }
 
+platform::Cp932EncodeResult EntryFile::NewFileBytes(const QString& text) {
+  platform::Cp932EncodeResult encoded = platform::EncodeCp932(text);
+  if (encoded.ok) encoded.bytes = FileForm(encoded.bytes);
+  return encoded;
+}
+
+// An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
+// byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
+std::string EntryFile::FileForm(const std::string& encoded) {
+  return platform::TextModeEncode(platform::TextModeEncode(encoded));
+}
+
 EntryFile::Written EntryFile::Write(const CString& path, const QString& text) {
   Written written;
   written.encoded = platform::EncodeCp932(text, &m_forms);
   if (!written.encoded.ok) return written;
-  // An editor line break is CR LF in the entry's text (the same LF -> CR LF step,
-  // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
-  const std::string entryText = platform::TextModeEncode(written.encoded.bytes);
-  const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
+  const std::string fileBytes = FileForm(written.encoded.bytes) + m_afterEndMark;
   platform::FileVersion version;
   written.file = platform::WriteFileAtomic(path, fileBytes, &version);
   // The stamp of the file written, never of what the path names by now.

@@ -41,6 +41,10 @@ class EntryFile {
   // keeping nothing; version, when given, receives the file's as it was read.
   static platform::FileResult ReadText(const CString& path, QString& text, platform::FileVersion* version = nullptr);
 
+  // The bytes of a new entry file holding the text, as Write writes them; !ok
+  // (no bytes) when CP932 cannot hold a character.
+  static platform::Cp932EncodeResult NewFileBytes(const QString& text);
+
   // Reads the entry as ReadText does and keeps what the next Write needs; a
   // failed read keeps what was kept before.
   platform::FileResult Read(const CString& path, QString& text);
@@ -58,6 +62,9 @@ class EntryFile {
   bool LooksLikeUtf8() const;
 
  private:
+  // The encoded text in the file's form: its line breaks as text mode writes them.
+  static std::string FileForm(const std::string& encoded);
+
   platform::Cp932Forms m_forms;
   std::string m_afterEndMark;
   platform::FileStamp m_stamp;

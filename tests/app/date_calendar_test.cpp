@@ -35,29 +35,6 @@ bool IsBold(const QCalendarWidget& calendar, QDate day) {
   return calendar.dateTextFormat(day).fontWeight() == QFont::Bold;
 }
 
-// The cell of the day of the month shown: a page begins with the last days of
-// the month before and ends with the first days of the month after.
-QModelIndex CellOf(const QTableView& view, int day) {
-  QModelIndex found;
-  for (int row = 1; row < view.model()->rowCount(); ++row) {
-    for (int column = 0; column < view.model()->columnCount(); ++column) {
-      const QModelIndex cell = view.model()->index(row, column);
-      if (cell.data().toString() != QString::number(day)) continue;
-      if (day < 15) return cell;
-      found = cell;
-    }
-  }
-  return found;
-}
-
-void ClickDay(const QCalendarWidget& calendar, int day) {
-  auto* view = calendar.findChild<QTableView*>();
-  ASSERT_NE(view, nullptr);
-  const QModelIndex cell = CellOf(*view, day);
-  ASSERT_TRUE(cell.isValid()) << day;
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
-}
-
 TEST(DateCalendarTest, ChoosingADayFillsTheFieldsTypingMovesTheCalendarAndEntryDaysAreBold) {
   testsupport::ScriptedPrompts prompts;
   testsupport::ZemtaProgram program;
@@ -87,7 +64,7 @@ TEST(DateCalendarTest, ChoosingADayFillsTheFieldsTypingMovesTheCalendarAndEntryD
     january = IsBold(*calendar, QDate(2025, 1, 5));
     Type(dialog, res::kMonthEdit, "x");
     keptAt = calendar->selectedDate();
-    ClickDay(*calendar, 15);
+    testsupport::ClickCalendarDay(*calendar, 15);
     chosen = Fields(dialog);
     QTest::mouseClick(dialog.ControlAs<QPushButton>(platform::ui::kIdOk), Qt::LeftButton);
   });
@@ -116,7 +93,7 @@ TEST(DateCalendarTest, TodayIsFramed) {
     const int day = QDate::currentDate().day();
     const QImage shown = view->viewport()->grab().toImage();
     const auto edge = [&](int ofDay) {
-      const QRect cell = view->visualRect(CellOf(*view, ofDay));
+      const QRect cell = view->visualRect(testsupport::CalendarDayCell(*view, ofDay));
       return shown.pixel(cell.left() + 1, cell.center().y());
     };
     today = edge(day);

@@ -1,13 +1,16 @@
 #include "tests/support/window_input.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -20,6 +23,27 @@ void Outline(const QTreeWidgetItem* item, int depth, QString& out) {
 }
 
 }  // namespace
+
+QModelIndex CalendarDayCell(const QTableView& view, int day) {
+  QModelIndex found;
+  for (int row = 1; row < view.model()->rowCount(); ++row) {
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+      const QModelIndex cell = view.model()->index(row, column);
+      if (cell.data().toString() != QString::number(day)) continue;
+      if (day < 15) return cell;
+      found = cell;
+    }
+  }
+  return found;
+}
+
+void ClickCalendarDay(const QCalendarWidget& calendar, int day) {
+  auto* view = calendar.findChild<QTableView*>();
+  ASSERT_NE(view, nullptr);
+  const QModelIndex cell = CalendarDayCell(*view, day);
+  ASSERT_TRUE(cell.isValid()) << day;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+}
 
 QString TreeOutline(const QTreeWidget& tree) {
   QString out;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 #include <Qt>
 
+class QCalendarWidget;
 class QPlainTextEdit;
 class QPoint;
 class QSplitter;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -20,6 +23,12 @@ QString TreeOutline(const QTreeWidget& tree);
 QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, const QString& parentLabel, const QString& label);
 // A left click on the item (with the modifier keys held), as the user makes it.
 void ClickTreeItem(QTreeWidget& tree, QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The cell of the day of the month shown in a calendar's table: a page begins
+// with the last days of the month before and ends with the first days of the month after.
+QModelIndex CalendarDayCell(const QTableView& view, int day);
+// A left click on the day of the month the calendar shows (not on the days
+// of the months before and after on its page); a test failure when there is none.
+void ClickCalendarDay(const QCalendarWidget& calendar, int day);
 // The focus to the pane, as a click into it gives it.
 void FocusPane(QWidget* pane);
 // Types the text at the end of the editor: keys for ASCII and line breaks,
