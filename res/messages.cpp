@@ -164,6 +164,23 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::RecoveryPathCharacter: return "(U+%1)";
     case MessageId::RecoveryNotKept: return "保存していない変更の控えを残せません。%2 (%1)";
     case MessageId::RecoveryCopiesSetAside: return "読めない控えを飛ばしました。消さずに残してあります: %1";
+
+    case MessageId::HistoryNotKept:
+      return "日記の履歴を残せません (保存はできています): %1";
+    case MessageId::HistoryTitle:
+      return "履歴 - %1";
+    case MessageId::HistoryVersionRow:
+      return "%1  %2文字";
+    case MessageId::HistoryVersionCaption:
+      return "%1 の版";
+    case MessageId::HistoryCurrentCaption:
+      return "現在の文章";
+    case MessageId::HistoryRestore:
+      return "この版に戻す(&R)";
+    case MessageId::HistoryClose:
+      return "閉じる";
+    case MessageId::HistoryNone:
+      return "この日記の履歴はまだありません。";
   }
   return "";
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # With Qt's own texts in Japanese, and the checkers of the installed desktop files.
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev ruby fonts-ipafont-gothic fonts-noto-cjk \
+  libgit2-dev git libgtest-dev libgmock-dev libbenchmark-dev ruby fonts-ipafont-gothic fonts-noto-cjk \
   qt6-translations-l10n desktop-file-utils appstream poppler-utils
 build=${ZEMTA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON

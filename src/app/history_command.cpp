@@ -1,0 +1,42 @@
+#include "app/history_command.h"
+
+#include "app/history_dialog.h"
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
+#include "entries/entry_file.h"
+#include "history/entry_history.h"
+#include "platform/io/native_path.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/frame_window.h"
+#include "res/command_ids.h"
+
+#include <QFileInfo>
+
+namespace {
+
+std::vector<zemta::HistoryDialog::Version> VersionsOf(CZemtaDoc& document) {
+  // What the last save asked to keep is in the list.
+  document.History().Wait();
+  const zemta::EntryHistory history(platform::ToNativePath(document.Path()),
+                                    platform::ToNativePath(document.GetManuscriptFolder()));
+  std::vector<zemta::HistoryDialog::Version> versions;
+  for (const zemta::EntryVersion& version : history.Versions())
+    versions.push_back({version.time, EntryFile::EditorText(version.bytes.toStdString())});
+  return versions;
+}
+
+void ShowHistory(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
+  const QString fileName = QFileInfo(platform::ToNativePath(document.Path())).fileName();
+  auto* dialog = new zemta::HistoryDialog(fileName, VersionsOf(document), editor.EntryText(), &frame);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &zemta::HistoryDialog::Restore, &editor, &CZemtaView::ReplaceTextAsOneEdit);
+  dialog->show();
+}
+
+}  // namespace
+
+void AddHistoryCommand(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
+  frame.AddHandler(ID_VIEW_HISTORY, [&document, &editor, &frame] { ShowHistory(document, editor, frame); });
+  frame.AddUpdateHandler(ID_VIEW_HISTORY,
+                         [&document](platform::ui::CommandState& state) { state.enabled = !document.Path().empty(); });
+}
