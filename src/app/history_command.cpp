@@ -11,6 +11,9 @@
 #include "res/command_ids.h"
 
 #include <QFileInfo>
+#include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -33,10 +36,25 @@ void ShowHistory(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWin
   dialog->show();
 }
 
+// The editor's own menu (undo, copy, paste...) with the history after it.
+void ShowEditorMenu(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame, QPoint where) {
+  const std::unique_ptr<QMenu> menu(editor.createStandardContextMenu(where));
+  menu->addSeparator();
+  const QAction* command = frame.FindMenuAction(ID_VIEW_HISTORY);
+  QAction* history = menu->addAction(command ? command->text() : QString());
+  history->setEnabled(!document.Path().empty());
+  QObject::connect(history, &QAction::triggered, &frame,
+                   [&document, &editor, &frame] { ShowHistory(document, editor, frame); });
+  menu->exec(editor.viewport()->mapToGlobal(where));
+}
+
 }  // namespace
 
 void AddHistoryCommand(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
   frame.AddHandler(ID_VIEW_HISTORY, [&document, &editor, &frame] { ShowHistory(document, editor, frame); });
+  editor.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&editor, &QWidget::customContextMenuRequested, &frame,
+                   [&document, &editor, &frame](QPoint where) { ShowEditorMenu(document, editor, frame, where); });
   frame.AddUpdateHandler(ID_VIEW_HISTORY,
                          [&document](platform::ui::CommandState& state) { state.enabled = !document.Path().empty(); });
 }

@@ -83,6 +83,8 @@ HistoryDialog::HistoryDialog(const QString& fileName, std::vector<Version> versi
   sides->addWidget(m_list);
   sides->addWidget(texts);
   sides->setStretchFactor(1, 1);
+  // The list needs a date and a count; the texts take the rest.
+  sides->setSizes({240, 720});
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(m_restore, QDialogButtonBox::ActionRole);
   buttons->addButton(res::Message(res::MessageId::HistoryClose), QDialogButtonBox::RejectRole);

@@ -127,6 +127,9 @@ void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 
 void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   const CString path = entry.GetPath();
+  // Its last version goes into the history before the file leaves the folder.
+  KeepVersion(path);
+  m_history.Wait();
   entry.Delete();
   emit EntryDeleted(path);
   // The editor would show text of no file, which Save would write back.

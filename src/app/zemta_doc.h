@@ -78,7 +78,8 @@ class CZemtaDoc : public platform::ui::Document {
   virtual int RefreshEntries();
   virtual void ClearEntries();
   // Moves the entry's file to the trash (raising platform::FileError when it
-  // cannot) and says so; the open entry leaves the editor, which is then empty.
+  // cannot) and says so, its last version kept in the history; the open entry
+  // leaves the editor, which is then empty.
   void DeleteEntry(CDiaryEntry& entry);
 
   // A folder of the generator's configuration: a relative one is taken relative

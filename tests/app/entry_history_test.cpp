@@ -10,14 +10,18 @@
 #include "app/zemta_view.h"
 #include "platform/io/native_path.h"
 #include "res/command_ids.h"
+#include "tests/support/history_store_blocker.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -129,12 +133,39 @@ TEST_F(EntryHistoryKept, ShowsTheChangeAndRestoresAVersionAsOneUndoableStep) {
   EXPECT_EQ(EditorText(), saved + QStringLiteral("x"));
 }
 
+TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashKeepsItsHistory) {
+  StartEditing();
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("gone\n"));
+  Save();
+  ASSERT_EQ(m_program.Doc().GetEntryCount(), 1);
+  m_program.Doc().DeleteEntry(*m_program.Doc().GetEntry(0));
+  ASSERT_FALSE(std::filesystem::exists(m_program.Workspace().Entry(kEntry)));
+  const std::vector<zemta::EntryVersion> versions = Versions();
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(versions[0].bytes.toStdString(), std::string(kFirst) + "gone\r\r\n");
+}
+
+TEST_F(EntryHistoryKept, TheEditorsContextMenuEndsWithIt) {
+  StartEditing();
+  QString chosen;
+  testsupport::ModalAnswer answer([&chosen](QWidget* popup) {
+    QAction* last = qobject_cast<QMenu*>(popup)->actions().constLast();
+    chosen = last->text();
+    last->trigger();
+    popup->close();
+  });
+  QWidget* viewport = m_program.Editor().viewport();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(viewport, &event);
+  ASSERT_TRUE(answer.Answered());
+  EXPECT_EQ(chosen, QStringLiteral("履歴(&H)..."));
+  const auto* dialog = m_program.Frame().findChild<zemta::HistoryDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("historyVersions"))->count(), 1);
+}
+
 TEST_F(EntryHistoryKept, AStoreThatCannotBeWrittenLeavesSavesWorkingAndIsToldOnce) {
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(data);
-  QFile blocker(data + QStringLiteral("/history"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  ASSERT_TRUE(testsupport::BlockHistoryStores());
   m_program.Workspace().WriteEntry("20021002.diary", "other\r\r\n");
   StartEditing();
   const QString told = QStringLiteral("日記の履歴を残せません");

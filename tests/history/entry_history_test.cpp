@@ -3,6 +3,7 @@
 // nothing into the manuscript folder.
 #include "history/entry_history.h"
 
+#include "tests/support/history_store_blocker.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -79,15 +80,10 @@ TEST_F(EntryHistoryStore, GitReadsItWithTheManuscriptFolderAsWorkTree) {
 }
 
 TEST_F(EntryHistoryStore, AFileWhereTheStoreFolderGoesIsAnError) {
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(data);
-  QFile blocker(data + QStringLiteral("/history"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  ASSERT_TRUE(testsupport::BlockHistoryStores());
   const EntryHistory history(Entry("20021001.diary"), Manuscript());
   EXPECT_NE(history.Keep("text\r\r\n"), QString());
   EXPECT_TRUE(history.Versions().empty());
-  QFile::remove(blocker.fileName());
 }
 
 }  // namespace
