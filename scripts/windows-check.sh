@@ -5,7 +5,7 @@
 # (about a gigabyte). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh g++-mingw-w64-x86-64 wine wine64 qt6-base-dev googletest cmake ninja-build
+bash scripts/deps.sh g++-mingw-w64-x86-64 wine wine64 qt6-base-dev libgit2-dev googletest cmake ninja-build
 
 build=$PWD/${ZEMTA_WINDOWS_BUILD_DIR:-build-windows}
 jobs=$(nproc)
@@ -18,6 +18,10 @@ qt=/usr/include/$(gcc -dumpmachine)/qt6
 # sources take their Windows branches (Q_OS_WIN among them).
 flags="-std=c++20 -fsyntax-only -D_WIN32 -DWIN32 -DUNICODE -D_UNICODE -Wall -Wextra -Werror -Isrc -I."
 for module in "" QtCore QtGui QtWidgets QtPrintSupport; do flags+=" -isystem $qt/$module"; done
+# libgit2's headers alone (they have their Windows branches), without the rest of /usr/include.
+mkdir -p "$build/libgit2-include"
+ln -sfn /usr/include/git2.h /usr/include/git2 "$build/libgit2-include/"
+flags+=" -isystem $build/libgit2-include"
 mapfile -t units < <(find src res -name '*.cpp' | sort)
 echo "Parsing ${#units[@]} units of src/ and res/ as Windows code"
 parsed=0
