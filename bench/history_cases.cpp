@@ -104,7 +104,7 @@ std::string PlainCharDiff(const std::u32string& a, const std::u32string& b) {
 // The entry's text and a later version with a sentence added in its middle
 // and a word changed near its end.
 std::pair<QString, QString> TwoVersions(FixtureFolder& fixtures, size_t bytes) {
-  const QString before = EntryFile::EditorText(fixtures.Text(bytes));
+  const QString before = EntryFile::EditorText(ReadAll(fixtures.Text(bytes)));
   QString after = before;
   after.insert(after.size() / 2, QStringLiteral("傘を忘れて、駅まで走った。"));
   after.replace(after.size() - 20, 2, QStringLiteral("晴れ"));
