@@ -10,6 +10,7 @@
 
 #include <git2.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ QString MakeVersions(FixtureFolder& fixtures, int versions) {
   return entry;
 }
 
-// libgit2's own walk: every commit, the entry's blob in its tree, the bytes of each.
+// libgit2's own walk: every commit, the entry's blob id in its tree, and the
+// message that holds its characters.
 size_t PlainLogWalk(const std::string& store, const char* path) {
   git_repository* repository = nullptr;
   git_revwalk* walk = nullptr;
@@ -42,25 +44,21 @@ size_t PlainLogWalk(const std::string& store, const char* path) {
   git_revwalk_new(&walk, repository);
   git_revwalk_push_head(walk);
   git_oid id;
-  size_t bytes = 0;
+  size_t read = 0;
   while (git_revwalk_next(&id, walk) == 0) {
     git_commit* commit = nullptr;
     git_tree* tree = nullptr;
     git_tree_entry* entry = nullptr;
-    git_blob* blob = nullptr;
     git_commit_lookup(&commit, repository, &id);
     git_commit_tree(&tree, commit);
-    if (git_tree_entry_bypath(&entry, tree, path) == 0 &&
-        git_blob_lookup(&blob, repository, git_tree_entry_id(entry)) == 0)
-      bytes += git_blob_rawsize(blob);
-    git_blob_free(blob);
+    if (git_tree_entry_bypath(&entry, tree, path) == 0) read += std::strlen(git_commit_message(commit));
     git_tree_entry_free(entry);
     git_tree_free(tree);
     git_commit_free(commit);
   }
   git_revwalk_free(walk);
   git_repository_free(repository);
-  return bytes;
+  return read;
 }
 
 // The textbook greedy walk with a copy of the frontier per step, then the way

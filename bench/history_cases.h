@@ -6,7 +6,7 @@ namespace bench {
 
 class FixtureFolder;
 
-// "history-open" (the versions of an entry with that many kept, read whole)
+// "history-open" (the list of the versions of an entry with that many kept)
 // against libgit2's own log walk doing the same reads, and "history-diff" (the
 // character differences of two versions of an entry of that many bytes) against
 // a plain character diff.

@@ -17,20 +17,16 @@
 
 namespace {
 
-std::vector<zemta::HistoryDialog::Version> VersionsOf(CZemtaDoc& document) {
+void ShowHistory(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
   // What the last save asked to keep is in the list.
   document.History().Wait();
-  const zemta::EntryHistory history(platform::ToNativePath(document.Path()),
-                                    platform::ToNativePath(document.GetManuscriptFolder()));
-  std::vector<zemta::HistoryDialog::Version> versions;
-  for (const zemta::EntryVersion& version : history.Versions())
-    versions.push_back({version.time, EntryFile::EditorText(version.bytes.toStdString())});
-  return versions;
-}
-
-void ShowHistory(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
+  const auto history = std::make_shared<zemta::EntryHistory>(platform::ToNativePath(document.Path()),
+                                                             platform::ToNativePath(document.GetManuscriptFolder()));
+  const auto textOf = [history](const zemta::EntryVersion& version) {
+    return EntryFile::EditorText(history->Bytes(version).toStdString());
+  };
   const QString fileName = QFileInfo(platform::ToNativePath(document.Path())).fileName();
-  auto* dialog = new zemta::HistoryDialog(fileName, VersionsOf(document), editor.EntryText(), &frame);
+  auto* dialog = new zemta::HistoryDialog(fileName, history->Versions(), textOf, editor.EntryText(), &frame);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &zemta::HistoryDialog::Restore, &editor, &CZemtaView::ReplaceTextAsOneEdit);
   dialog->show();

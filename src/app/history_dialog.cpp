@@ -20,8 +20,6 @@ namespace {
 const QColor kRemovedBackground(255, 205, 205);
 const QColor kAddedBackground(195, 240, 195);
 
-qsizetype Characters(const QString& text) { return text.toUcs4().size(); }
-
 QString SignedChange(qsizetype change) {
   if (change == 0) return QStringLiteral("±0");
   return change > 0 ? QStringLiteral("+%1").arg(change) : QString::number(change);
@@ -63,10 +61,11 @@ void ShowSide(QPlainTextEdit& pane, const std::vector<DiffPiece>& pieces, DiffPi
 
 }  // namespace
 
-HistoryDialog::HistoryDialog(const QString& fileName, std::vector<Version> versions, const QString& current,
-                             QWidget* parent)
+HistoryDialog::HistoryDialog(const QString& fileName, std::vector<EntryVersion> versions, TextOf textOf,
+                             const QString& current, QWidget* parent)
     : QDialog(parent),
       m_versions(std::move(versions)),
+      m_textOf(std::move(textOf)),
       m_current(current),
       m_list(new QListWidget),
       m_versionCaption(new QLabel),
@@ -93,7 +92,7 @@ HistoryDialog::HistoryDialog(const QString& fileName, std::vector<Version> versi
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_restore, &QPushButton::clicked, this, [this] {
-    emit Restore(m_versions[static_cast<size_t>(m_list->currentRow())].text);
+    emit Restore(m_shown);
     accept();
   });
   connect(m_list, &QListWidget::currentRowChanged, this, &HistoryDialog::ShowVersion);
@@ -103,8 +102,8 @@ HistoryDialog::HistoryDialog(const QString& fileName, std::vector<Version> versi
 
 void HistoryDialog::FillVersionList() {
   for (size_t index = 0; index < m_versions.size(); ++index) {
-    const qsizetype older = index + 1 < m_versions.size() ? Characters(m_versions[index + 1].text) : 0;
-    const qsizetype change = Characters(m_versions[index].text) - older;
+    const qsizetype older = index + 1 < m_versions.size() ? m_versions[index + 1].characters : 0;
+    const qsizetype change = m_versions[index].characters - older;
     m_list->addItem(
         res::Message(res::MessageId::HistoryVersionRow).arg(TimeText(m_versions[index].time), SignedChange(change)));
   }
@@ -122,9 +121,10 @@ void HistoryDialog::ShowVersion(int row) {
     m_currentText->setPlainText(m_current);
     return;
   }
-  const Version& version = m_versions[static_cast<size_t>(row)];
+  const EntryVersion& version = m_versions[static_cast<size_t>(row)];
   m_versionCaption->setText(res::Message(res::MessageId::HistoryVersionCaption).arg(TimeText(version.time)));
-  const std::vector<DiffPiece> pieces = CharDiff(version.text, m_current);
+  m_shown = m_textOf(version);
+  const std::vector<DiffPiece> pieces = CharDiff(m_shown, m_current);
   ShowSide(*m_versionText, pieces, DiffPiece::Kind::Removed, kRemovedBackground);
   ShowSide(*m_currentText, pieces, DiffPiece::Kind::Added, kAddedBackground);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QDateTime>
+#include "history/entry_history.h"
+
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QListWidget;
@@ -21,12 +23,11 @@ class HistoryDialog : public QDialog {
   Q_OBJECT
 
  public:
-  struct Version {
-    QDateTime time;
-    QString text;
-  };
+  // A version's text as the editor would show it, read when the version is chosen.
+  using TextOf = std::function<QString(const EntryVersion&)>;
 
-  HistoryDialog(const QString& fileName, std::vector<Version> versions, const QString& current, QWidget* parent);
+  HistoryDialog(const QString& fileName, std::vector<EntryVersion> versions, TextOf textOf, const QString& current,
+                QWidget* parent);
 
  signals:
   // "この版に戻す": the chosen version's text, for the editor.
@@ -36,8 +37,11 @@ class HistoryDialog : public QDialog {
   void ShowVersion(int row);
   void FillVersionList();
 
-  std::vector<Version> m_versions;
+  std::vector<EntryVersion> m_versions;
+  TextOf m_textOf;
   QString m_current;
+  // The chosen version's text.
+  QString m_shown;
   QListWidget* m_list;
   QLabel* m_versionCaption;
   QPlainTextEdit* m_versionText;

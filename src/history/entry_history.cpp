@@ -1,5 +1,7 @@
 #include "history/entry_history.h"
 
+#include "entries/entry_file.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -34,20 +36,43 @@ QString LastError(const char* step) {
   return QStringLiteral("%1: %2").arg(QLatin1String(step), error ? QString::fromUtf8(error->message) : QString());
 }
 
+// Each commit names the entry it keeps and its characters, so that the list
+// of versions needs no blob read.
+constexpr char kCharactersTrailer[] = "Characters: ";
+
+qsizetype CharactersOf(const QByteArray& bytes) { return EntryFile::EditorText(bytes.toStdString()).toUcs4().size(); }
+
+// The characters the commit's message gives for the entry, or -1.
+qsizetype CharactersInMessage(const git_commit* commit, const QByteArray& path) {
+  const QByteArray message(git_commit_message(commit));
+  if (!message.startsWith(path + '\n')) return -1;
+  const qsizetype at = message.indexOf(kCharactersTrailer);
+  if (at < 0) return -1;
+  bool ok = false;
+  const qsizetype characters = message.mid(at + qsizetype(sizeof kCharactersTrailer) - 1).trimmed().toLongLong(&ok);
+  return ok ? characters : -1;
+}
+
 QString CanonicalFolder(const QString& folder) {
   const QString canonical = QFileInfo(folder).canonicalFilePath();
   return QDir::cleanPath(canonical.isEmpty() ? QFileInfo(folder).absoluteFilePath() : canonical);
 }
 
+bool OpenExisting(Repository& repository, const QString& store) {
+  git_repository* opened = nullptr;
+  const QByteArray storePath = QFile::encodeName(store);
+  if (git_repository_open_ext(&opened, storePath.constData(), GIT_REPOSITORY_OPEN_NO_SEARCH, nullptr) != 0)
+    return false;
+  repository.reset(opened);
+  return true;
+}
+
 // The repository, made when missing. Its work tree is only named in its
 // configuration: libgit2 would put a ".git" file into the manuscript folder.
 QString OpenStore(Repository& repository, const QString& store, const QString& workTree) {
+  if (OpenExisting(repository, store)) return {};
   git_repository* opened = nullptr;
   const QByteArray storePath = QFile::encodeName(store);
-  if (git_repository_open_ext(&opened, storePath.constData(), GIT_REPOSITORY_OPEN_NO_SEARCH, nullptr) == 0) {
-    repository.reset(opened);
-    return {};
-  }
   if (!QDir().mkpath(store)) return QStringLiteral("mkdir: %1").arg(QDir::toNativeSeparators(store));
   if (git_repository_init(&opened, storePath.constData(), 1) != 0) return LastError("init");
   repository.reset(opened);
@@ -125,15 +150,15 @@ QString EntryHistory::Keep(const QByteArray& bytes) const {
   if (git_index_add_from_buffer(index.get(), &entry, bytes.constData(), static_cast<size_t>(bytes.size())) != 0 ||
       git_index_write_tree(&treeId, index.get()) != 0 || git_index_write(index.get()) != 0)
     return LastError("index");
-  return CommitTree(repository.get(), treeId, m_relativePath);
+  const QString message =
+      QStringLiteral("%1\n\n%2%3\n").arg(m_relativePath, QLatin1String(kCharactersTrailer)).arg(CharactersOf(bytes));
+  return CommitTree(repository.get(), treeId, message);
 }
 
 std::vector<EntryVersion> EntryHistory::Versions() const {
   std::vector<EntryVersion> versions;
-  git_repository* opened = nullptr;
-  const QByteArray store = QFile::encodeName(Store());
-  if (git_repository_open_ext(&opened, store.constData(), GIT_REPOSITORY_OPEN_NO_SEARCH, nullptr) != 0) return versions;
-  const Repository repository(opened);
+  Repository repository;
+  if (!OpenExisting(repository, Store())) return versions;
   git_revwalk* walk = nullptr;
   if (git_revwalk_new(&walk, repository.get()) != 0) return versions;
   const Revwalk ownedWalk(walk);
@@ -141,7 +166,7 @@ std::vector<EntryVersion> EntryHistory::Versions() const {
   git_revwalk_sorting(walk, GIT_SORT_TOPOLOGICAL);
   if (git_revwalk_push_head(walk) != 0) return versions;
   const QByteArray path = m_relativePath.toUtf8();
-  git_oid commitId, newerBlob{};
+  git_oid commitId;
   while (git_revwalk_next(&commitId, walk) == 0) {
     git_commit* commit = nullptr;
     git_tree* tree = nullptr;
@@ -152,20 +177,29 @@ std::vector<EntryVersion> EntryHistory::Versions() const {
     const Tree ownedTree(tree);
     if (git_tree_entry_bypath(&entry, tree, path.constData()) != 0) continue;
     const TreeEntry ownedEntry(entry);
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(git_commit_time(commit));
+    const QByteArray blob(reinterpret_cast<const char*>(git_tree_entry_id(entry)->id), GIT_OID_RAWSZ);
     // Commits of other entries carry this one unchanged: the version is as old as its oldest commit.
-    if (!versions.empty() && git_oid_equal(git_tree_entry_id(entry), &newerBlob)) {
-      versions.back().time = time;
-      continue;
-    }
-    git_blob* blob = nullptr;
-    if (git_blob_lookup(&blob, repository.get(), git_tree_entry_id(entry)) != 0) continue;
-    const Blob ownedBlob(blob);
-    newerBlob = *git_tree_entry_id(entry);
-    versions.push_back({time, QByteArray(static_cast<const char*>(git_blob_rawcontent(blob)),
-                                         static_cast<qsizetype>(git_blob_rawsize(blob)))});
+    if (versions.empty() || versions.back().blob != blob) versions.push_back({{}, -1, blob});
+    versions.back().time = QDateTime::fromSecsSinceEpoch(git_commit_time(commit));
+    if (const qsizetype characters = CharactersInMessage(commit, path); characters >= 0)
+      versions.back().characters = characters;
   }
+  // Commits written by another program say nothing of the characters.
+  for (EntryVersion& version : versions)
+    if (version.characters < 0) version.characters = CharactersOf(Bytes(version));
   return versions;
+}
+
+QByteArray EntryHistory::Bytes(const EntryVersion& version) const {
+  Repository repository;
+  if (!OpenExisting(repository, Store()) || version.blob.size() != GIT_OID_RAWSZ) return {};
+  git_oid id;
+  git_oid_fromraw(&id, reinterpret_cast<const unsigned char*>(version.blob.constData()));
+  git_blob* blob = nullptr;
+  if (git_blob_lookup(&blob, repository.get(), &id) != 0) return {};
+  const Blob owned(blob);
+  return QByteArray(static_cast<const char*>(git_blob_rawcontent(blob)),
+                    static_cast<qsizetype>(git_blob_rawsize(blob)));
 }
 
 }  // namespace zemta

@@ -8,10 +8,12 @@
 
 namespace zemta {
 
-// One kept version of an entry file: its bytes as the file held them.
+// One kept version of an entry file: when it was kept, how many characters
+// its text holds as the editor shows it, and the name of its bytes in the store.
 struct EntryVersion {
   QDateTime time;
-  QByteArray bytes;
+  qsizetype characters = 0;
+  QByteArray blob;
 };
 
 // The kept versions of one entry file, in a git repository of Zemta's own in
@@ -36,8 +38,11 @@ class EntryHistory {
   // already; "" when kept, else why not (the library's words).
   QString Keep(const QByteArray& bytes) const;
   // The entry's versions, newest first, each with the time it was first kept;
-  // none when nothing is kept or the store cannot be read.
+  // none when nothing is kept or the store cannot be read. The bytes stay in
+  // the store: a list of years of versions reads only their commits.
   std::vector<EntryVersion> Versions() const;
+  // The version's bytes as the file held them; empty when the store has none.
+  QByteArray Bytes(const EntryVersion& version) const;
 
  private:
   QString m_workTree;

@@ -49,12 +49,15 @@ class EntryHistoryKept : public testing::Test {
     QApplication::processEvents();
     m_program.Press(Qt::Key_S, Qt::ControlModifier);
   }
+  zemta::EntryHistory History() const {
+    return zemta::EntryHistory(QString::fromStdString(m_program.Workspace().Entry(kEntry)),
+                               platform::ToNativePath(m_program.Doc().GetManuscriptFolder()));
+  }
   std::vector<zemta::EntryVersion> Versions() const {
     m_program.Doc().History().Wait();
-    return zemta::EntryHistory(QString::fromStdString(m_program.Workspace().Entry(kEntry)),
-                               platform::ToNativePath(m_program.Doc().GetManuscriptFolder()))
-        .Versions();
+    return History().Versions();
   }
+  QByteArray Bytes(const zemta::EntryVersion& version) const { return History().Bytes(version); }
   zemta::HistoryDialog* OpenHistory() const {
     QApplication::processEvents();
     EXPECT_TRUE(m_program.Run(ID_VIEW_HISTORY));
@@ -88,9 +91,9 @@ TEST_F(EntryHistoryKept, SavesAndOutsideChangesAreVersionsThatGitReadsToo) {
 
   const std::vector<zemta::EntryVersion> versions = Versions();
   ASSERT_EQ(versions.size(), 3u);
-  EXPECT_EQ(versions[0].bytes.toStdString(), outside);
-  EXPECT_EQ(versions[1].bytes.toStdString(), std::string(kFirst) + "saved\r\r\n");
-  EXPECT_EQ(versions[2].bytes.toStdString(), kFirst);
+  EXPECT_EQ(Bytes(versions[0]).toStdString(), outside);
+  EXPECT_EQ(Bytes(versions[1]).toStdString(), std::string(kFirst) + "saved\r\r\n");
+  EXPECT_EQ(Bytes(versions[2]).toStdString(), kFirst);
   // Nothing of the history in the manuscript folder, which the generator reads.
   const QString manuscript = platform::ToNativePath(m_program.Doc().GetManuscriptFolder());
   EXPECT_FALSE(QFileInfo::exists(manuscript + QStringLiteral("/.git")));
@@ -142,7 +145,7 @@ TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashKeepsItsHistory) {
   ASSERT_FALSE(std::filesystem::exists(m_program.Workspace().Entry(kEntry)));
   const std::vector<zemta::EntryVersion> versions = Versions();
   ASSERT_EQ(versions.size(), 2u);
-  EXPECT_EQ(versions[0].bytes.toStdString(), std::string(kFirst) + "gone\r\r\n");
+  EXPECT_EQ(Bytes(versions[0]).toStdString(), std::string(kFirst) + "gone\r\r\n");
 }
 
 TEST_F(EntryHistoryKept, TheEditorsContextMenuEndsWithIt) {

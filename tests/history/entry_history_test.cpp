@@ -34,8 +34,11 @@ TEST_F(EntryHistoryStore, KeepsEachNewVersionOnceNewestFirst) {
 
   const std::vector<zemta::EntryVersion> versions = history.Versions();
   ASSERT_EQ(versions.size(), 2u);
-  EXPECT_EQ(versions[0].bytes, QByteArray("second\r\r\n"));
-  EXPECT_EQ(versions[1].bytes, QByteArray("first\r\r\n"));
+  EXPECT_EQ(history.Bytes(versions[0]), QByteArray("second\r\r\n"));
+  EXPECT_EQ(history.Bytes(versions[1]), QByteArray("first\r\r\n"));
+  // Characters as the editor shows the text: one line break of CR CR LF.
+  EXPECT_EQ(versions[0].characters, 7);
+  EXPECT_EQ(versions[1].characters, 6);
   EXPECT_LE(versions[1].time, versions[0].time);
   EXPECT_EQ(QDir(Manuscript())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
