@@ -5,6 +5,7 @@
 // "--skip-startup" leaves out the whole-program start-ups.
 #include "bench/editor_cases.h"
 #include "bench/fixture_folder.h"
+#include "bench/history_cases.h"
 #include "bench/keystroke_case.h"
 #include "bench/median_reporter.h"
 #include "bench/other_years_case.h"
@@ -43,11 +44,12 @@ struct Plan {
   size_t buildOutput;
   int entryFolders;
   int publishFiles;  // the output folder published to the local SSH server
+  int historyVersions;
 };
 
 const Plan kFull{{7300, 24800, 100000}, {7300, 100000}, {100 << 10, 1 << 20, 10 << 20}, 15, 31, {0, 7300, 24800},
-                 100 << 20, 20000, 2000};
-const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, {0, 30}, 1 << 20, 20, 20};
+                 100 << 20, 20000, 2000, 3650};
+const Plan kSmoke{{30, 60, 240}, {30, 240}, {1 << 10, 4 << 10, 40 << 10}, 1, 1, {0, 30}, 1 << 20, 20, 20, 20};
 
 // On the X server, the time a user waits: from exec to the filled tree
 // painted, against the bare Qt tree program started the same way.
@@ -120,6 +122,16 @@ void AddSearchRows(const Plan& plan, const bench::MedianReporter& runs, const be
   const std::string mid = std::to_string(plan.entries[1]);
   table.Add({"this day in other years over " + Count(plan.entries[1]) + " entries, against listing the folder",
              ms("other-years/zemta/" + mid), ms("other-years/baseline/" + mid), "ms", 1.2});
+  const std::string versions = std::to_string(plan.historyVersions);
+  table.Add({"history of an entry with " + Count(plan.historyVersions) + " versions, against libgit2's log walk",
+             ms("history-open/zemta/" + versions), ms("history-open/baseline/" + versions), "ms", 1.5});
+  table.Add({"history of an entry with " + Count(plan.historyVersions) + " versions",
+             ms("history-open/zemta/" + versions), ms("history-open/baseline/" + versions), "ms", 0, 200});
+  const std::string text = std::to_string(plan.texts[0]);
+  table.Add({"differences of two versions of a " + Size(plan.texts[0]) + " entry, against a plain character diff",
+             ms("history-diff/zemta/" + text), ms("history-diff/baseline/" + text), "ms", 1.5});
+  table.Add({"differences of two versions of a " + Size(plan.texts[0]) + " entry", ms("history-diff/zemta/" + text),
+             ms("history-diff/baseline/" + text), "ms", 0, 100});
   table.Add({"search cache of " + Count(SearchSizes(plan).back()) + " entries, against their decoded texts and paths",
              memory.cacheMegabytes, memory.textMegabytes, "MB", 1.3});
 }
@@ -209,6 +221,7 @@ int main(int argc, char** argv) {
     bench::RegisterWatchCases(fixtures, plan.entryFolders, plan.repetitions);
     bench::RegisterPublishCases(plan.publishFiles, plan.repetitions);
     bench::RegisterOtherYearsCase(fixtures, plan.entries[1], plan.repetitions);
+    bench::RegisterHistoryCases(fixtures, plan.historyVersions, plan.texts[0], plan.repetitions);
     // Repetitions of all cases shuffled, so that a noisy moment hits both sides alike.
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";

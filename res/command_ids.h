@@ -26,6 +26,7 @@ inline constexpr int ID_EDIT_REPLACE = 32803;
 inline constexpr int ID_BUILD_STOP = 32821;
 inline constexpr int ID_BUILD_AND_OPEN = 32822;
 inline constexpr int ID_EDIT_SEARCH_ENTRIES = 32830;
+inline constexpr int ID_VIEW_HISTORY = 32860;
 
 // The panes of the main frame's status bar after the message pane.
 inline constexpr int ID_INDICATOR_KANA = 59142;

@@ -22,15 +22,9 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) { return {MenuItem
 
 std::vector<MenuItem> MainMenu() {
   return {
-      Popup("ﾌｧｲﾙ(&F)",
-            {Item(ui::kCommandFileNew),
-             Item(ID_FILE_NEW_DATE),
-             Item(ui::kCommandFileSave),
-             Item(ui::kCommandFileSaveAs),
-             Separator(),
-             RecentFiles("最近使ったﾌｧｲﾙ"),
-             Separator(),
-             Item(ui::kCommandExit)}),
+      Popup("ﾌｧｲﾙ(&F)", {Item(ui::kCommandFileNew), Item(ID_FILE_NEW_DATE), Item(ui::kCommandFileSave),
+                         Item(ui::kCommandFileSaveAs), Separator(), RecentFiles("最近使ったﾌｧｲﾙ"), Separator(),
+                         Item(ui::kCommandExit)}),
       Popup("編集(&E)",
             {Item(ui::kCommandUndo),
              Item(ui::kCommandRedo),
@@ -70,6 +64,7 @@ std::vector<MenuItem> MainMenu() {
              Separator(),
              Item(ID_VIEW_NEXT_ENTRY),
              Item(ID_VIEW_PREVIOUS_ENTRY),
+             Item(ID_VIEW_HISTORY),
              Separator(),
              Item(ID_VIEW_BY_YEAR),
              Item(ID_VIEW_CALENDAR)}),

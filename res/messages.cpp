@@ -195,6 +195,22 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::TemplateChoiceEveryDay: return "毎日";
     case MessageId::TemplateHelp: return "%Y 年  %m 月  %d 日  %a 曜日 (月)  %A 曜日 (月曜日)  %% %\n曜日の雛形があれば、毎日の雛形より優先します。空にすると雛形を使いません。";
     case MessageId::TemplateNotSaved: return "雛形を保存できません。%2 (%1)";
+    case MessageId::HistoryNotKept:
+      return "日記の履歴を残せません (保存はできています): %1";
+    case MessageId::HistoryTitle:
+      return "履歴 - %1";
+    case MessageId::HistoryVersionRow:
+      return "%1  %2文字";
+    case MessageId::HistoryVersionCaption:
+      return "%1 の版";
+    case MessageId::HistoryCurrentCaption:
+      return "現在の文章";
+    case MessageId::HistoryRestore:
+      return "この版に戻す(&R)";
+    case MessageId::HistoryClose:
+      return "閉じる";
+    case MessageId::HistoryNone:
+      return "この日記の履歴はまだありません。";
   }
   return "";
 }

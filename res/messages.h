@@ -12,11 +12,11 @@ inline constexpr char kInterfaceLanguage[] = "ja";
 
 enum class MessageId {
   // The window layer.
-  SaveQuestion,         // %1 document name
-  IntegerRequired,      //
-  FieldUnholdable,      // %1 field name, %2 CharacterName
-  FileErrorReport,      // %1 path, %2 FileErrorReason or the caller's detail
-  CharacterName,        // %1 character, %2 its code in hex
+  SaveQuestion,     // %1 document name
+  IntegerRequired,  //
+  FieldUnholdable,  // %1 field name, %2 CharacterName
+  FileErrorReport,  // %1 path, %2 FileErrorReason or the caller's detail
+  CharacterName,    // %1 character, %2 its code in hex
 
   // Why a file operation failed, one per platform::FileErrorKind.
   FileNotFound,
@@ -34,15 +34,15 @@ enum class MessageId {
   RemoveFailed,
 
   // The editor.
-  LineUnholdable,       // %1 line number, %2 CharacterName
-  LeadBytePairs,        // %1 line number, %2 CharacterName, %3 the lead byte in hex
-  EntryNotLoaded,       // %1 path, %2 reason
-  EntryTooLarge,        // %1 the limit in MB
-  DataAfterEndMark,     // %1 path
-  NameNotSavable,       // %1 path
+  LineUnholdable,    // %1 line number, %2 CharacterName
+  LeadBytePairs,     // %1 line number, %2 CharacterName, %3 the lead byte in hex
+  EntryNotLoaded,    // %1 path, %2 reason
+  EntryTooLarge,     // %1 the limit in MB
+  DataAfterEndMark,  // %1 path
+  NameNotSavable,    // %1 path
 
   // The start-up question about a recovery copy: the question, then one note.
-  RecoveryQuestion,     // %1 entry path or RecoveryUnnamed, %2 the copy's time
+  RecoveryQuestion,  // %1 entry path or RecoveryUnnamed, %2 the copy's time
   RecoveryUnnamed,
   RecoveryUnnamedNote,
   RecoveryFolderGone,
@@ -53,9 +53,9 @@ enum class MessageId {
   RecoveryLater,
 
   // Entries changed by other programs.
-  OutsideChangeReloaded,   // %1 file name
-  OutsideRemoval,          // %1 file name
-  OutsideChangeQuestion,   // %1 file name
+  OutsideChangeReloaded,  // %1 file name
+  OutsideRemoval,         // %1 file name
+  OutsideChangeQuestion,  // %1 file name
   OutsideChangeReload,
   OutsideChangeOverwrite,
   OutsideChangeCancel,
@@ -63,7 +63,7 @@ enum class MessageId {
   // The main frame's status bar.
   BuildRunning,
   BuildSucceeded,
-  BuildFailed,          // %1 exit code
+  BuildFailed,  // %1 exit code
   BuildCrashed,
   BuildNotStarted,
   BuildNotStartedBecause,  // %1 StartFailureReason
@@ -73,11 +73,11 @@ enum class MessageId {
   ProgramNotStarted,
   BuildStopping,
   BuildStopped,
-  NoFileToOpen,         // %1 path
-  FileNotOpened,        // %1 path
-  OutputNotWritable,    // %1 the log folder
-  BuildFailedSaying,    // %1 exit code, %2 the run's last line of output
-  BuildCrashedSaying,   // %1 the run's last line of output
+  NoFileToOpen,        // %1 path
+  FileNotOpened,       // %1 path
+  OutputNotWritable,   // %1 the log folder
+  BuildFailedSaying,   // %1 exit code, %2 the run's last line of output
+  BuildCrashedSaying,  // %1 the run's last line of output
 
   // What keeps a build from starting, one per BuildObstacle::Kind; %1 the path.
   NoRubyPath,
@@ -90,14 +90,14 @@ enum class MessageId {
 
   // The build output pane.
   BuildOutputTitle,
-  BuildRunHeader,       // %1 start time, %2 the words, %3 working folder
-  BuildRunExited,       // %1 exit code, %2 seconds
-  BuildRunCrashed,      // %1 seconds
-  BuildRunStopped,      // %1 seconds
-  BuildLinesLeftOut,    // %1 how many, %2 the log file's path
-  BuildOutputSkipped,   // %1 the log file's path
-  BuildRunsLeftOut,     // %1 how many runs, %2 their log files' paths
-  BuildLineCut,         // after the part of a long line that is shown
+  BuildRunHeader,      // %1 start time, %2 the words, %3 working folder
+  BuildRunExited,      // %1 exit code, %2 seconds
+  BuildRunCrashed,     // %1 seconds
+  BuildRunStopped,     // %1 seconds
+  BuildLinesLeftOut,   // %1 how many, %2 the log file's path
+  BuildOutputSkipped,  // %1 the log file's path
+  BuildRunsLeftOut,    // %1 how many runs, %2 their log files' paths
+  BuildLineCut,        // after the part of a long line that is shown
 
   // The editor's find bar and the entry's counts.
   FindLabel,
@@ -108,12 +108,12 @@ enum class MessageId {
   ReplaceAllButton,
   CloseFindBarButton,
   TextNotFound,
-  TextReplaced,         // %1 how many
-  EntryCounts,          // %1 characters, %2 lines
+  TextReplaced,  // %1 how many
+  EntryCounts,   // %1 characters, %2 lines
 
   // Printing the entry.
-  PrintedDate,          // %1 year, %2 month, %3 day, both two digits, %4 weekday
-  PrintedPageNumber,    // %1 page, %2 pages
+  PrintedDate,        // %1 year, %2 month, %3 day, both two digits, %4 weekday
+  PrintedPageNumber,  // %1 page, %2 pages
   PrintFailed,
 
   // The search across entries.
@@ -132,7 +132,7 @@ enum class MessageId {
   SettingsNotSaved,
   SettingsFileNotWritten,  // %1 path, %2 reason
   SettingsPathNotSet,
-  UnreadableNotReplaced,   // %1 FileErrorReason of the read
+  UnreadableNotReplaced,  // %1 FileErrorReason of the read
   ConfSaved,
   PathsSaved,
   EditsKept,
@@ -145,13 +145,13 @@ enum class MessageId {
   ConfFileFilter,
   RubyFileFilter,
   ScriptFileFilter,
-  DiaryFileFilter,        // Open and Save As
+  DiaryFileFilter,  // Open and Save As
 
   // A velkin.conf that could not be read, or that changed outside Zemta.
-  ConfNotReadStatus,       // %1 path, %2 reason
-  ConfNotReadInDialog,     // %1 path, %2 reason
-  ConfNotReadNotWritten,   // %1 reason
-  ConfChangedOutside,      // %1 path
+  ConfNotReadStatus,      // %1 path, %2 reason
+  ConfNotReadInDialog,    // %1 path, %2 reason
+  ConfNotReadNotWritten,  // %1 reason
+  ConfChangedOutside,     // %1 path
   ConfOverwrite,
   ConfKeepOutsideChanges,
 
@@ -162,19 +162,19 @@ enum class MessageId {
   VersionOption,
   FileArgument,
   FileArgumentHelp,
-  SettingsFileInUse,    // %1 path
-  CommandLineMistake,   // %1 what is wrong, as Qt says it
+  SettingsFileInUse,   // %1 path
+  CommandLineMistake,  // %1 what is wrong, as Qt says it
   NoDisplay,
 
   // The line above the editor.
-  EntryHeadingDate,     // the entry's date and weekday, as a QDate format
-  EntryUnsavedMark,     // after the date while the text is unsaved
+  EntryHeadingDate,  // the entry's date and weekday, as a QDate format
+  EntryUnsavedMark,  // after the date while the text is unsaved
   EntryUnsavedTip,
 
   // The entries of the daily loop.
-  EntryMovedToTrash,         // %1 file name
-  ManuscriptFolderMissing,   // %1 path
-  EntryLooksLikeUtf8,        // %1 path
+  EntryMovedToTrash,        // %1 file name
+  ManuscriptFolderMissing,  // %1 path
+  EntryLooksLikeUtf8,       // %1 path
   // Recovery copies that cannot be kept or read.
   RecoveryNotAnEntry,       // a note of RecoveryQuestion
   RecoveryPathCharacter,    // %1 the code in hex, for a character of a copy's path that cannot be shown
@@ -214,6 +214,15 @@ enum class MessageId {
   TemplateChoiceEveryDay,
   TemplateHelp,
   TemplateNotSaved,         // %1 the template's path, %2 FileErrorReason
+  // The history of the entries.
+  HistoryNotKept,         // %1 why, as the library says it
+  HistoryTitle,           // %1 file name
+  HistoryVersionRow,      // %1 date and time, %2 the change in characters, signed
+  HistoryVersionCaption,  // %1 date and time
+  HistoryCurrentCaption,
+  HistoryRestore,
+  HistoryClose,
+  HistoryNone,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -8,10 +8,11 @@
 #include "app/entry_template_dlg.h"
 #include "app/entry_search_pane.h"
 #include "app/find_bar.h"
+#include "app/history_command.h"
+#include "app/left_view.h"
 #include "app/tree_year_option.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "app/left_view.h"
 #include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "platform/text/cp932_codec.h"
@@ -144,6 +145,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   setCentralWidget(&m_wndSplitter);
   m_editorAppearance = std::make_unique<zemta::EditorAppearance>(*m_editor, *this);
   zemta::AddTreeYearOption(*m_tree, *this);
+  AddHistoryCommand(*m_document, *m_editor, *this);
   m_entryCounts = std::make_unique<zemta::EntryCounts>(
       *m_editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
   m_entryPrinter = std::make_unique<zemta::EntryPrinter>(*m_document, *m_editor, *this);

@@ -41,6 +41,7 @@ CZemtaDoc::CZemtaDoc() {
                    [this](platform::ui::CommandState& state) { OnUpdateFileSave(state); });
   AddHandler(ID_FILE_NEW_DATE, [this] { OnFileNewDate(); });
   connect(&m_watch, &zemta::EntryWatch::Changed, this, &CZemtaDoc::OnOutsideChange);
+  connect(&m_history, &zemta::HistoryWriter::Failed, this, &CZemtaDoc::OnHistoryFailed);
 }
 
 void CZemtaDoc::SetTitle(const QString&) { Document::SetTitle(QStringLiteral("Zemta v1.00")); }
@@ -60,6 +61,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   // path see it unmodified.
   SetModified(false);
   AssignPath(path);
+  KeepVersion(path);
   return true;
 }
 
@@ -71,6 +73,7 @@ bool CZemtaDoc::OnSaveDocument(const CString& path) {
   m_editor->SaveEntryText(path, m_entryFile);
   m_watch.Track(path, m_entryFile.Stamp());
   SetModified(false);
+  KeepVersion(path);
   return true;
 }
 
@@ -129,6 +132,9 @@ void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 
 void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   const CString path = entry.GetPath();
+  // Its last version goes into the history before the file leaves the folder.
+  KeepVersion(path);
+  m_history.Wait();
   entry.Delete();
   emit EntryDeleted(path);
   // The editor would show text of no file, which Save would write back.
@@ -268,6 +274,19 @@ void CZemtaDoc::ReloadEntry() {
   m_watch.Track(Path(), m_entryFile.Stamp());
   SetModified(false);
   ShowEntryStatus(res::MessageId::OutsideChangeReloaded, Path());
+  KeepVersion(Path());
+}
+
+zemta::HistoryWriter& CZemtaDoc::History() { return m_history; }
+
+void CZemtaDoc::KeepVersion(const CString& path) {
+  m_history.Keep(platform::ToNativePath(path), platform::ToNativePath(GetManuscriptFolder()));
+}
+
+void CZemtaDoc::OnHistoryFailed(const QString& reason) {
+  if (m_historyFailureTold || !m_editor) return;
+  m_historyFailureTold = true;
+  m_editor->ShowEntryStatus(res::Message(res::MessageId::HistoryNotKept).arg(reason));
 }
 
 void CZemtaDoc::ShowNoEntry() {

@@ -3,6 +3,7 @@
 #include "app/entry_watch.h"
 #include "entries/diary_entry.h"
 #include "entries/entry_file.h"
+#include "history/history_writer.h"
 #include "platform/io/folder_identity.h"
 #include "platform/text/cstring.h"
 #include "platform/text/ctime.h"
@@ -79,7 +80,8 @@ class CZemtaDoc : public platform::ui::Document {
   virtual int RefreshEntries();
   virtual void ClearEntries();
   // Moves the entry's file to the trash (raising platform::FileError when it
-  // cannot) and says so; the open entry leaves the editor, which is then empty.
+  // cannot) and says so, its last version kept in the history; the open entry
+  // leaves the editor, which is then empty.
   void DeleteEntry(CDiaryEntry& entry);
 
   // A folder of the generator's configuration: a relative one is taken relative
@@ -90,6 +92,8 @@ class CZemtaDoc : public platform::ui::Document {
   CString GetManuscriptFolder() const;
   // The hash of the current entry's bytes as last loaded or saved; "" for none.
   std::string LoadedHash() const;
+  // Where every version an entry's file held on opening, saving and reloading is kept.
+  zemta::HistoryWriter& History();
 
  signals:
   void EntryDeleted(const CString& path);
@@ -124,6 +128,9 @@ class CZemtaDoc : public platform::ui::Document {
   bool ResolveOutsideChange();
   // The entry's file again in the editor, the user's text dropped.
   void ReloadEntry();
+  // The file's bytes as they stand, in the history; a failure is told once.
+  void KeepVersion(const CString& path);
+  void OnHistoryFailed(const QString& reason);
   // No entry: an empty editor, no path, nothing watched.
   void ShowNoEntry();
   // The message, with the file name of the entry, in the status bar.
@@ -147,4 +154,6 @@ class CZemtaDoc : public platform::ui::Document {
   // What the open entry's file holds beyond the editor's text, from its load to its save.
   zemta::EntryFile m_entryFile;
   zemta::EntryEditor* m_editor = nullptr;
+  zemta::HistoryWriter m_history;
+  bool m_historyFailureTold = false;
 };

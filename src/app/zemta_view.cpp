@@ -65,6 +65,15 @@ void CZemtaView::SetTextAsEdit(const QString& text) {
   document()->setModified(true);
 }
 
+void CZemtaView::ReplaceTextAsOneEdit(const QString& text) {
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  zemta::LongLineFolds::Insert(cursor, text);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+}
+
 void CZemtaView::SelectEntryText(qsizetype position, qsizetype length) {
   // The file may have changed since it was searched: the place stays within the text.
   const QTextCursor found = zemta::LongLineFolds(*document()).Select(position, length);

@@ -22,6 +22,8 @@ class CZemtaView : public platform::ui::PlainTextView, public zemta::EntryEditor
   QString EntryText() const;
   // The text as the user's own edit: the document becomes modified; long lines fold.
   void SetTextAsEdit(const QString& text);
+  // The whole text replaced by the user's own edit, one step that undo takes back.
+  void ReplaceTextAsOneEdit(const QString& text);
   // Selects that many characters from the position of the entry's text (as
   // EntryText gives it) and scrolls them into the middle of the view.
   void SelectEntryText(qsizetype position, qsizetype length);

@@ -59,10 +59,12 @@ std::string EntryFile::EditorBytes(const std::string& fileBytes) {
   return text;
 }
 
+QString EntryFile::EditorText(const std::string& fileBytes) { return platform::DecodeCp932(EditorBytes(fileBytes)); }
+
 platform::FileResult EntryFile::ReadText(const CString& path, QString& text, platform::FileVersion* version) {
   std::string bytes;
   const platform::FileResult read = platform::ReadWholeFile(path, bytes, kLargestEntry, version);
-  if (read.ok()) text = platform::DecodeCp932(EditorBytes(bytes));
+  if (read.ok()) text = EditorText(bytes);
   return read;
 }
 

@@ -36,6 +36,8 @@ class EntryFile {
   // removed, each followed by one editor line break (the last line too, when the
   // file does not end with one); nothing from the first 0x1A on.
   static std::string EditorBytes(const std::string& fileBytes);
+  // The file's bytes as the editor's text, as ReadText decodes them.
+  static QString EditorText(const std::string& fileBytes);
   // Reads the plain file, never larger than kLargestEntry, and decodes it as the
   // editor does (bytes that are not CP932 become their escapes, never an error),
   // keeping nothing; version, when given, receives the file's as it was read.

@@ -160,8 +160,8 @@ TEST_F(CommandTable, TheMenusShowTheirItemsWithTheirKeysInTheirOrder) {
       {"ビルド(&B)", "ビルド(&B)", "月を指定(&D)", "すべてビルド(&A)", "開く(&O)", "-", "ビルドして開く(&R)\tF5",
        "ビルドの中止(&C)"},
       {"表示(&V)", "ﾂｰﾙ ﾊﾞｰ(&T)", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ビルド結果(&B)", "-", "拡大(&I)\tCtrl++", "縮小(&O)\tCtrl+-",
-       "標準の大きさ(&R)\tCtrl+0", "フォント...", "-", "次の日記(&N)\tCtrl+PgDown", "前の日記(&P)\tCtrl+PgUp", "-",
-       "年ごとに表示(&Y)", "カレンダー(&C)"},
+       "標準の大きさ(&R)\tCtrl+0", "フォント...", "-", "次の日記(&N)\tCtrl+PgDown", "前の日記(&P)\tCtrl+PgUp",
+       "履歴(&H)...", "-", "年ごとに表示(&Y)", "カレンダー(&C)"},
       {"ﾍﾙﾌﾟ(&H)", "zemta のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
   };
   // Each popup's title, then its items.

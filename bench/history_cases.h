@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace bench {
+
+class FixtureFolder;
+
+// "history-open" (the list of the versions of an entry with that many kept)
+// against libgit2's own log walk doing the same reads, and "history-diff" (the
+// character differences of two versions of an entry of that many bytes) against
+// a plain character diff.
+void RegisterHistoryCases(FixtureFolder& fixtures, int versions, size_t bytes, int repetitions);
+
+}  // namespace bench
