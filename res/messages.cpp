@@ -182,6 +182,10 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishOther: return "%1 との通信に失敗しました (%2)。";
     case MessageId::PublishCheckEmpty: return "接続でき、公開先のフォルダ「%1」は空です。";
     case MessageId::PublishCheckFound: return "接続でき、公開先のフォルダ「%1」には %2 個のファイルとフォルダがあります。";
+    case MessageId::EntryTooLargeToSave: return "%1 MB を超える日記は、開き直せなくなるため保存しません。";
+    case MessageId::OutsideRemovalFolderGone: return "外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: %1";
+    case MessageId::WatchesUsedUp: return "ファイルの監視の上限に達しているため、外部での変更はウィンドウに戻ったときと保存の前に確かめます。";
+    case MessageId::WatchRefused: return "ファイルを監視できないため、外部での変更はウィンドウに戻ったときと保存の前に確かめます。";
   }
   return "";
 }

@@ -199,6 +199,10 @@ enum class MessageId {
   PublishOther,
   PublishCheckEmpty,       // %1 remote folder
   PublishCheckFound,       // %1 remote folder, %2 count
+  EntryTooLargeToSave,     // %1 the limit in MB
+  OutsideRemovalFolderGone,  // %1 file name
+  WatchesUsedUp,
+  WatchRefused,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

@@ -87,6 +87,12 @@ EntryFile::Written EntryFile::Write(const CString& path, const QString& text) {
   // byte by byte: LF is never a trail byte), and text mode writes that LF as CR LF again.
   const std::string entryText = platform::TextModeEncode(written.encoded.bytes);
   const std::string fileBytes = platform::TextModeEncode(entryText) + m_afterEndMark;
+  // A file that Read would refuse is not written: the text would be saved
+  // and never open again.
+  if (static_cast<int64_t>(fileBytes.size()) > kLargestEntry) {
+    written.file.error = platform::FileErrorKind::TooLarge;
+    return written;
+  }
   platform::FileVersion version;
   written.file = platform::WriteFileAtomic(path, fileBytes, &version);
   // The stamp of the file written, never of what the path names by now.
