@@ -97,9 +97,12 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
 
 }  // namespace
 
-CCommandLine::CCommandLine(const QStringList& arguments) : m_arguments(arguments) {}
+CCommandLine::CCommandLine(const QStringList& arguments) : m_arguments(arguments) {
+  for (const QString& word : arguments) m_names.push_back(platform::FromNativePath(word));
+}
 
-CCommandLine::CCommandLine(int argc, char** argv) : CCommandLine(WordsOf(argc, argv)) {}
+CCommandLine::CCommandLine(int argc, char** argv)
+    : m_arguments(WordsOf(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
 
 bool CCommandLine::OpensWindow() const {
   QCommandLineParser parser;
@@ -110,6 +113,18 @@ QStringList CCommandLine::Files() const {
   QCommandLineParser parser;
   Parse(parser);
   return parser.positionalArguments();
+}
+
+// The parser hands back decoded words, in their order among the others.
+std::vector<CString> CCommandLine::FileNames() const {
+  std::vector<CString> names;
+  qsizetype at = 1;
+  for (const QString& file : Files()) {
+    at = m_arguments.indexOf(file, at);
+    if (at < 0 || static_cast<size_t>(at) >= m_names.size()) break;
+    names.push_back(m_names[static_cast<size_t>(at++)]);
+  }
+  return names;
 }
 
 int CCommandLine::Answer() const {

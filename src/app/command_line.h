@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/text/cstring.h"
+
 #include <QStringList>
+
+#include <vector>
 
 class QCommandLineParser;
 
@@ -16,6 +20,8 @@ class CCommandLine {
   bool OpensWindow() const;
   // The words that name files, in their order.
   QStringList Files() const;
+  // The same, as the file system's names: the bytes given, not their decoding.
+  std::vector<CString> FileNames() const;
   // Prints the help or the version (exit code 0) or the mistake (2), in the
   // interface's language; needs the application object.
   int Answer() const;
@@ -29,4 +35,6 @@ class CCommandLine {
   QString Mistake(const QCommandLineParser& parser) const;
 
   QStringList m_arguments;
+  // Each word of m_arguments as a name.
+  std::vector<CString> m_names;
 };
