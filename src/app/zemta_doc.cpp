@@ -223,7 +223,9 @@ void CZemtaDoc::OnEntryChangedOutside() {
       m_watch.MarkNoticed();
       // The editor holds all that is left of the entry: closing must not drop it unasked.
       SetModified(true);
-      ShowEntryStatus(res::MessageId::OutsideRemoval, Path());
+      // Save writes the same name again only where its folder still is.
+      ShowEntryStatus(SaveNeedsName() ? res::MessageId::OutsideRemovalFolderGone : res::MessageId::OutsideRemoval,
+                      Path());
       return;
     case Difference::Changed:
       if (!Modified())

@@ -228,7 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Removals, RemovedEntry, testing::Values(Removal::Delete
 TEST_F(OutsideChange, AnEntryWhoseFolderWasRemovedIsSavedUnderANameTheUserGives) {
   StartEditing();
   std::filesystem::remove_all(Workspace().Folder().File("log"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.Doc().Modified(); }, 10000));
+  ASSERT_TRUE(m_program.WaitForStatus(
+      QStringLiteral("外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: 20021001.diary")))
+      << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_program.Doc().Modified());
+  EXPECT_EQ(Editor(), QStringLiteral("first\nsecond\n"));
+  // The tree names no entry that is gone.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline().isEmpty(); }, 10000))
+      << m_program.TreeOutline().toStdString();
   const std::string chosen = Workspace().Folder().File("kept.diary");
   m_prompts.QueueFileName(QString::fromStdString(chosen));
   Save();
