@@ -15,6 +15,7 @@
 #include "res/messages.h"
 #include "util/path_splitter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -55,6 +56,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   if (!m_editor || m_editor->LoadEntryText(path, m_entryFile) != 0) return false;
   m_bStarted = true;
   m_watch.Track(path, m_entryFile.Stamp());
+  TellWatchGap();
   // Text set by the program is no edit of the user's; those told of the new
   // path see it unmodified.
   SetModified(false);
@@ -64,6 +66,8 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
 
 bool CZemtaDoc::OnSaveDocument(const CString& path) {
   if (!m_editor) return false;
+  if (m_watch.CurrentGap() != EntryWatch::Gap::None && EntriesChangedOnDisk())
+    UpdateAllViews(nullptr, kHintEntriesChangedOutside);
   // Checked here too, as watchers miss changes on network folders.
   if (path == m_watch.TrackedPath() && m_watch.Difference() == Difference::Changed && !ResolveOutsideChange())
     return !Modified();
@@ -182,6 +186,7 @@ int CZemtaDoc::FindEntryFiles(std::vector<CString>& paths) {
   const CString folder = GetManuscriptFolder();
   const int found = ScanFolder(folder, scanned, paths);
   m_watch.WatchFolders(scanned.paths, platform::ToNativePath(folder));
+  TellWatchGap();
   return found;
 }
 
@@ -208,6 +213,24 @@ bool CZemtaDoc::EntriesChangedOnDisk() {
   FindEntryFiles(paths);
   return !std::equal(paths.begin(), paths.end(), m_entries.begin(), m_entries.end(),
                      [](const CString& path, const auto& entry) { return entry->GetPath() == path; });
+}
+
+void CZemtaDoc::CheckUnwatchedChanges() {
+  if (m_watch.CurrentGap() == EntryWatch::Gap::None || QApplication::activeModalWidget()) return;
+  OnOutsideChange();
+}
+
+void CZemtaDoc::TellWatchGap() {
+  switch (m_watch.UntoldGap()) {
+    case EntryWatch::Gap::None:
+      return;
+    case EntryWatch::Gap::WatchesUsedUp:
+      emit WatchGapFound(res::Message(res::MessageId::WatchesUsedUp));
+      return;
+    case EntryWatch::Gap::Refused:
+      emit WatchGapFound(res::Message(res::MessageId::WatchRefused));
+      return;
+  }
 }
 
 void CZemtaDoc::OnOutsideChange() {

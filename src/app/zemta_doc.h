@@ -88,9 +88,15 @@ class CZemtaDoc : public platform::ui::Document {
   CString GetManuscriptFolder() const;
   // The hash of the current entry's bytes as last loaded or saved; "" for none.
   std::string LoadedHash() const;
+  // What other programs changed, looked for where the watch cannot see it (as
+  // the window comes to the front); nothing while all is watched.
+  void CheckUnwatchedChanges();
 
  signals:
   void EntryDeleted(const CString& path);
+  // Once: changes of other programs are looked for, not watched, and why. Not
+  // of one entry, so it outlasts the next load.
+  void WatchGapFound(const QString& text);
 
  protected:
   // Save writes an entry where it was, also after its file was removed; only an
@@ -114,6 +120,8 @@ class CZemtaDoc : public platform::ui::Document {
   };
   int ScanFolder(const CString& folder, ScannedFolders& scanned, std::vector<CString>& paths);
   bool EntriesChangedOnDisk();
+  // The status bar says once that changes are looked for rather than watched.
+  void TellWatchGap();
   // What other programs changed: the entry being edited, then the list of entries.
   void OnOutsideChange();
   void OnEntryChangedOutside();
