@@ -184,8 +184,8 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishCheckFound: return "接続でき、公開先のフォルダ「%1」には %2 個のファイルとフォルダがあります。";
     case MessageId::EntryTooLargeToSave: return "%1 MB を超える日記は、開き直せなくなるため保存しません。";
     case MessageId::OutsideRemovalFolderGone: return "外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: %1";
-    case MessageId::WatchesUsedUp: return "ファイルの監視の上限に達しているため、外部での変更はウィンドウに戻ったときと保存の前に確かめます。";
-    case MessageId::WatchRefused: return "ファイルを監視できないため、外部での変更はウィンドウに戻ったときと保存の前に確かめます。";
+    case MessageId::WatchesUsedUp: return "ファイル監視の上限に達したため、外部での変更はウィンドウに戻ったときと保存前に確かめます。";
+    case MessageId::WatchRefused: return "ファイルを監視できないため、外部での変更はウィンドウに戻ったときと保存前に確かめます。";
   }
   return "";
 }

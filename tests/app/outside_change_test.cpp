@@ -394,7 +394,7 @@ class UnwatchedChange : public OutsideChange {
   }
   static QString Told() {
     return QStringLiteral(
-        "ファイルの監視の上限に達しているため、外部での変更はウィンドウに戻ったときと保存の前に確かめます。");
+        "ファイル監視の上限に達したため、外部での変更はウィンドウに戻ったときと保存前に確かめます。");
   }
 };
 
