@@ -178,6 +178,8 @@ void AddRows(const Plan& plan, const bench::MedianReporter& runs, const bench::S
     const std::string n = std::to_string(bytes);
     table.Add({"save a " + Size(bytes) + " entry: text, CR CR LF, encode, atomic replace", ms("save/zemta/" + n),
                ms("save/baseline/" + n), "ms", 1.3});
+    table.Add({"save a " + Size(bytes) + " entry after comparing the file's bytes with the last save's",
+               ms("savechecked/zemta/" + n), ms("save/baseline/" + n), "ms", 1.3});
   }
   table.Add({"50 keystrokes in a " + Size(plan.texts[1]) + " entry, recovery copies on against off",
              ms("keystroke/recovery-on/" + oneMb), ms("keystroke/recovery-off/" + oneMb), "ms", 1.05});

@@ -32,6 +32,13 @@ class ZemtaEditor {
     m_view.repaint();
   }
   void Save(const std::string& path) { m_view.SaveEntryText(path, m_file); }
+  // As the document saves: the file on disk compared (its bytes hashed) with
+  // what was last written, then the save.
+  void CheckedSave(const std::string& path) {
+    if (m_file.Stamp().Against(path) != platform::FileStamp::Difference::None)
+      throw std::runtime_error("the check found a change of " + path);
+    Save(path);
+  }
   const QPlainTextEdit& Editor() const { return m_view; }
 
  private:
@@ -103,12 +110,26 @@ void RegisterSide(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes,
   }
 }
 
+void RegisterCheckedSaves(FixtureFolder& fixtures, const std::vector<size_t>& saveSizes, int repetitions) {
+  for (const size_t bytes : saveSizes) {
+    RegisterCase(CaseName("savechecked", ZemtaEditor::kSide, static_cast<long long>(bytes)), repetitions,
+                 [&fixtures, bytes](benchmark::State& state) {
+                   const std::string target = fixtures.File("saved-checked.diary");
+                   ZemtaEditor side;
+                   side.LoadAndPaint(fixtures.Text(bytes));
+                   side.Save(target);
+                   TimeIterations(state, Settle, [&] { side.CheckedSave(target); });
+                 });
+  }
+}
+
 }  // namespace
 
 void RegisterEditorCases(FixtureFolder& fixtures, const std::vector<size_t>& loadSizes,
                          const std::vector<size_t>& saveSizes, size_t oneLineBytes, int repetitions) {
   RegisterSide<ZemtaEditor>(fixtures, loadSizes, saveSizes, repetitions);
   RegisterSide<BaselineEditor>(fixtures, loadSizes, saveSizes, repetitions);
+  RegisterCheckedSaves(fixtures, saveSizes, repetitions);
   // The plain editor takes a minute on such a line: Zemta is measured against its own short lines.
   RegisterLoad<ZemtaEditor>(fixtures, "oneline", &FixtureFolder::OneLine, oneLineBytes, repetitions);
 }

@@ -211,6 +211,10 @@ const char* MessageUtf8(MessageId id) {
       return "閉じる";
     case MessageId::HistoryNone:
       return "この日記の履歴はまだありません。";
+    case MessageId::EntryTooLargeToSave: return "%1 MB を超える日記は、開き直せなくなるため保存しません。";
+    case MessageId::OutsideRemovalFolderGone: return "外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: %1";
+    case MessageId::WatchesUsedUp: return "ファイル監視の上限に達したため、外部での変更はウィンドウに戻ったときと保存前に確かめます。";
+    case MessageId::WatchRefused: return "ファイルを監視できないため、外部での変更はウィンドウに戻ったときと保存前に確かめます。";
   }
   return "";
 }

@@ -223,6 +223,10 @@ enum class MessageId {
   HistoryRestore,
   HistoryClose,
   HistoryNone,
+  EntryTooLargeToSave,     // %1 the limit in MB
+  OutsideRemovalFolderGone,  // %1 file name
+  WatchesUsedUp,
+  WatchRefused,
 };
 
 // The message as UTF-8, as the file dialogs take their filters.

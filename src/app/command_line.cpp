@@ -99,9 +99,12 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
 
 }  // namespace
 
-CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) {}
+CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) {
+  for (const QString& word : arguments) m_names.push_back(platform::FromNativePath(word));
+}
 
-CommandLine::CommandLine(int argc, char** argv) : CommandLine(WordsOf(argc, argv)) {}
+CommandLine::CommandLine(int argc, char** argv)
+    : m_arguments(WordsOf(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
 
 bool CommandLine::OpensWindow() const {
   QCommandLineParser parser;
@@ -112,6 +115,18 @@ QStringList CommandLine::Files() const {
   QCommandLineParser parser;
   Parse(parser);
   return parser.positionalArguments();
+}
+
+// The parser hands back decoded words, in their order among the others.
+std::vector<CString> CommandLine::FileNames() const {
+  std::vector<CString> names;
+  qsizetype at = 1;
+  for (const QString& file : Files()) {
+    at = m_arguments.indexOf(file, at);
+    if (at < 0 || static_cast<size_t>(at) >= m_names.size()) break;
+    names.push_back(m_names[static_cast<size_t>(at++)]);
+  }
+  return names;
 }
 
 int CommandLine::Answer() const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/text/cstring.h"
+
 #include <QStringList>
+
+#include <vector>
 
 class QCommandLineParser;
 
@@ -18,6 +22,8 @@ class CommandLine {
   bool OpensWindow() const;
   // The words that name files, in their order.
   QStringList Files() const;
+  // The same, as the file system's names: the bytes given, not their decoding.
+  std::vector<CString> FileNames() const;
   // Prints the help or the version (exit code 0) or the mistake (2), in the
   // interface's language; needs the application object.
   int Answer() const;
@@ -31,6 +37,8 @@ class CommandLine {
   QString Mistake(const QCommandLineParser& parser) const;
 
   QStringList m_arguments;
+  // Each word of m_arguments as a name.
+  std::vector<CString> m_names;
 };
 
 }  // namespace zemta

@@ -67,6 +67,17 @@ void EntryWatch::WatchFolders(const std::set<QString>& folders, const QString& r
   m_folders.Watch(watched);
 }
 
+EntryWatch::Gap EntryWatch::CurrentGap() const {
+  if (m_folders.WatchesUsedUp()) return Gap::WatchesUsedUp;
+  return m_fileRefused ? Gap::Refused : Gap::None;
+}
+
+EntryWatch::Gap EntryWatch::UntoldGap() {
+  const Gap gap = m_gapTold ? Gap::None : CurrentGap();
+  if (gap != Gap::None) m_gapTold = true;
+  return gap;
+}
+
 void EntryWatch::OnEvent() {
   m_quiet.start();
   if (!m_longest.isActive()) m_longest.start();
@@ -88,7 +99,12 @@ void EntryWatch::ArmFileWatch() {
   const QString file = m_path.empty() ? QString() : platform::ToNativePath(m_path);
   if (!m_watchedFile.isEmpty()) m_watcher.removePath(m_watchedFile);
   m_watchedFile.clear();
-  if (!file.isEmpty() && QFileInfo(file).isFile() && m_watcher.addPath(file)) m_watchedFile = file;
+  m_fileRefused = false;
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+  if (!platform::FolderWatch::RefusesAllForTesting() && m_watcher.addPath(file))
+    m_watchedFile = file;
+  else
+    m_fileRefused = true;
 }
 
 }  // namespace zemta

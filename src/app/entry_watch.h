@@ -47,6 +47,12 @@ class EntryWatch : public QObject {
   // watched too, so that it is seen when it is made, removed or replaced.
   void WatchFolders(const std::set<QString>& folders, const QString& root);
 
+  // What the system would not watch: a change there is seen only when looked for.
+  enum class Gap { None, WatchesUsedUp, Refused };
+  Gap CurrentGap() const;
+  // The gap, the first time there is one; None ever after, so that it is told once.
+  Gap UntoldGap();
+
  signals:
   // Something watched changed, and nothing more has for a moment.
   void Changed();
@@ -68,6 +74,9 @@ class EntryWatch : public QObject {
   QString m_watchedFile;
   platform::FileStamp m_stamp;
   std::optional<platform::FileStamp> m_noticed;
+  // The file to watch is there and the system would not watch it.
+  bool m_fileRefused = false;
+  bool m_gapTold = false;
 };
 
 }  // namespace zemta

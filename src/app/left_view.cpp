@@ -1,6 +1,7 @@
 #include "app/left_view.h"
 
 #include "app/zemta_doc.h"
+#include "platform/io/file_io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/command_actions.h"
@@ -100,7 +101,13 @@ void CLeftView::OnUpdate(platform::ui::View*, int hint) {
 
 void CLeftView::FillTree() {
   CZemtaDoc* document = GetZemtaDoc();
-  if (!document || document->RefreshEntries() == -1) return;
+  if (!document) return;
+  // A folder that cannot be read keeps the items it showed; one that is gone
+  // has no entries left to show.
+  if (document->RefreshEntries() == -1) {
+    if (!platform::FolderExists(document->GetManuscriptFolder())) clear();
+    return;
+  }
   clear();
   // Built away from the tree and handed over at once, so that a rebuild costs
   // one insertion per item and no layout in between.

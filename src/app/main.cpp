@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
   if (!platform::ui::DisplayIsAvailable()) return zemta::CommandLine::AnswerWithoutDisplay();
   QApplication qtApplication(argc, argv);
   CZemtaApp application;
-  application.SetArguments(commandLine.Files());
+  application.SetArguments(commandLine.FileNames());
   return application.Run();
 }

@@ -125,6 +125,7 @@ void CMainFrame::ReportMissingManuscriptFolder() {
 bool CMainFrame::OnCreateClient(ui::Document& document) {
   m_document = dynamic_cast<CZemtaDoc*>(&document);
   if (!m_document) return false;
+  connect(m_document, &CZemtaDoc::WatchGapFound, this, &CMainFrame::ShowStatusMessage);
   m_tree = new CLeftView(&m_wndSplitter);
   QWidget* editorSide = CreateEditorSide(m_editor);
   auto* treePane = new zemta::EntrySearchPane(*m_tree, *m_document, *m_editor,
@@ -157,6 +158,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   if (!event->isAccepted()) return;
   if (m_recovery) m_recovery->Discard();
   if (m_windowPlacement) m_windowPlacement->Store();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  FrameWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_document) m_document->CheckUnwatchedChanges();
 }
 
 void CMainFrame::OfferRecoveryCopies() {

@@ -47,6 +47,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool OnCreateClient(platform::ui::Document& document) override;
   // A close after the save question gives up what was not saved.
   void closeEvent(QCloseEvent* event) override;
+  // Back at the front: what the watch could not see is looked for.
+  void changeEvent(QEvent* event) override;
 
  private:
   bool CreateToolBar();

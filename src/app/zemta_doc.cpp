@@ -16,6 +16,7 @@
 #include "res/messages.h"
 #include "util/path_splitter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -57,6 +58,7 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
   if (!m_editor || m_editor->LoadEntryText(path, m_entryFile) != 0) return false;
   m_bStarted = true;
   m_watch.Track(path, m_entryFile.Stamp());
+  TellWatchGap();
   // Text set by the program is no edit of the user's; those told of the new
   // path see it unmodified.
   SetModified(false);
@@ -67,6 +69,8 @@ bool CZemtaDoc::OnOpenDocument(const CString& path) {
 
 bool CZemtaDoc::OnSaveDocument(const CString& path) {
   if (!m_editor) return false;
+  if (m_watch.CurrentGap() != zemta::EntryWatch::Gap::None && EntriesChangedOnDisk())
+    UpdateAllViews(nullptr, kHintEntriesChangedOutside);
   // Checked here too, as watchers miss changes on network folders.
   if (path == m_watch.TrackedPath() && m_watch.Difference() == Difference::Changed && !ResolveOutsideChange())
     return !Modified();
@@ -193,6 +197,7 @@ int CZemtaDoc::FindEntryFiles(std::vector<CString>& paths) {
   const CString folder = GetManuscriptFolder();
   const int found = ScanFolder(folder, scanned, paths);
   m_watch.WatchFolders(scanned.paths, platform::ToNativePath(folder));
+  TellWatchGap();
   return found;
 }
 
@@ -221,6 +226,24 @@ bool CZemtaDoc::EntriesChangedOnDisk() {
                      [](const CString& path, const auto& entry) { return entry->GetPath() == path; });
 }
 
+void CZemtaDoc::CheckUnwatchedChanges() {
+  if (m_watch.CurrentGap() == zemta::EntryWatch::Gap::None || QApplication::activeModalWidget()) return;
+  OnOutsideChange();
+}
+
+void CZemtaDoc::TellWatchGap() {
+  switch (m_watch.UntoldGap()) {
+    case zemta::EntryWatch::Gap::None:
+      return;
+    case zemta::EntryWatch::Gap::WatchesUsedUp:
+      emit WatchGapFound(res::Message(res::MessageId::WatchesUsedUp));
+      return;
+    case zemta::EntryWatch::Gap::Refused:
+      emit WatchGapFound(res::Message(res::MessageId::WatchRefused));
+      return;
+  }
+}
+
 void CZemtaDoc::OnOutsideChange() {
   OnEntryChangedOutside();
   if (EntriesChangedOnDisk()) UpdateAllViews(nullptr, kHintEntriesChangedOutside);
@@ -234,7 +257,9 @@ void CZemtaDoc::OnEntryChangedOutside() {
       m_watch.MarkNoticed();
       // The editor holds all that is left of the entry: closing must not drop it unasked.
       SetModified(true);
-      ShowEntryStatus(res::MessageId::OutsideRemoval, Path());
+      // Save writes the same name again only where its folder still is.
+      ShowEntryStatus(SaveNeedsName() ? res::MessageId::OutsideRemovalFolderGone : res::MessageId::OutsideRemoval,
+                      Path());
       return;
     case Difference::Changed:
       if (!Modified())

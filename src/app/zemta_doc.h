@@ -94,9 +94,15 @@ class CZemtaDoc : public platform::ui::Document {
   std::string LoadedHash() const;
   // Where every version an entry's file held on opening, saving and reloading is kept.
   zemta::HistoryWriter& History();
+  // What other programs changed, looked for where the watch cannot see it (as
+  // the window comes to the front); nothing while all is watched.
+  void CheckUnwatchedChanges();
 
  signals:
   void EntryDeleted(const CString& path);
+  // Once: changes of other programs are looked for, not watched, and why. Not
+  // of one entry, so it outlasts the next load.
+  void WatchGapFound(const QString& text);
 
  protected:
   // Save writes an entry where it was, also after its file was removed; only an
@@ -120,6 +126,8 @@ class CZemtaDoc : public platform::ui::Document {
   };
   int ScanFolder(const CString& folder, ScannedFolders& scanned, std::vector<CString>& paths);
   bool EntriesChangedOnDisk();
+  // The status bar says once that changes are looked for rather than watched.
+  void TellWatchGap();
   // What other programs changed: the entry being edited, then the list of entries.
   void OnOutsideChange();
   void OnEntryChangedOutside();

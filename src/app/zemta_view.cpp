@@ -55,6 +55,11 @@ void CZemtaView::SaveEntryText(const CString& path, zemta::EntryFile& file) {
   const zemta::EntryFile::Written written = file.Write(path, EntryText());
   if (!written.encoded.ok)
     throw platform::FileError(path, platform::FileErrorKind::WriteFailed, Unholdable(written.encoded));
+  if (written.file.error == platform::FileErrorKind::TooLarge) {
+    throw platform::FileError(
+        path, written.file.error,
+        res::Message(res::MessageId::EntryTooLargeToSave).arg(zemta::EntryFile::kLargestEntry >> 20).toStdString());
+  }
   if (!written.file.ok()) throw platform::FileError(path, written.file.error);
 }
 

@@ -100,6 +100,12 @@ EntryFile::Written EntryFile::Write(const CString& path, const QString& text) {
   written.encoded = platform::EncodeCp932(text, &m_forms);
   if (!written.encoded.ok) return written;
   const std::string fileBytes = FileForm(written.encoded.bytes) + m_afterEndMark;
+  // A file that Read would refuse is not written: the text would be saved
+  // and never open again.
+  if (static_cast<int64_t>(fileBytes.size()) > kLargestEntry) {
+    written.file.error = platform::FileErrorKind::TooLarge;
+    return written;
+  }
   platform::FileVersion version;
   written.file = platform::WriteFileAtomic(path, fileBytes, &version);
   // The stamp of the file written, never of what the path names by now.

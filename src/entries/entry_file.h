@@ -51,7 +51,8 @@ class EntryFile {
   // failed read keeps what was kept before.
   platform::FileResult Read(const CString& path, QString& text);
   // Replaces the file whole with the text in the entry's format and what the
-  // last read kept; nothing is written when CP932 cannot hold a character.
+  // last read kept; nothing is written when CP932 cannot hold a character, nor
+  // (TooLarge) when the file would be larger than kLargestEntry.
   Written Write(const CString& path, const QString& text);
   // A text of no file: nothing kept.
   void Forget();

@@ -1,10 +1,16 @@
 #include "app/command_line.h"
+#include "platform/io/file_io.h"
 #include "platform/text/display_width.h"
 
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +133,55 @@ TEST(CommandLineTest, WithoutADisplayOneJapaneseSentenceEndsTheStart) {
     EXPECT_EQ(run.output, QString());
     EXPECT_EQ(run.error, sentence);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A file name that is not UTF-8 ("あ" in CP932), as an older system's copy leaves it.
+constexpr char kCp932Name[] = "\x82\xa0.diary";
+
+TEST(CommandLineTest, AFileNameIsTakenAsTheBytesGiven) {
+  const QTemporaryDir folder;
+  const std::string path = folder.path().toStdString() + "/" + kCp932Name;
+  std::ofstream(path, std::ios::binary) << "text\r\r\n";
+  char program[] = "zemta";
+  std::string word = path;
+  char* argv[] = {program, word.data()};
+  const std::vector<CString> names = zemta::CommandLine(2, argv).FileNames();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(platform::FileExists(names[0]));
+}
+
+// The built program opens such a file: it joins the recent-file list, which is
+// written as soon as a file opens.
+TEST(CommandLineTest, TheProgramOpensAFileWhoseNameIsNotUtf8) {
+  const QTemporaryDir home;
+  const std::string path = home.path().toStdString() + "/" + kCp932Name;
+  std::ofstream(path, std::ios::binary) << "text\r\r\n";
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home.path());
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    environment.insert(QString::fromLatin1(name), home.path() + "/" + QString::fromLatin1(name));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("ZEMTA_FILE_ARGUMENT"), home.path() + QStringLiteral("/\\202\\240.diary"));
+  process.setProcessEnvironment(environment);
+  // Only a shell passes bytes that are not UTF-8 as a word.
+  process.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf \"$ZEMTA_FILE_ARGUMENT\")\""),
+                 QStringLiteral(ZEMTA_EXECUTABLE)});
+  const QString settings = home.path() + "/XDG_CONFIG_HOME/Local AppWizard-Generated Applications/zemta.conf";
+  const auto opened = [&] {
+    QFile file(settings);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("File1=");
+  };
+  for (int waited = 0; waited < 20000 && !opened() && process.state() != QProcess::NotRunning; waited += 100)
+    process.waitForFinished(100);
+  EXPECT_TRUE(opened()) << process.readAllStandardError().toStdString();
+  process.kill();
+  process.waitForFinished();
 }
 
 }  // namespace

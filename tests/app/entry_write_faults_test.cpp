@@ -12,6 +12,8 @@
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,3 +141,27 @@ TEST_F(EntryWriteFaults, AnEntryThatCannotBeCreatedLeavesTheFolderAndTheText) {
 }
 
 }  // namespace
+
+// A file larger than an entry may be would be refused at the next open: the
+// save is refused instead, and the text stays in the editor to be cut down.
+TEST_F(EntryWriteFaults, ATextTooLargeToOpenAgainIsNotSaved) {
+  StartEditing();
+  const auto before = LogFolder();
+  // 8,400 lines of 1,000 two-byte characters: 16.8 MB on disk with their line breaks.
+  const QString line = QString(1000, QChar(0x3042)) + u'\n';
+  QApplication::clipboard()->setText(line.repeated(8400));
+  testsupport::FocusPane(&m_program.Editor());
+  m_program.Press(Qt::Key_V, Qt::ControlModifier);
+  const qsizetype length = Editor().size();
+  ASSERT_GT(length, 8'000'000);
+
+  m_program.Run(ui::kCommandFileSave);
+  // Compared whole, never printed: the text runs to megabytes.
+  EXPECT_TRUE(LogFolder() == before);
+  EXPECT_EQ(Editor().size(), length);
+  EXPECT_TRUE(m_program.Doc().Modified());
+  const auto errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].text.contains(QStringLiteral("16 MB を超える日記"))) << errors[0].text.toStdString();
+  EXPECT_TRUE(errors[0].text.contains(QStringLiteral("20021001.diary"))) << errors[0].text.toStdString();
+}

@@ -1,9 +1,11 @@
 // Entry files changed, removed and added by other programs while Zemta runs:
 // nothing the user typed is lost and nothing another program wrote is
 // overwritten unasked; the tree follows the folder.
+#include "app/left_view.h"
+#include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "app/left_view.h"
+#include "platform/io/folder_watch.h"
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
@@ -228,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(Removals, RemovedEntry, testing::Values(Removal::Delete
 TEST_F(OutsideChange, AnEntryWhoseFolderWasRemovedIsSavedUnderANameTheUserGives) {
   StartEditing();
   std::filesystem::remove_all(Workspace().Folder().File("log"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m_program.Doc().Modified(); }, 10000));
+  ASSERT_TRUE(m_program.WaitForStatus(
+      QStringLiteral("外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: 20021001.diary")))
+      << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_program.Doc().Modified());
+  EXPECT_EQ(Editor(), QStringLiteral("first\nsecond\n"));
+  // The tree names no entry that is gone.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_program.TreeOutline().isEmpty(); }, 10000))
+      << m_program.TreeOutline().toStdString();
   const std::string chosen = Workspace().Folder().File("kept.diary");
   m_prompts.QueueFileName(QString::fromStdString(chosen));
   Save();
@@ -361,6 +370,65 @@ TEST_F(OutsideEntries, AStreamOfChangesDoesNotHoldTheNewsBack) {
       [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n    03日\n    04日\n"); }, 5000))
       << m_program.TreeOutline().toStdString();
   stream.stop();
+}
+
+}  // namespace
+
+namespace {
+
+// The system's watches used up by another program: Zemta says so once and looks
+// for changes itself when its window comes to the front and before a save.
+class UnwatchedChange : public OutsideChange {
+ protected:
+  UnwatchedChange() { platform::FolderWatch::RefuseAllForTesting(true); }
+  ~UnwatchedChange() override { platform::FolderWatch::RefuseAllForTesting(false); }
+
+  // The user goes to another program's window and back.
+  void ComeBackToTheWindow() const {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    m_program.Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_program.Frame()));
+  }
+  static QString Told() {
+    return QStringLiteral(
+        "ファイル監視の上限に達したため、外部での変更はウィンドウに戻ったときと保存前に確かめます。");
+  }
+};
+
+TEST_F(UnwatchedChange, IsSaidOnceAndSeenWhenTheWindowComesBack) {
+  StartEditing();
+  EXPECT_TRUE(m_program.WaitForStatus(Told())) << m_program.StatusText().toStdString();
+
+  ChangeOutside(Way::AnotherProgramAppends, "third");
+  Workspace().WriteEntry("20021003.diary", "new\r\r\n");
+  QTest::qWait(kSettleMilliseconds);
+  ASSERT_EQ(Editor(), QStringLiteral("first\nsecond\n")) << "the watch saw it after all";
+
+  ComeBackToTheWindow();
+  EXPECT_TRUE(WaitForEditor(QStringLiteral("first\nsecond\nthird\n"))) << Editor().toStdString();
+  EXPECT_EQ(m_program.StatusText(), Reloaded());
+  EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n    03日\n"));
+
+  // Said once: a later scan says nothing again.
+  ComeBackToTheWindow();
+  EXPECT_NE(m_program.StatusText(), Told());
+  EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+TEST_F(UnwatchedChange, IsSeenBeforeASave) {
+  StartEditing();
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("typed"));
+  ChangeOutside(Way::AnotherProgramAppends, "outside");
+  Workspace().WriteEntry("20021003.diary", "new\r\r\n");
+  m_prompts.QueueChoice(static_cast<int>(Answer::Cancel));
+  Save();
+  EXPECT_EQ(Choices(), 1u);
+  EXPECT_EQ(Workspace().ReadEntry(kEntry), std::string(kLoaded) + "outside\r\r\n");
+  EXPECT_TRUE(m_program.Doc().Modified());
+  EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n    03日\n"));
 }
 
 }  // namespace

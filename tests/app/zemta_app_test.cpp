@@ -108,7 +108,7 @@ TEST_F(ZemtaAppTest, ClosingWithUnsavedTextAsksAndCancelKeepsTheProgramRunning) 
 
 TEST_F(ZemtaAppTest, RunReturnsOnceTheMainWindowHasClosed) {
   auto app = std::make_unique<CZemtaApp>();
-  app->SetArguments({});
+  app->SetArguments(QStringList());
   QTimer::singleShot(0, [&app] {
     if (QWidget* frame = app->MainWindow()) frame->close();
   });

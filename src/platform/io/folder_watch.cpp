@@ -18,6 +18,12 @@
 
 namespace platform {
 
+namespace {
+
+bool refuseAll = false;
+
+}  // namespace
+
 #ifdef Q_OS_LINUX
 
 // Straight on inotify: Qt's watcher looks every new path up in a list of the
@@ -65,7 +71,8 @@ class FolderWatch::Engine {
   static constexpr uint32_t kFolderGone = IN_MOVE_SELF | IN_DELETE_SELF | IN_IGNORED;
 
   void Add(const QString& folder) {
-    const int wd = m_fd == -1 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), kMask);
+    if (refuseAll) errno = ENOSPC;
+    const int wd = m_fd == -1 || refuseAll ? -1 : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), kMask);
     if (wd == -1) {
       m_usedUp = m_usedUp || (m_fd == -1 ? m_instancesUsedUp : errno == ENOSPC);
       m_unwatched.insert(folder);
@@ -133,14 +140,14 @@ class FolderWatch::Engine {
     QStringList added;
     for (const QString& folder : folders)
       if (m_watched.count(folder) == 0) added << folder;
-    const QStringList refused = added.isEmpty() ? QStringList() : m_watcher.addPaths(added);
+    const QStringList refused = added.isEmpty() ? QStringList() : refuseAll ? added : m_watcher.addPaths(added);
     m_watched = folders;
     m_unwatched = std::set<QString>(refused.begin(), refused.end());
     for (const QString& folder : refused) m_watched.erase(folder);
   }
 
   const std::set<QString>& Unwatched() const { return m_unwatched; }
-  bool UsedUp() const { return false; }
+  bool UsedUp() const { return refuseAll && !m_unwatched.empty(); }
 
  private:
   QFileSystemWatcher m_watcher;
@@ -159,5 +166,9 @@ void FolderWatch::Watch(const std::set<QString>& folders) { m_engine->Watch(fold
 const std::set<QString>& FolderWatch::Unwatched() const { return m_engine->Unwatched(); }
 
 bool FolderWatch::WatchesUsedUp() const { return m_engine->UsedUp(); }
+
+void FolderWatch::RefuseAllForTesting(bool refuse) { refuseAll = refuse; }
+
+bool FolderWatch::RefusesAllForTesting() { return refuseAll; }
 
 }  // namespace platform

@@ -28,6 +28,12 @@ class FolderWatch : public QObject {
   // The system refused a watch for want of them: another program holds them.
   bool WatchesUsedUp() const;
 
+  // Every watch refused from now on as if the system's were used up (true), or
+  // asked for again (false): the watch's failure, which a test cannot arrange
+  // otherwise without starving the whole machine. Holds for file watches too.
+  static void RefuseAllForTesting(bool refuse);
+  static bool RefusesAllForTesting();
+
  signals:
   void Changed();
 

@@ -8,7 +8,11 @@
 
 #include <string_view>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
+#else
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,6 +156,17 @@ QString ToNativeArgument(const CString& text) { return QString::fromStdString(Cp
 
 CString FromNativePath(const QString& path) { return FromNativeBytes(QDir::toNativeSeparators(path).toStdString()); }
 
+// The narrow words are in the ANSI code page, which holds few of a name's characters.
+std::vector<CString> ArgumentsAsNames(int, char**) {
+  std::vector<CString> names;
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!words) return names;
+  for (int i = 0; i < count; ++i) names.push_back(FromNativePath(QString::fromWCharArray(words[i])));
+  LocalFree(words);
+  return names;
+}
+
 CString MakeAbsolute(const CString& path) {
   return FromNativePath(QDir::cleanPath(QDir::current().absoluteFilePath(ToNativePath(path))));
 }
@@ -188,6 +203,12 @@ QString ToNativeArgument(const CString& text) {
 }
 
 CString FromNativePath(const QString& path) { return FromNativeBytes(QFile::encodeName(path).toStdString()); }
+
+std::vector<CString> ArgumentsAsNames(int argc, char** argv) {
+  std::vector<CString> names;
+  for (int i = 0; i < argc; ++i) names.push_back(FromNativeBytes(argv[i]));
+  return names;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one conversion point between the system's CP932 paths and the operating
 // system's file names.
@@ -24,6 +25,11 @@ CString FromNativePath(const QString& path);
 // where a QString could not hold it.
 std::string ToNativeBytes(const CString& path);
 CString FromNativeBytes(std::string_view bytes);
+
+// The process's words as names of the file system, the program's name first:
+// the bytes given on Linux, where a name need not be valid UTF-8 (a QString
+// would lose such bytes), and the wide words on Windows.
+std::vector<CString> ArgumentsAsNames(int argc, char** argv);
 
 // A word for a child's command line: converted as a name is, separators left as
 // they stand.

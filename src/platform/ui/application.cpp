@@ -30,7 +30,12 @@ SingleDocumentManager* Application::Documents() const { return m_documents.get()
 
 QWidget* Application::MainWindow() const { return m_documents ? m_documents->Frame() : nullptr; }
 
-void Application::SetArguments(const QStringList& arguments) { m_arguments = arguments; }
+void Application::SetArguments(std::vector<CString> files) { m_arguments = std::move(files); }
+
+void Application::SetArguments(const QStringList& arguments) {
+  m_arguments.clear();
+  for (const QString& word : arguments) m_arguments.push_back(FromNativePath(word));
+}
 
 void Application::UseTemplate(SingleDocumentManager::Template docTemplate) {
   m_documents = std::make_unique<SingleDocumentManager>(std::move(docTemplate));
@@ -38,8 +43,8 @@ void Application::UseTemplate(SingleDocumentManager::Template docTemplate) {
 }
 
 CString Application::CommandLineFile() const {
-  if (m_arguments.isEmpty() || m_arguments.front().isEmpty()) return CString();
-  return MakeAbsolute(FromNativePath(m_arguments.front()));
+  if (m_arguments.empty() || m_arguments.front().empty()) return CString();
+  return MakeAbsolute(m_arguments.front());
 }
 
 bool Application::StartDocument(const CString& path) { return m_documents && m_documents->Start(path); }

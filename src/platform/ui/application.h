@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -40,7 +41,9 @@ class Application : public CommandTarget {
   QWidget* MainWindow() const;
 
   // The command line's words that name files, as the program's own parser
-  // found them; none by default.
+  // found them; none by default. The names as the file system spells them,
+  // or as words to be converted.
+  void SetArguments(std::vector<CString> files);
   void SetArguments(const QStringList& arguments);
 
  protected:
@@ -57,7 +60,7 @@ class Application : public CommandTarget {
 
  private:
   QString m_title;
-  QStringList m_arguments;
+  std::vector<CString> m_arguments;
   std::unique_ptr<SingleDocumentManager> m_documents;
   std::unique_ptr<QPrinter> m_printer;
 };
