@@ -3,6 +3,7 @@
 #include "platform/text/cstring.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,11 @@ class FileStamp {
   // it: no second read.
   static FileStamp Of(const FileVersion& version, std::string_view bytes);
 
-  // How the file now differs from this stamp. The bytes are read (and hashed)
+  // How the file now differs from this stamp. The bytes are read and compared
   // whenever the size is the same, whatever the modification time says.
   Difference Against(const CString& path) const;
-  // The hash of the file's bytes as stamped (hexadecimal); "" when there was no
-  // file or it could not be read.
+  // The hash of the file's bytes as stamped (hexadecimal), made when first
+  // asked; "" when there was no file or it could not be read.
   const std::string& Hash() const;
 
   // The hash a stamp takes of a file's bytes: BLAKE2b-256, which Qt computes
@@ -38,12 +39,15 @@ class FileStamp {
   static std::string HashOf(std::string_view bytes);
 
  private:
-  // A file of that version; an empty hash for one that could not be read.
-  FileStamp(const FileVersion& version, std::string hash);
+  // A file of that version; no bytes for one that could not be read.
+  FileStamp(const FileVersion& version, std::shared_ptr<const std::string> bytes);
 
   bool m_exists = false;
   int64_t m_size = 0;
-  std::string m_hash;
+  // The bytes as stamped, shared by the stamp's copies: comparing them is far
+  // cheaper than hashing the file again before every save.
+  std::shared_ptr<const std::string> m_bytes;
+  mutable std::string m_hash;
 };
 
 }  // namespace platform
