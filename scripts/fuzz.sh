@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh clang-14 libclang-rt-14-dev cmake ninja-build ccache qt6-base-dev libgl-dev \
-  libcurl4-openssl-dev qtkeychain-qt6-dev
+  libgit2-dev libcurl4-openssl-dev qtkeychain-qt6-dev
 seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
 build=$(realpath -m "${ZEMTA_FUZZ_BUILD_DIR:-build-fuzz}")

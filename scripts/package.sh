@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev \
-  libcurl4-openssl-dev qtkeychain-qt6-dev dpkg-dev lintian desktop-file-utils appstream
+  libgit2-dev libcurl4-openssl-dev qtkeychain-qt6-dev dpkg-dev lintian desktop-file-utils appstream
 build=${ZEMTA_PACKAGE_DIR:-build-package}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
 cmake --build "$build" -j "$(nproc)"

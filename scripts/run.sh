@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # Japanese font: IPA P Gothic has the widths they fit (with full-width kana, as
 # in Noto Sans CJK, some labels clip).
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev ruby
-  libcurl4-openssl-dev qtkeychain-qt6-dev
+  libgit2-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   fontconfig fonts-ipafont-gothic xdg-utils)
 # Qt's own texts in Japanese; without a display, a virtual one.
 packages+=(qt6-translations-l10n)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev ruby \
-  libcurl4-openssl-dev qtkeychain-qt6-dev openssh-server openssh-client python3-pyftpdlib python3-openssl curl
+  libgit2-dev libcurl4-openssl-dev qtkeychain-qt6-dev openssh-server openssh-client python3-pyftpdlib python3-openssl curl
 build=$(realpath -m "${ZEMTA_ASAN_BUILD_DIR:-build-asan}")
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_BUILD_TESTS=ON \
