@@ -1,18 +1,14 @@
 #include "history/history_writer.h"
 
 #include "history/entry_history.h"
+#include "platform/io/file_io.h"
+#include "platform/io/native_path.h"
 
-#include <QFile>
 #include <QMetaObject>
 
+#include <string>
+
 namespace zemta {
-
-namespace {
-
-// Larger than any entry the editor opens.
-constexpr qint64 kLargestKept = 64 << 20;
-
-}  // namespace
 
 HistoryWriter::HistoryWriter() { m_pool.setMaxThreadCount(1); }
 
@@ -20,10 +16,12 @@ HistoryWriter::~HistoryWriter() { m_pool.waitForDone(); }
 
 void HistoryWriter::Keep(const QString& entryPath, const QString& manuscriptFolder) {
   m_pool.start([this, entryPath, manuscriptFolder] {
-    QFile file(entryPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestKept) return;
-    const QByteArray bytes = file.readAll();
-    const QString error = EntryHistory(entryPath, manuscriptFolder).Keep(bytes);
+    // Read as every file of Zemta's is: regular files only (a pipe would block
+    // the delete that waits here), within the size an entry may have.
+    std::string bytes;
+    if (!platform::ReadWholeFile(platform::FromNativePath(entryPath), bytes).ok()) return;
+    const QString error =
+        EntryHistory(entryPath, manuscriptFolder).Keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!error.isEmpty())
       QMetaObject::invokeMethod(
           this, [this, error] { emit Failed(error); }, Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
+#include "platform/io/file_io.h"
 #include "platform/io/native_path.h"
 #include "res/command_ids.h"
 #include "tests/support/history_store_blocker.h"
@@ -30,6 +31,10 @@
 #include <QTextBlock>
 
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -146,6 +151,28 @@ TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashKeepsItsHistory) {
   const std::vector<zemta::EntryVersion> versions = Versions();
   ASSERT_EQ(versions.size(), 2u);
   EXPECT_EQ(Bytes(versions[0]).toStdString(), std::string(kFirst) + "gone\r\r\n");
+}
+
+// A pipe named as an entry is no version: reading it would wait for ever, and
+// the delete waits for the history.
+TEST_F(EntryHistoryKept, APipeNamedAsAnEntryIsDeletedWithoutWaiting) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no named pipes in the file system";
+#else
+  ASSERT_EQ(::mkfifo(m_program.Workspace().Entry("20021002.diary").c_str(), 0600), 0);
+  ASSERT_TRUE(m_program.Start());
+  ASSERT_EQ(m_program.Doc().GetEntryCount(), 2);
+  // What matters is that the delete comes back; a pipe need not go to the trash.
+  try {
+    m_program.Doc().DeleteEntry(*m_program.Doc().GetEntry(1));
+  } catch (const platform::FileError&) {
+  }
+  m_program.Doc().History().Wait();
+  EXPECT_TRUE(zemta::EntryHistory(QString::fromStdString(m_program.Workspace().Entry("20021002.diary")),
+                                  platform::ToNativePath(m_program.Doc().GetManuscriptFolder()))
+                  .Versions()
+                  .empty());
+#endif
 }
 
 TEST_F(EntryHistoryKept, TheEditorsContextMenuEndsWithIt) {
