@@ -25,6 +25,25 @@ const Setting<QString> kEditorFont{"Editor/Font", QString()};
 const Setting<int> kEditorZoom{"Editor/Zoom", 0};
 const Setting<bool> kSearchNewestFirst{"Search/NewestFirst", true};
 const Setting<QByteArray> kWindowGeometry{"MainWindow/Geometry", QByteArray()};
+const Setting<QString> kPublishKind{"Publish/Kind", QStringLiteral("sftp")};
+const Setting<QString> kPublishHost{"Publish/Host", QString()};
+const Setting<int> kPublishPort{"Publish/Port", 0};
+const Setting<QString> kPublishUser{"Publish/User", QString()};
+const Setting<QString> kPublishRemoteFolder{"Publish/RemoteFolder", QString()};
+const Setting<QString> kPublishKeyFile{"Publish/KeyFile", QString()};
+const Setting<QString> kPublishCaFile{"Publish/CaFile", QString()};
+
+// The kinds as stored: words, so that a reordered enum reads old settings right.
+struct KindName {
+  PublishDestination::Kind kind;
+  const char* name;
+};
+const KindName kKindNames[] = {
+    {PublishDestination::Kind::Sftp, "sftp"},
+    {PublishDestination::Kind::FtpOverTls, "ftps"},
+    {PublishDestination::Kind::PlainFtp, "ftp"},
+    {PublishDestination::Kind::LocalFolder, "folder"},
+};
 
 template <class T>
 T Read(const QSettings& settings, const Setting<T>& setting) {
@@ -34,6 +53,18 @@ T Read(const QSettings& settings, const Setting<T>& setting) {
 template <class T>
 void Write(QSettings& settings, const Setting<T>& setting, const T& value) {
   settings.setValue(QLatin1String(setting.key), QVariant::fromValue(value));
+}
+
+PublishDestination::Kind KindNamed(const QString& name) {
+  for (const KindName& known : kKindNames)
+    if (name == QLatin1String(known.name)) return known.kind;
+  return PublishDestination::Kind::Sftp;
+}
+
+QString NameOfKind(PublishDestination::Kind kind) {
+  for (const KindName& known : kKindNames)
+    if (kind == known.kind) return QLatin1String(known.name);
+  return QLatin1String(kKindNames[0].name);
 }
 
 }  // namespace
@@ -70,5 +101,27 @@ void UserSettings::SetEditorZoom(int steps) { Write(m_settings, kEditorZoom, ste
 
 QByteArray UserSettings::WindowGeometry() const { return Read(m_settings, kWindowGeometry); }
 void UserSettings::SetWindowGeometry(const QByteArray& geometry) { Write(m_settings, kWindowGeometry, geometry); }
+
+PublishDestination UserSettings::Destination() const {
+  PublishDestination destination;
+  destination.kind = KindNamed(Read(m_settings, kPublishKind));
+  destination.host = Read(m_settings, kPublishHost);
+  destination.port = Read(m_settings, kPublishPort);
+  destination.user = Read(m_settings, kPublishUser);
+  destination.remoteFolder = Read(m_settings, kPublishRemoteFolder);
+  destination.keyFile = Read(m_settings, kPublishKeyFile);
+  destination.caFile = Read(m_settings, kPublishCaFile);
+  return destination;
+}
+
+void UserSettings::SetDestination(const PublishDestination& destination) {
+  Write(m_settings, kPublishKind, NameOfKind(destination.kind));
+  Write(m_settings, kPublishHost, destination.host);
+  Write(m_settings, kPublishPort, destination.port);
+  Write(m_settings, kPublishUser, destination.user);
+  Write(m_settings, kPublishRemoteFolder, destination.remoteFolder);
+  Write(m_settings, kPublishKeyFile, destination.keyFile);
+  Write(m_settings, kPublishCaFile, destination.caFile);
+}
 
 }  // namespace zemta

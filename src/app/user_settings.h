@@ -1,5 +1,7 @@
 #pragma once
 
+#include "publish/publish_destination.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
@@ -47,6 +49,11 @@ class UserSettings {
   // The search across entries lists the newest entries first (else in date order).
   bool SearchNewestFirst() const;
   void SetSearchNewestFirst(bool newestFirst);
+
+  // Where 公開 sends the generated pages. Never a password: those live in
+  // the desktop's secret store.
+  PublishDestination Destination() const;
+  void SetDestination(const PublishDestination& destination);
 
   // The main window's size, place and state as QWidget saves them; empty
   // before the first close.

@@ -59,3 +59,47 @@ TEST(UserSettings, EachSettingHasItsDefaultAndKeepsTheKeyAndValueEarlierVersions
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserSettings, TheDestinationIsKeptUnderPublishKeysAndNeverWithAPassword) {
+  Stored().clear();
+  EXPECT_EQ(zemta::UserSettings().Destination().kind, zemta::PublishDestination::Kind::Sftp);
+  EXPECT_TRUE(zemta::UserSettings().Destination().host.isEmpty());
+
+  const struct {
+    zemta::PublishDestination::Kind kind;
+    const char* stored;
+  } kinds[] = {{zemta::PublishDestination::Kind::Sftp, "sftp"},
+               {zemta::PublishDestination::Kind::FtpOverTls, "ftps"},
+               {zemta::PublishDestination::Kind::PlainFtp, "ftp"},
+               {zemta::PublishDestination::Kind::LocalFolder, "folder"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.stored);
+    Stored().clear();
+    zemta::PublishDestination destination;
+    destination.kind = kind.kind;
+    destination.host = QStringLiteral("example.jp");
+    destination.port = 2222;
+    destination.user = QStringLiteral("nikki");
+    destination.remoteFolder = QStringLiteral("/home/nikki/public_html/日記");
+    destination.keyFile = QStringLiteral("/home/nikki/.ssh/id_ed25519");
+    destination.caFile = QStringLiteral("/etc/ssl/own.pem");
+    zemta::UserSettings().SetDestination(destination);
+
+    EXPECT_EQ(Stored().value("Publish/Kind").toString(), QLatin1String(kind.stored));
+    EXPECT_EQ(Stored().value("Publish/RemoteFolder").toString(), destination.remoteFolder);
+    for (const QString& key : Stored().allKeys()) EXPECT_FALSE(key.contains("Password", Qt::CaseInsensitive)) << key.toStdString();
+    const zemta::PublishDestination read = zemta::UserSettings().Destination();
+    EXPECT_EQ(read.kind, destination.kind);
+    EXPECT_EQ(read.Id(), destination.Id());
+    EXPECT_EQ(read.keyFile, destination.keyFile);
+    EXPECT_EQ(read.caFile, destination.caFile);
+  }
+
+  // A kind a later version may add reads as the safe default, not plain FTP.
+  Stored().setValue("Publish/Kind", "webdav");
+  EXPECT_EQ(zemta::UserSettings().Destination().kind, zemta::PublishDestination::Kind::Sftp);
+}
+
+}  // namespace
