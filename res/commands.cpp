@@ -91,7 +91,7 @@ std::vector<ui::CommandResource> MakeTable() {
       {ID_VIEW_BY_YEAR, "年ごとに表示(&Y)", {},
        "日記の一覧で月を年ごとにまとめる\n年ごとに表示", kNoImage, kCheckMark},
       {ID_VIEW_HISTORY, "履歴(&H)...", {},
-       "開いている日記の保存した版を一覧し、違いを表示\n履歴"},
+       "開いている日記の保存した版と削除した日記を一覧し、違いを表示\n履歴"},
       {ID_VIEW_CALENDAR, "カレンダー(&C)", {},
        "日記の一覧の下にカレンダーとこの日の日記を表示\nカレンダー", kNoImage, kCheckMark},
       {ui::kCommandAbout, "zemta のﾊﾞｰｼﾞｮﾝ情報(&A)...", {},

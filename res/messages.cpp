@@ -211,6 +211,24 @@ const char* MessageUtf8(MessageId id) {
       return "閉じる";
     case MessageId::HistoryNone:
       return "この日記の履歴はまだありません。";
+    case MessageId::HistoryTitleNoEntry:
+      return "履歴";
+    case MessageId::HistoryEntryTab:
+      return "この日記";
+    case MessageId::HistoryDeletedTab:
+      return "削除した日記";
+    case MessageId::HistoryDeletedRow:
+      return "%1  %2";
+    case MessageId::HistoryDeletedNone:
+      return "削除した日記はありません。";
+    case MessageId::HistoryLastCaption:
+      return "削除する前の最後の版";
+    case MessageId::HistoryRestoreDeleted:
+      return "この版で日記を復元(&R)";
+    case MessageId::HistoryRestoreRefused:
+      return "同じ名前のファイルがすでにあるため、復元しませんでした (そのファイルは変えていません): %1";
+    case MessageId::HistoryRestored:
+      return "削除した日記を復元しました: %1";
     case MessageId::EntryTooLargeToSave: return "%1 MB を超える日記は、開き直せなくなるため保存しません。";
     case MessageId::OutsideRemovalFolderGone: return "外部で削除されました。フォルダもないため、保存すると保存先を尋ねます: %1";
     case MessageId::WatchesUsedUp: return "ファイル監視の上限に達したため、外部での変更はウィンドウに戻ったときと保存前に確かめます。";

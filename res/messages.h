@@ -223,6 +223,15 @@ enum class MessageId {
   HistoryRestore,
   HistoryClose,
   HistoryNone,
+  HistoryTitleNoEntry,
+  HistoryEntryTab,
+  HistoryDeletedTab,
+  HistoryDeletedRow,       // %1 the day, as EntryHeadingDate shows it (else the file name), %2 the first line
+  HistoryDeletedNone,
+  HistoryLastCaption,
+  HistoryRestoreDeleted,
+  HistoryRestoreRefused,   // %1 the file's path
+  HistoryRestored,         // %1 file name
   EntryTooLargeToSave,     // %1 the limit in MB
   OutsideRemovalFolderGone,  // %1 file name
   WatchesUsedUp,

@@ -11,21 +11,7 @@
 
 namespace zemta {
 
-namespace {
-
 using res::MessageId;
-
-QString EntryText(const CString& path) {
-  CDiaryEntry entry;
-  entry.SetPath(path);
-  std::tm local{};
-  if (!entry.GetTime().GetLocalTm(local))
-    return QFileInfo(platform::ToNativePath(path)).fileName();
-  const QDate day(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  return QLocale(QString::fromLatin1(res::kInterfaceLanguage)).toString(day, res::Message(MessageId::EntryHeadingDate));
-}
-
-}  // namespace
 
 EntryHeading::EntryHeading(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("entryHeading"));
@@ -49,8 +35,18 @@ void EntryHeading::Show(const CString& path, bool modified) {
     setToolTip(QString());
     return;
   }
-  setText(EntryText(path) + (modified ? res::Message(MessageId::EntryUnsavedMark) : QString()));
+  setText(TextOf(path) + (modified ? res::Message(MessageId::EntryUnsavedMark) : QString()));
   setToolTip(modified ? res::Message(MessageId::EntryUnsavedTip) : QString());
+}
+
+QString EntryHeading::TextOf(const CString& path) {
+  CDiaryEntry entry;
+  entry.SetPath(path);
+  std::tm local{};
+  if (!entry.GetTime().GetLocalTm(local))
+    return QFileInfo(platform::ToNativePath(path)).fileName();
+  const QDate day(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return QLocale(QString::fromLatin1(res::kInterfaceLanguage)).toString(day, res::Message(MessageId::EntryHeadingDate));
 }
 
 }  // namespace zemta

@@ -24,6 +24,8 @@ class EntryHeading : public QLabel {
   void Follow(const platform::ui::Document& document);
   // path is "" for none.
   void Show(const CString& path, bool modified);
+  // The entry's date and weekday, or the name of a file not named by a date.
+  static QString TextOf(const CString& path);
 };
 
 }  // namespace zemta

@@ -3,14 +3,10 @@
 #include "app/history_dialog.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
-#include "entries/entry_file.h"
-#include "history/entry_history.h"
 #include "platform/io/native_path.h"
-#include "platform/ui/command_target.h"
 #include "platform/ui/frame_window.h"
 #include "res/command_ids.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 #include <memory>
@@ -18,17 +14,17 @@
 namespace {
 
 void ShowHistory(CZemtaDoc& document, CZemtaView& editor, platform::ui::FrameWindow& frame) {
-  // What the last save asked to keep is in the list.
+  // What the last save or delete asked to keep is in the lists.
   document.History().Wait();
-  const auto history = std::make_shared<zemta::EntryHistory>(platform::ToNativePath(document.Path()),
-                                                             platform::ToNativePath(document.GetManuscriptFolder()));
-  const auto textOf = [history](const zemta::EntryVersion& version) {
-    return zemta::EntryFile::EditorText(history->Bytes(version).toStdString());
-  };
-  const QString fileName = QFileInfo(platform::ToNativePath(document.Path())).fileName();
-  auto* dialog = new zemta::HistoryDialog(fileName, history->Versions(), textOf, editor.EntryText(), &frame);
+  const QString entryPath = document.Path().empty() ? QString() : platform::ToNativePath(document.Path());
+  auto* dialog = new zemta::HistoryDialog(entryPath, platform::ToNativePath(document.GetManuscriptFolder()),
+                                          editor.EntryText(), &frame);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &zemta::HistoryDialog::Restore, &editor, &CZemtaView::ReplaceTextAsOneEdit);
+  QObject::connect(dialog, &zemta::HistoryDialog::RestoreDeleted, &document,
+                   [&document, dialog](const QString& path, const QByteArray& bytes) {
+                     if (document.RestoreEntry(platform::FromNativePath(path), bytes.toStdString())) dialog->accept();
+                   });
   dialog->show();
 }
 
@@ -38,7 +34,6 @@ void ShowEditorMenu(CZemtaDoc& document, CZemtaView& editor, platform::ui::Frame
   menu->addSeparator();
   const QAction* command = frame.FindMenuAction(ID_VIEW_HISTORY);
   QAction* history = menu->addAction(command ? command->text() : QString());
-  history->setEnabled(!document.Path().empty());
   QObject::connect(history, &QAction::triggered, &frame,
                    [&document, &editor, &frame] { ShowHistory(document, editor, frame); });
   menu->exec(editor.viewport()->mapToGlobal(where));
@@ -51,6 +46,4 @@ void AddHistoryCommand(CZemtaDoc& document, CZemtaView& editor, platform::ui::Fr
   editor.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&editor, &QWidget::customContextMenuRequested, &frame,
                    [&document, &editor, &frame](QPoint where) { ShowEditorMenu(document, editor, frame, where); });
-  frame.AddUpdateHandler(ID_VIEW_HISTORY,
-                         [&document](platform::ui::CommandState& state) { state.enabled = !document.Path().empty(); });
 }

@@ -1,31 +1,36 @@
 #include "app/history_dialog.h"
 
+#include "app/entry_heading.h"
+#include "app/version_list.h"
+#include "entries/entry_file.h"
 #include "history/char_diff.h"
+#include "platform/io/native_path.h"
 #include "res/messages.h"
 
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zemta {
 
 namespace {
 
+using res::MessageId;
+
+constexpr int kEntryTab = 0;
+constexpr int kDeletedTab = 1;
+
 const QColor kRemovedBackground(255, 205, 205);
 const QColor kAddedBackground(195, 240, 195);
-
-QString SignedChange(qsizetype change) {
-  if (change == 0) return QStringLiteral("±0");
-  return change > 0 ? QStringLiteral("+%1").arg(change) : QString::number(change);
-}
-
-QString TimeText(const QDateTime& time) { return time.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
 QPlainTextEdit* ReadOnlyPane(const QString& name) {
   auto* pane = new QPlainTextEdit;
@@ -59,74 +64,149 @@ void ShowSide(QPlainTextEdit& pane, const std::vector<DiffPiece>& pieces, DiffPi
   pane.moveCursor(QTextCursor::Start);
 }
 
+QString TextOf(const QByteArray& bytes) { return EntryFile::EditorText(bytes.toStdString()); }
+
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
 }  // namespace
 
-HistoryDialog::HistoryDialog(const QString& fileName, std::vector<EntryVersion> versions, TextOf textOf,
-                             const QString& current, QWidget* parent)
+HistoryDialog::HistoryDialog(const QString& entryPath, const QString& manuscriptFolder, const QString& current,
+                             QWidget* parent)
     : QDialog(parent),
-      m_versions(std::move(versions)),
-      m_textOf(std::move(textOf)),
+      m_manuscriptFolder(manuscriptFolder),
       m_current(current),
-      m_list(new QListWidget),
+      m_tabs(new QTabWidget),
+      m_versions(new VersionList(QStringLiteral("historyVersions"))),
+      m_deletedEntries(new QListWidget),
+      m_deletedVersions(new VersionList(QStringLiteral("historyDeletedVersions"))),
       m_versionCaption(new QLabel),
+      m_comparedCaption(new QLabel),
       m_versionText(ReadOnlyPane(QStringLiteral("historyVersionText"))),
-      m_currentText(ReadOnlyPane(QStringLiteral("historyCurrentText"))),
-      m_restore(new QPushButton(res::Message(res::MessageId::HistoryRestore))) {
-  setWindowTitle(res::Message(res::MessageId::HistoryTitle).arg(fileName));
-  m_list->setObjectName(QStringLiteral("historyVersions"));
-  m_restore->setObjectName(QStringLiteral("historyRestore"));
-  auto* texts = new QSplitter(Qt::Horizontal);
-  texts->addWidget(Captioned(m_versionCaption, m_versionText));
-  texts->addWidget(Captioned(new QLabel(res::Message(res::MessageId::HistoryCurrentCaption)), m_currentText));
+      m_comparedText(ReadOnlyPane(QStringLiteral("historyCurrentText"))),
+      m_restore(new QPushButton(res::Message(MessageId::HistoryRestore))),
+      m_restoreDeleted(new QPushButton(res::Message(MessageId::HistoryRestoreDeleted))) {
+  const bool entryOpen = !entryPath.isEmpty();
+  setWindowTitle(entryOpen ? res::Message(MessageId::HistoryTitle).arg(FileNameOf(entryPath))
+                           : res::Message(MessageId::HistoryTitleNoEntry));
+  m_tabs->setObjectName(QStringLiteral("historyTabs"));
+  m_tabs->addTab(m_versions, res::Message(MessageId::HistoryEntryTab));
+  m_tabs->addTab(DeletedPage(), res::Message(MessageId::HistoryDeletedTab));
   auto* sides = new QSplitter(Qt::Horizontal);
-  sides->addWidget(m_list);
-  sides->addWidget(texts);
+  sides->addWidget(m_tabs);
+  sides->addWidget(TextPanes());
   sides->setStretchFactor(1, 1);
-  // The list needs a date and a count; the texts take the rest.
-  sides->setSizes({240, 720});
-  auto* buttons = new QDialogButtonBox;
-  buttons->addButton(m_restore, QDialogButtonBox::ActionRole);
-  buttons->addButton(res::Message(res::MessageId::HistoryClose), QDialogButtonBox::RejectRole);
+  // The lists need a date and a first line; the texts take the rest.
+  sides->setSizes({280, 680});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(sides);
-  layout->addWidget(buttons);
+  layout->addWidget(Buttons());
+  connect(m_versions, &QListWidget::currentRowChanged, this, &HistoryDialog::ShowChosen);
+  connect(m_deletedVersions, &QListWidget::currentRowChanged, this, &HistoryDialog::ShowChosen);
+  connect(m_deletedEntries, &QListWidget::currentRowChanged, this, &HistoryDialog::ShowDeletedEntry);
+  connect(m_tabs, &QTabWidget::currentChanged, this, &HistoryDialog::OnTabChanged);
+  resize(960, 560);
+  if (entryOpen) m_entryHistory = std::make_unique<EntryHistory>(entryPath, manuscriptFolder);
+  m_versions->Show(entryOpen ? m_entryHistory->Versions() : std::vector<EntryVersion>(),
+                   res::Message(MessageId::HistoryNone));
+  m_tabs->setTabEnabled(kEntryTab, entryOpen);
+  m_tabs->setCurrentIndex(entryOpen ? kEntryTab : kDeletedTab);
+}
+
+HistoryDialog::~HistoryDialog() = default;
+
+QWidget* HistoryDialog::DeletedPage() {
+  m_deletedEntries->setObjectName(QStringLiteral("historyDeletedEntries"));
+  auto* page = new QSplitter(Qt::Vertical);
+  page->addWidget(m_deletedEntries);
+  page->addWidget(m_deletedVersions);
+  return page;
+}
+
+QWidget* HistoryDialog::TextPanes() {
+  auto* texts = new QSplitter(Qt::Horizontal);
+  texts->addWidget(Captioned(m_versionCaption, m_versionText));
+  texts->addWidget(Captioned(m_comparedCaption, m_comparedText));
+  return texts;
+}
+
+QWidget* HistoryDialog::Buttons() {
+  m_restore->setObjectName(QStringLiteral("historyRestore"));
+  m_restoreDeleted->setObjectName(QStringLiteral("historyRestoreDeleted"));
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(m_restore, QDialogButtonBox::ActionRole);
+  buttons->addButton(m_restoreDeleted, QDialogButtonBox::ActionRole);
+  buttons->addButton(res::Message(MessageId::HistoryClose), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(m_restore, &QPushButton::clicked, this, [this] {
     emit Restore(m_shown);
     accept();
   });
-  connect(m_list, &QListWidget::currentRowChanged, this, &HistoryDialog::ShowVersion);
-  resize(960, 560);
-  FillVersionList();
+  connect(m_restoreDeleted, &QPushButton::clicked, this, &HistoryDialog::OnRestoreDeleted);
+  return buttons;
 }
 
-void HistoryDialog::FillVersionList() {
-  for (size_t index = 0; index < m_versions.size(); ++index) {
-    const qsizetype older = index + 1 < m_versions.size() ? m_versions[index + 1].characters : 0;
-    const qsizetype change = m_versions[index].characters - older;
-    m_list->addItem(
-        res::Message(res::MessageId::HistoryVersionRow).arg(TimeText(m_versions[index].time), SignedChange(change)));
+void HistoryDialog::FillDeletedList() {
+  m_deleted = EntryHistory::DeletedEntries(m_manuscriptFolder);
+  // Entries are named by their day: the newest day first.
+  std::sort(m_deleted.begin(), m_deleted.end(),
+            [](const DeletedEntry& a, const DeletedEntry& b) { return FileNameOf(a.path) > FileNameOf(b.path); });
+  for (const DeletedEntry& entry : m_deleted)
+    m_deletedEntries->addItem(res::Message(MessageId::HistoryDeletedRow)
+                                  .arg(EntryHeading::TextOf(platform::FromNativePath(entry.path)),
+                                       EntryFile::FirstLine(TextOf(entry.lastBytes))));
+  if (m_deleted.empty()) m_deletedEntries->addItem(res::Message(MessageId::HistoryDeletedNone));
+  m_deletedEntries->setCurrentRow(m_deleted.empty() ? -1 : 0);
+}
+
+void HistoryDialog::ShowDeletedEntry(int row) {
+  const bool chosen = row >= 0 && static_cast<size_t>(row) < m_deleted.size();
+  const DeletedEntry* entry = chosen ? &m_deleted[static_cast<size_t>(row)] : nullptr;
+  m_deletedHistory.reset(entry ? new EntryHistory(entry->path, m_manuscriptFolder) : nullptr);
+  m_deletedLast = entry ? TextOf(entry->lastBytes) : QString();
+  m_deletedVersions->Show(chosen ? m_deletedHistory->Versions() : std::vector<EntryVersion>(), QString());
+}
+
+// The deleted entries are looked for once their tab is first shown: that
+// looks up every entry the store has ever kept.
+void HistoryDialog::OnTabChanged() {
+  if (OnDeletedTab() && !m_deletedListed) {
+    m_deletedListed = true;
+    FillDeletedList();
   }
-  if (m_versions.empty()) m_list->addItem(res::Message(res::MessageId::HistoryNone));
-  m_list->setCurrentRow(0);
-  ShowVersion(m_versions.empty() ? -1 : 0);
+  ShowChosen();
 }
 
-void HistoryDialog::ShowVersion(int row) {
-  const bool chosen = row >= 0 && static_cast<size_t>(row) < m_versions.size();
-  m_restore->setEnabled(chosen);
-  if (!chosen) {
+bool HistoryDialog::OnDeletedTab() const { return m_tabs->currentIndex() == kDeletedTab; }
+
+void HistoryDialog::ShowChosen() {
+  const bool deleted = OnDeletedTab();
+  const EntryVersion* version = (deleted ? m_deletedVersions : m_versions)->Chosen();
+  const EntryHistory* history = deleted ? m_deletedHistory.get() : m_entryHistory.get();
+  const QString& compared = deleted ? m_deletedLast : m_current;
+  m_comparedCaption->setText(res::Message(deleted ? MessageId::HistoryLastCaption : MessageId::HistoryCurrentCaption));
+  m_restore->setVisible(!deleted);
+  m_restoreDeleted->setVisible(deleted);
+  m_restore->setEnabled(version && history);
+  m_restoreDeleted->setEnabled(version && history);
+  if (!version || !history) {
+    m_shown.clear();
     m_versionCaption->clear();
     m_versionText->clear();
-    m_currentText->setPlainText(m_current);
+    m_comparedText->setPlainText(compared);
     return;
   }
-  const EntryVersion& version = m_versions[static_cast<size_t>(row)];
-  m_versionCaption->setText(res::Message(res::MessageId::HistoryVersionCaption).arg(TimeText(version.time)));
-  m_shown = m_textOf(version);
-  const std::vector<DiffPiece> pieces = CharDiff(m_shown, m_current);
+  m_shown = TextOf(history->Bytes(*version));
+  m_versionCaption->setText(res::Message(MessageId::HistoryVersionCaption).arg(VersionTimeText(*version)));
+  const std::vector<DiffPiece> pieces = CharDiff(m_shown, compared);
   ShowSide(*m_versionText, pieces, DiffPiece::Kind::Removed, kRemovedBackground);
-  ShowSide(*m_currentText, pieces, DiffPiece::Kind::Added, kAddedBackground);
+  ShowSide(*m_comparedText, pieces, DiffPiece::Kind::Added, kAddedBackground);
+}
+
+void HistoryDialog::OnRestoreDeleted() {
+  const int row = m_deletedEntries->currentRow();
+  const EntryVersion* version = m_deletedVersions->Chosen();
+  if (!version || !m_deletedHistory || row < 0 || static_cast<size_t>(row) >= m_deleted.size()) return;
+  emit RestoreDeleted(m_deleted[static_cast<size_t>(row)].path, m_deletedHistory->Bytes(*version));
 }
 
 }  // namespace zemta

@@ -3,8 +3,6 @@
 #include "app/zemta_doc.h"
 #include "entries/entry_file.h"
 
-#include <QStringView>
-
 #include <algorithm>
 #include <ctime>
 
@@ -14,12 +12,7 @@ namespace {
 
 QString FirstLineOf(const CString& path) {
   QString text;
-  if (!zemta::EntryFile::ReadText(path, text).ok()) return QString();
-  for (const QStringView line : QStringView(text).tokenize(u'\n')) {
-    const QStringView trimmed = line.trimmed();
-    if (!trimmed.isEmpty()) return trimmed.toString();
-  }
-  return QString();
+  return zemta::EntryFile::ReadText(path, text).ok() ? zemta::EntryFile::FirstLine(text) : QString();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -136,14 +137,34 @@ void CZemtaDoc::ClearEntries() { m_entries.clear(); }
 
 void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   const CString path = entry.GetPath();
-  // Its last version goes into the history before the file leaves the folder.
-  KeepVersion(path);
-  m_history.Wait();
+  // Its last version goes into the history, read before the file leaves the
+  // folder and kept on the writer's thread, as after a save.
+  const QString nativePath = platform::ToNativePath(path);
+  if (const std::optional<QByteArray> bytes = zemta::HistoryWriter::FileBytes(nativePath))
+    m_history.Keep(nativePath, platform::ToNativePath(GetManuscriptFolder()), *bytes);
   entry.Delete();
   emit EntryDeleted(path);
   // The editor would show text of no file, which Save would write back.
   if (path == Path()) ShowNoEntry();
   ShowEntryStatus(res::MessageId::EntryMovedToTrash, path);
+}
+
+bool CZemtaDoc::RestoreEntry(const CString& path, const std::string& bytes) {
+  QWidget* owner = OwnerWindow();
+  const QString nativePath = platform::ToNativePath(path);
+  // Another program, or the user, may have made one since the list was shown.
+  if (QFileInfo::exists(nativePath)) {
+    platform::CurrentPrompts().ShowError(owner, res::Message(res::MessageId::HistoryRestoreRefused).arg(nativePath));
+    return false;
+  }
+  QDir().mkpath(QFileInfo(nativePath).absolutePath());
+  if (const platform::FileResult written = platform::WriteFileAtomic(path, bytes); !written.ok()) {
+    platform::ui::ReportFileError(platform::FileError(path, written.error), owner);
+    return false;
+  }
+  UpdateAllViews(nullptr, kHintEntriesChanged);
+  if (Open(ListedPathOf(path))) ShowEntryStatus(res::MessageId::HistoryRestored, path);
+  return true;
 }
 
 std::string CZemtaDoc::LoadedHash() const {
@@ -274,7 +295,7 @@ bool CZemtaDoc::ResolveOutsideChange() {
   const QStringList answers = {res::Message(res::MessageId::OutsideChangeReload),
                                res::Message(res::MessageId::OutsideChangeOverwrite),
                                res::Message(res::MessageId::OutsideChangeCancel)};
-  QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
+  QWidget* owner = OwnerWindow();
   const QString question = res::Message(res::MessageId::OutsideChangeQuestion).arg(FileNameOf(Path()));
   switch (platform::CurrentPrompts().AskChoice(owner, question, answers)) {
     case kReload:
@@ -321,6 +342,8 @@ void CZemtaDoc::ShowNoEntry() {
   m_watch.Forget();
 }
 
+QWidget* CZemtaDoc::OwnerWindow() const { return Views().empty() ? nullptr : Views().front()->Widget()->window(); }
+
 void CZemtaDoc::ShowEntryStatus(res::MessageId id, const CString& path) const {
   if (m_editor) m_editor->ShowEntryStatus(res::Message(id).arg(FileNameOf(path)));
 }
@@ -332,8 +355,7 @@ CString CZemtaDoc::CreateEntry(CTime time, QString& templateProblem) {
   entry->SetFolder(GetManuscriptFolder());
   const auto fromTemplate = [&] { return zemta::EntryTemplate::Fill(time).Into(templateProblem); };
   if (entry->Create(time, fromTemplate) != 0) {
-    QWidget* owner = Views().empty() ? nullptr : Views().front()->Widget()->window();
-    platform::ui::ReportFileError(platform::FileError(entry->GetPath(), entry->GetCreateError()), owner);
+    platform::ui::ReportFileError(platform::FileError(entry->GetPath(), entry->GetCreateError()), OwnerWindow());
     return CString();
   }
   CString path = entry->GetPath();

@@ -18,6 +18,8 @@
 #include <set>
 #include <vector>
 
+class QWidget;
+
 namespace zemta {
 class EntryEditor;
 }  // namespace zemta
@@ -83,6 +85,11 @@ class CZemtaDoc : public platform::ui::Document {
   // cannot) and says so, its last version kept in the history; the open entry
   // leaves the editor, which is then empty.
   void DeleteEntry(CDiaryEntry& entry);
+  // A deleted entry's kept version written back as its file, which the tree
+  // then lists and Open opens (after the save question, whose Cancel leaves
+  // it restored and closed). false, with nothing written, when something of
+  // that name is there again or the file cannot be written (the user is told).
+  bool RestoreEntry(const CString& path, const std::string& bytes);
 
   // A folder of the generator's configuration: a relative one is taken relative
   // to the generator script's folder (where the generator runs), or to the
@@ -141,6 +148,8 @@ class CZemtaDoc : public platform::ui::Document {
   void OnHistoryFailed(const QString& reason);
   // No entry: an empty editor, no path, nothing watched.
   void ShowNoEntry();
+  // The window of the document's questions and errors; null before a view is attached.
+  QWidget* OwnerWindow() const;
   // The message, with the file name of the entry, in the status bar.
   void ShowEntryStatus(res::MessageId id, const CString& path) const;
   // The path of the new entry file of the day (an existing one is kept as it

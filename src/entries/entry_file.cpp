@@ -3,6 +3,8 @@
 #include "platform/io/file_version.h"
 #include "platform/io/text_mode.h"
 
+#include <QStringView>
+
 #include <string_view>
 
 namespace zemta {
@@ -60,6 +62,14 @@ std::string EntryFile::EditorBytes(const std::string& fileBytes) {
 }
 
 QString EntryFile::EditorText(const std::string& fileBytes) { return platform::DecodeCp932(EditorBytes(fileBytes)); }
+
+QString EntryFile::FirstLine(const QString& text) {
+  for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+    const QStringView trimmed = line.trimmed();
+    if (!trimmed.isEmpty()) return trimmed.toString();
+  }
+  return QString();
+}
 
 platform::FileResult EntryFile::ReadText(const CString& path, QString& text, platform::FileVersion* version) {
   std::string bytes;

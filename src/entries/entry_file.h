@@ -38,6 +38,9 @@ class EntryFile {
   static std::string EditorBytes(const std::string& fileBytes);
   // The file's bytes as the editor's text, as ReadText decodes them.
   static QString EditorText(const std::string& fileBytes);
+  // The text's first line that holds more than blanks, trimmed: what names an
+  // entry in a list. "" for none.
+  static QString FirstLine(const QString& text);
   // Reads the plain file, never larger than kLargestEntry, and decodes it as the
   // editor does (bytes that are not CP932 become their escapes, never an error),
   // keeping nothing; version, when given, receives the file's as it was read.

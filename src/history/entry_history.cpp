@@ -31,6 +31,14 @@ using Revwalk = Owned<git_revwalk, git_revwalk_free>;
 using Blob = Owned<git_blob, git_blob_free>;
 using Config = Owned<git_config, git_config_free>;
 
+// The library's state for a call that has no object to hold it.
+struct Library {
+  Library() { git_libgit2_init(); }
+  ~Library() { git_libgit2_shutdown(); }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+};
+
 QString LastError(const char* step) {
   const git_error* error = git_error_last();
   return QStringLiteral("%1: %2").arg(QLatin1String(step), error ? QString::fromUtf8(error->message) : QString());
@@ -56,6 +64,12 @@ qsizetype CharactersInMessage(const git_commit* commit, const QByteArray& path) 
 QString CanonicalFolder(const QString& folder) {
   const QString canonical = QFileInfo(folder).canonicalFilePath();
   return QDir::cleanPath(canonical.isEmpty() ? QFileInfo(folder).absoluteFilePath() : canonical);
+}
+
+QString StoreOf(const QString& workTree) {
+  const QByteArray key = QCryptographicHash::hash(workTree.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history/") +
+         QString::fromLatin1(key) + QStringLiteral(".git");
 }
 
 bool OpenExisting(Repository& repository, const QString& store) {
@@ -84,6 +98,42 @@ QString OpenStore(Repository& repository, const QString& store, const QString& w
       git_config_set_string(config, "core.worktree", workTreePath.constData()) != 0)
     return LastError("config");
   return {};
+}
+
+QByteArray BlobBytes(git_repository* repository, const git_oid& id) {
+  git_blob* blob = nullptr;
+  if (git_blob_lookup(&blob, repository, &id) != 0) return {};
+  const Blob owned(blob);
+  return QByteArray(static_cast<const char*>(git_blob_rawcontent(blob)),
+                    static_cast<qsizetype>(git_blob_rawsize(blob)));
+}
+
+// The newest commit's tree, which names every entry ever kept: the index
+// only ever gains paths.
+Tree HeadTree(git_repository* repository) {
+  git_oid headId;
+  git_commit* head = nullptr;
+  git_tree* tree = nullptr;
+  if (git_reference_name_to_id(&headId, repository, "HEAD") != 0 || git_commit_lookup(&head, repository, &headId) != 0)
+    return Tree();
+  const Commit ownedHead(head);
+  if (git_commit_tree(&tree, head) != 0) return Tree();
+  return Tree(tree);
+}
+
+struct DeletedWalk {
+  QString workTree;
+  git_repository* repository;
+  std::vector<DeletedEntry> found;
+};
+
+int CollectDeleted(const char* folder, const git_tree_entry* entry, void* payload) {
+  if (git_tree_entry_type(entry) != GIT_OBJECT_BLOB) return 0;
+  auto& walk = *static_cast<DeletedWalk*>(payload);
+  const QString path =
+      walk.workTree + QLatin1Char('/') + QString::fromUtf8(folder) + QString::fromUtf8(git_tree_entry_name(entry));
+  if (!QFileInfo::exists(path)) walk.found.push_back({path, BlobBytes(walk.repository, *git_tree_entry_id(entry))});
+  return 0;
 }
 
 QString CommitTree(git_repository* repository, const git_oid& treeId, const QString& message) {
@@ -123,11 +173,7 @@ EntryHistory::EntryHistory(const QString& entryPath, const QString& manuscriptFo
 
 EntryHistory::~EntryHistory() { git_libgit2_shutdown(); }
 
-QString EntryHistory::Store() const {
-  const QByteArray key = QCryptographicHash::hash(m_workTree.toUtf8(), QCryptographicHash::Sha1).toHex();
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history/") +
-         QString::fromLatin1(key) + QStringLiteral(".git");
-}
+QString EntryHistory::Store() const { return StoreOf(m_workTree); }
 
 QString EntryHistory::RelativePath() const { return m_relativePath; }
 
@@ -195,11 +241,19 @@ QByteArray EntryHistory::Bytes(const EntryVersion& version) const {
   if (!OpenExisting(repository, Store()) || version.blob.size() != GIT_OID_RAWSZ) return {};
   git_oid id;
   git_oid_fromraw(&id, reinterpret_cast<const unsigned char*>(version.blob.constData()));
-  git_blob* blob = nullptr;
-  if (git_blob_lookup(&blob, repository.get(), &id) != 0) return {};
-  const Blob owned(blob);
-  return QByteArray(static_cast<const char*>(git_blob_rawcontent(blob)),
-                    static_cast<qsizetype>(git_blob_rawsize(blob)));
+  return BlobBytes(repository.get(), id);
+}
+
+std::vector<DeletedEntry> EntryHistory::DeletedEntries(const QString& manuscriptFolder) {
+  const Library library;
+  DeletedWalk walk{CanonicalFolder(manuscriptFolder), nullptr, {}};
+  Repository repository;
+  if (!OpenExisting(repository, StoreOf(walk.workTree))) return {};
+  const Tree tree = HeadTree(repository.get());
+  if (!tree) return {};
+  walk.repository = repository.get();
+  git_tree_walk(tree.get(), GIT_TREEWALK_PRE, CollectDeleted, &walk);
+  return std::move(walk.found);
 }
 
 }  // namespace zemta

@@ -16,6 +16,15 @@ struct EntryVersion {
   QByteArray blob;
 };
 
+// An entry the store keeps whose file is gone from the manuscript folder
+// (moved to the trash, or removed by another program).
+struct DeletedEntry {
+  // Where its file was.
+  QString path;
+  // Its newest kept version.
+  QByteArray lastBytes;
+};
+
 // The kept versions of one entry file, in a git repository of Zemta's own in
 // the per-user data folder: one repository per manuscript folder (named by the
 // hash of its canonical path), with that folder as its work tree and nothing
@@ -43,6 +52,10 @@ class EntryHistory {
   std::vector<EntryVersion> Versions() const;
   // The version's bytes as the file held them; empty when the store has none.
   QByteArray Bytes(const EntryVersion& version) const;
+
+  // The entries kept in the store of the manuscript folder whose file is no
+  // longer there, in the store's order of paths; none without a store.
+  static std::vector<DeletedEntry> DeletedEntries(const QString& manuscriptFolder);
 
  private:
   QString m_workTree;

@@ -5,6 +5,7 @@
 // never stops a save.
 #include "history/entry_history.h"
 #include "app/history_dialog.h"
+#include "app/left_view.h"
 #include "app/main_frame.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
@@ -13,6 +14,7 @@
 #include "res/command_ids.h"
 #include "tests/support/history_store_blocker.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/scripted_prompts.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -27,6 +29,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 
@@ -38,7 +42,10 @@
 
 namespace {
 
+using testsupport::ScriptedPrompts;
+
 constexpr char kEntry[] = "20021001.diary";
+constexpr char kOther[] = "20021002.diary";
 // 雨が降った。 in CP932.
 constexpr char kFirst[] = "\x89\x4a\x82\xaa\x8d\x7e\x82\xc1\x82\xbd\x81\x42\r\r\n";
 
@@ -69,7 +76,23 @@ class EntryHistoryKept : public testing::Test {
     return m_program.Frame().findChild<zemta::HistoryDialog*>();
   }
   QString EditorText() const { return m_program.Editor().toPlainText(); }
+  // The tree's own delete command on the open entry.
+  void DeleteOpenEntry() const {
+    testsupport::FocusPane(&m_program.Tree());
+    ASSERT_TRUE(m_program.Run(ID_ENTRY_DELETE));
+  }
+  static void ShowDeletedTab(zemta::HistoryDialog& dialog) {
+    QTabBar* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("historyTabs"))->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  }
+  static QStringList ItemTexts(const zemta::HistoryDialog& dialog, const char* list) {
+    QStringList texts;
+    const auto* widget = dialog.findChild<QListWidget*>(QLatin1String(list));
+    for (int row = 0; row < widget->count(); ++row) texts << widget->item(row)->text();
+    return texts;
+  }
 
+  ScriptedPrompts m_prompts;
   testsupport::ZemtaProgram m_program;
 };
 
@@ -141,20 +164,104 @@ TEST_F(EntryHistoryKept, ShowsTheChangeAndRestoresAVersionAsOneUndoableStep) {
   EXPECT_EQ(EditorText(), saved + QStringLiteral("x"));
 }
 
-TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashKeepsItsHistory) {
+// Deleted through the tree's own command, the entry is listed with its day and
+// first line, and its last version comes back as its file, byte for byte.
+TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashIsRestoredAsItsLastVersion) {
+  m_program.Workspace().WriteEntry(kOther, "kept\r\r\n");
   StartEditing();
   testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("gone\n"));
   Save();
-  ASSERT_EQ(m_program.Doc().GetEntryCount(), 1);
-  m_program.Doc().DeleteEntry(*m_program.Doc().GetEntry(0));
+  DeleteOpenEntry();
   ASSERT_FALSE(std::filesystem::exists(m_program.Workspace().Entry(kEntry)));
+
+  zemta::HistoryDialog* dialog = OpenHistory();
+  ASSERT_NE(dialog, nullptr);
+  // No entry is open: the deleted ones are in sight.
+  const auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("historyTabs"));
+  EXPECT_FALSE(tabs->isTabEnabled(0));
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("削除した日記"));
+  EXPECT_EQ(ItemTexts(*dialog, "historyDeletedEntries"), QStringList{QStringLiteral("2002年10月01日 (火)  雨が降った。")});
+  EXPECT_EQ(ItemTexts(*dialog, "historyDeletedVersions").size(), 2);
+  EXPECT_EQ(dialog->findChild<QPlainTextEdit*>(QStringLiteral("historyVersionText"))->toPlainText(),
+            QStringLiteral("雨が降った。\ngone\n"));
+
+  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("historyRestoreDeleted")), Qt::LeftButton);
+  EXPECT_EQ(m_program.Workspace().ReadEntry(kEntry), std::string(kFirst) + "gone\r\r\n");
+  EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n"));
+  EXPECT_EQ(platform::ToNativePath(m_program.Doc().Path()), QString::fromStdString(m_program.Workspace().Entry(kEntry)));
+  EXPECT_EQ(EditorText(), QStringLiteral("雨が降った。\ngone\n"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m_program.Frame().findChild<zemta::HistoryDialog*>(); }, 5000));
+  EXPECT_TRUE(m_prompts.Questions().empty());
+}
+
+// What the file holds as it goes is its last version, also when written
+// outside a moment before, whether or not the editor saw it yet.
+TEST_F(EntryHistoryKept, TheDeleteKeepsWhatTheFileHoldsThen) {
+  StartEditing();
+  const std::string outside = std::string(kFirst) + "outside\r\r\n";
+  m_program.Workspace().WriteEntry(kEntry, outside);
+  DeleteOpenEntry();
   const std::vector<zemta::EntryVersion> versions = Versions();
-  ASSERT_EQ(versions.size(), 2u);
-  EXPECT_EQ(Bytes(versions[0]).toStdString(), std::string(kFirst) + "gone\r\r\n");
+  ASSERT_FALSE(versions.empty());
+  EXPECT_EQ(Bytes(versions[0]).toStdString(), outside);
+}
+
+// The restored entry opens as a click in the tree opens one: after the save
+// question, whose Cancel keeps the open entry's text and leaves the restored one closed.
+TEST_F(EntryHistoryKept, RestoringAsksTheSaveQuestionOfTheOpenEntryFirst) {
+  m_program.Workspace().WriteEntry(kOther, "kept\r\r\n");
+  StartEditing();
+  DeleteOpenEntry();
+  m_program.OpenDay("10月", "02日");
+  testsupport::TypeAtEnd(m_program.Editor(), QStringLiteral("unsaved"));
+  zemta::HistoryDialog* dialog = OpenHistory();
+  ASSERT_NE(dialog, nullptr);
+  ShowDeletedTab(*dialog);
+  ASSERT_EQ(ItemTexts(*dialog, "historyDeletedEntries").size(), 1);
+
+  m_prompts.QueueSaveAnswer(platform::SaveAnswer::Cancel);
+  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("historyRestoreDeleted")), Qt::LeftButton);
+  ASSERT_EQ(m_prompts.QuestionsOf(ScriptedPrompts::Kind::SaveChanges).size(), 1u);
+  EXPECT_EQ(m_program.Workspace().ReadEntry(kEntry), kFirst);
+  EXPECT_NE(m_program.TreeOutline().indexOf(QStringLiteral("01日")), -1) << m_program.TreeOutline().toStdString();
+  EXPECT_EQ(EditorText(), QStringLiteral("kept\nunsaved"));
+  EXPECT_TRUE(m_program.Doc().Modified());
+}
+
+// A file of the name made since the list was shown stays as it is.
+TEST_F(EntryHistoryKept, RestoringOverAFileThatReappearedIsRefused) {
+  StartEditing();
+  DeleteOpenEntry();
+  zemta::HistoryDialog* dialog = OpenHistory();
+  ASSERT_NE(dialog, nullptr);
+  m_program.Workspace().WriteEntry(kEntry, "written again\r\r\n");
+
+  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("historyRestoreDeleted")), Qt::LeftButton);
+  const std::vector<ScriptedPrompts::Question> errors = m_prompts.QuestionsOf(ScriptedPrompts::Kind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].text.contains(QStringLiteral("すでにあるため、復元しませんでした"))) << errors[0].text.toStdString();
+  EXPECT_TRUE(errors[0].text.contains(QString::fromUtf8(kEntry))) << errors[0].text.toStdString();
+  EXPECT_EQ(m_program.Workspace().ReadEntry(kEntry), "written again\r\r\n");
+  EXPECT_TRUE(m_program.Doc().Path().empty());
+  EXPECT_EQ(m_program.Frame().findChild<zemta::HistoryDialog*>(), dialog);
+}
+
+// Only entries whose file is gone are listed; an entry kept in the history and
+// still there is not, nor is anything while none was deleted.
+TEST_F(EntryHistoryKept, EntriesThatAreThereAreNotListedAsDeleted) {
+  m_program.Workspace().WriteEntry(kOther, "kept\r\r\n");
+  StartEditing();
+  m_program.OpenDay("10月", "02日");
+  zemta::HistoryDialog* dialog = OpenHistory();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ItemTexts(*dialog, "historyVersions").size(), 1);
+  ShowDeletedTab(*dialog);
+  EXPECT_EQ(ItemTexts(*dialog, "historyDeletedEntries"), QStringList{QStringLiteral("削除した日記はありません。")});
+  EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("historyRestoreDeleted"))->isEnabled());
 }
 
 // A pipe named as an entry is no version: reading it would wait for ever, and
-// the delete waits for the history.
+// the delete reads what it keeps.
 TEST_F(EntryHistoryKept, APipeNamedAsAnEntryIsDeletedWithoutWaiting) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no named pipes in the file system";

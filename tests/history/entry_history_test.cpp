@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -80,6 +81,24 @@ TEST_F(EntryHistoryStore, GitReadsItWithTheManuscriptFolderAsWorkTree) {
             QByteArray("\x93\xfa\x8b\x4c\r\r\n"));
   // The work tree is the manuscript folder: the file as it stands is the kept one.
   EXPECT_EQ(git({QStringLiteral("status"), QStringLiteral("--porcelain")}), QByteArray());
+}
+
+TEST_F(EntryHistoryStore, DeletedEntriesAreTheKeptOnesWhoseFileIsGoneWithTheirLastVersion) {
+  EXPECT_TRUE(EntryHistory::DeletedEntries(Manuscript()).empty());
+  QDir(Manuscript()).mkpath(QStringLiteral("2002"));
+  const QString gone = Entry("2002/20021001.diary");
+  for (const char* bytes : {"first\r\r\n", "last\r\r\n"}) ASSERT_EQ(EntryHistory(gone, Manuscript()).Keep(bytes), QString());
+  const QString there = Entry("20021002.diary");
+  ASSERT_EQ(EntryHistory(there, Manuscript()).Keep("there\r\r\n"), QString());
+  {
+    QFile file(there);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+
+  const std::vector<zemta::DeletedEntry> deleted = EntryHistory::DeletedEntries(Manuscript() + QStringLiteral("/."));
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(QFileInfo(deleted[0].path), QFileInfo(gone));
+  EXPECT_EQ(deleted[0].lastBytes, QByteArray("last\r\r\n"));
 }
 
 TEST_F(EntryHistoryStore, AFileWhereTheStoreFolderGoesIsAnError) {
