@@ -132,6 +132,8 @@ void AddSearchRows(const Plan& plan, const bench::MedianReporter& runs, const be
              ms("history-diff/zemta/" + text), ms("history-diff/baseline/" + text), "ms", 1.5});
   table.Add({"differences of two versions of a " + Size(plan.texts[0]) + " entry", ms("history-diff/zemta/" + text),
              ms("history-diff/baseline/" + text), "ms", 0, 100});
+  table.Add({"save a " + Size(plan.texts[0]) + " entry with its history kept, against history off",
+             ms("history-save/on/" + text), ms("history-save/off/" + text), "ms", 1.10});
   table.Add({"search cache of " + Count(SearchSizes(plan).back()) + " entries, against their decoded texts and paths",
              memory.cacheMegabytes, memory.textMegabytes, "MB", 1.3});
 }

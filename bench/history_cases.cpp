@@ -1,12 +1,17 @@
 #include "bench/history_cases.h"
 
+#include "app/zemta_doc.h"
+#include "app/zemta_view.h"
 #include "bench/case_support.h"
 #include "bench/fixture_folder.h"
 #include "entries/entry_file.h"
 #include "history/char_diff.h"
 #include "history/entry_history.h"
+#include "platform/io/executable_path.h"
+#include "platform/io/native_path.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <git2.h>
 
@@ -109,6 +114,67 @@ std::pair<QString, QString> TwoVersions(FixtureFolder& fixtures, size_t bytes) {
   return {before, after};
 }
 
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+
+// Zemta's document and editor on an entry of its manuscript folder, saved as
+// Ctrl+S saves it, with the history kept or not.
+class SavingDocument {
+ public:
+  SavingDocument(const Manuscript& manuscript, const std::string& entry, bool history) {
+    platform::SetExecutablePathForTesting(manuscript.executable);
+    m_document.AttachEditor(m_view);
+    m_document.History().SetOn(history);
+    if (!m_document.Open(platform::FromNativePath(QString::fromStdString(entry))))
+      throw std::runtime_error("Zemta could not open " + entry);
+    ShowExposed(m_view, kWidth, kHeight);
+    QTest::keyClick(&m_view, Qt::Key_End, Qt::ControlModifier);
+  }
+  ~SavingDocument() {
+    m_document.History().Wait();
+    platform::SetExecutablePathForTesting("");
+  }
+
+  // Untimed: the history of the save before written, so that it never runs
+  // into the next one unmeasured, and a key typed for this save to write.
+  void Edit() {
+    m_document.History().Wait();
+    QTest::keyClick(&m_view, Qt::Key_A);
+    Settle();
+  }
+  // What the user waits for: the save until control comes back.
+  void Save() {
+    if (!m_document.Save()) throw std::runtime_error("Zemta could not save");
+  }
+
+ private:
+  CZemtaDoc m_document;
+  CZemtaView m_view;
+};
+
+// An entry of that many bytes beside the one of the manuscript folder of one
+// entry, which no other case reads.
+std::string SavedEntry(FixtureFolder& fixtures, size_t bytes) {
+  const Manuscript& manuscript = fixtures.Entries(1);
+  const std::string entry = manuscript.log + "/20240101.diary";
+  QFile::remove(QString::fromStdString(entry));
+  if (!QFile::copy(QString::fromStdString(fixtures.Text(bytes)), QString::fromStdString(entry)))
+    throw std::runtime_error("cannot write " + entry);
+  return entry;
+}
+
+void RegisterSaveCases(FixtureFolder& fixtures, size_t bytes, int repetitions) {
+  const std::string entry = SavedEntry(fixtures, bytes);
+  for (const bool history : {true, false}) {
+    RegisterCase(CaseName("history-save", history ? "on" : "off", static_cast<long long>(bytes)), repetitions,
+                 [&fixtures, entry, history](benchmark::State& state) {
+                   SavingDocument document(fixtures.Entries(1), entry, history);
+                   TimeIterations(
+                       state, [&] { document.Edit(); }, [&] { document.Save(); });
+                 });
+  }
+}
+
 }  // namespace
 
 void RegisterHistoryCases(FixtureFolder& fixtures, int versions, size_t bytes, int repetitions) {
@@ -138,6 +204,7 @@ void RegisterHistoryCases(FixtureFolder& fixtures, int versions, size_t bytes, i
                  TimeIterations(
                      state, [] {}, [&] { benchmark::DoNotOptimize(PlainCharDiff(a, b)); });
                });
+  RegisterSaveCases(fixtures, bytes, repetitions);
 }
 
 }  // namespace bench
