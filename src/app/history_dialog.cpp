@@ -161,7 +161,7 @@ void HistoryDialog::FillDeletedList() {
 void HistoryDialog::ShowDeletedEntry(int row) {
   const bool chosen = row >= 0 && static_cast<size_t>(row) < m_deleted.size();
   const DeletedEntry* entry = chosen ? &m_deleted[static_cast<size_t>(row)] : nullptr;
-  m_deletedHistory.reset(entry ? new EntryHistory(entry->path, m_manuscriptFolder) : nullptr);
+  m_deletedHistory = entry ? std::make_unique<EntryHistory>(entry->path, m_manuscriptFolder) : nullptr;
   m_deletedLast = entry ? TextOf(entry->lastBytes) : QString();
   m_deletedVersions->Show(chosen ? m_deletedHistory->Versions() : std::vector<EntryVersion>(), QString());
 }

@@ -190,6 +190,8 @@ TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashIsRestoredAsItsLastVersion) {
   EXPECT_EQ(m_program.TreeOutline(), QStringLiteral("原稿 +\n  10月 +\n    01日\n    02日\n"));
   EXPECT_EQ(platform::ToNativePath(m_program.Doc().Path()), QString::fromStdString(m_program.Workspace().Entry(kEntry)));
   EXPECT_EQ(EditorText(), QStringLiteral("雨が降った。\ngone\n"));
+  EXPECT_TRUE(m_program.StatusText().contains(QStringLiteral("削除した日記を復元しました: 20021001.diary")))
+      << m_program.StatusText().toStdString();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m_program.Frame().findChild<zemta::HistoryDialog*>(); }, 5000));
   EXPECT_TRUE(m_prompts.Questions().empty());
 }
