@@ -173,6 +173,7 @@ TEST_F(EntryHistoryKept, AnEntryMovedToTheTrashIsRestoredAsItsLastVersion) {
   Save();
   DeleteOpenEntry();
   ASSERT_FALSE(std::filesystem::exists(m_program.Workspace().Entry(kEntry)));
+  EXPECT_TRUE(m_program.OpenMenuOf(ID_VIEW_HISTORY)->isEnabled());
 
   zemta::HistoryDialog* dialog = OpenHistory();
   ASSERT_NE(dialog, nullptr);
@@ -244,6 +245,7 @@ TEST_F(EntryHistoryKept, RestoringOverAFileThatReappearedIsRefused) {
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("すでにあるため、復元しませんでした"))) << errors[0].text.toStdString();
   EXPECT_TRUE(errors[0].text.contains(QString::fromUtf8(kEntry))) << errors[0].text.toStdString();
   EXPECT_EQ(m_program.Workspace().ReadEntry(kEntry), "written again\r\r\n");
+  EXPECT_EQ(Bytes(Versions().at(0)).toStdString(), kFirst);
   EXPECT_TRUE(m_program.Doc().Path().empty());
   EXPECT_EQ(m_program.Frame().findChild<zemta::HistoryDialog*>(), dialog);
 }
