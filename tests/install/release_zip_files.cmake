@@ -4,6 +4,7 @@
 # Japanese texts where qt.conf sends Qt to look, and the example workspace.
 # (Every DLL import is checked to be in the zip when the zip is made.)
 #   cmake -DZIP=<zemta-...-windows-x64.zip> -DWORK=<scratch folder> -P release_zip_files.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/report_problems.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(ARCHIVE_EXTRACT INPUT ${ZIP} DESTINATION ${WORK})
@@ -67,9 +68,5 @@ if(EXISTS ${program}/data.ini)
   endforeach()
 endif()
 
-file(REMOVE_RECURSE ${WORK})
-if(problems)
-  list(JOIN problems "\n  " shown)
-  message(FATAL_ERROR "The release zip is not whole:\n  ${shown}")
-endif()
+report_problems(${WORK} "The release zip")
 message(STATUS "The release zip holds the Windows layout")
