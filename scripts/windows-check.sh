@@ -53,9 +53,14 @@ version_line=$(WINEPATH=$winepath wine "$exe" --version | tr -d '\r')
 version=${BASH_REMATCH[1]}
 echo "$version_line"
 
+# The library without windows imports no Qt Widgets DLL.
+cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DPROBE="$build/zemta/tests/core_link_probe.exe" \
+  -P tests/layering/core_links_no_widgets.cmake
+
 # The release zip, checked for every DLL it needs, then started from an empty folder.
 zip=$build/zemta-$version-windows-x64.zip
 bash cmake/windows-check/release_zip.sh "$exe" "$qt" "$zip" "${mingw_runtime[@]}"
+cmake -DZIP="$zip" -DWORK="$build/release-check" -P tests/install/release_zip_files.cmake
 bash cmake/windows-check/start_release.sh "$zip" "$build/release-start"
 
 # Every test under wine, each alone; those of wine's own are listed apart.

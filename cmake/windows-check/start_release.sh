@@ -10,6 +10,9 @@ mkdir -p "$folder"
 unzip -q "$zip" -d "$folder"
 screenshot=${zip%.zip}.png
 export ZEMTA_START_FOLDER=$folder/zemta ZEMTA_SCREENSHOT=$screenshot
+# A wine server still serving an earlier command started without a display
+# would start the program without one too: it shows no window then.
+wineserver -w
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   cd "$ZEMTA_START_FOLDER"
   wine zemta.exe >zemta.log 2>&1 &

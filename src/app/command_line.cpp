@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/io/console_text.h"
 #include "platform/io/native_path.h"
 #include "platform/text/display_width.h"
 #include "platform/ui/qt_translations.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace zemta {
@@ -22,17 +22,6 @@ constexpr int kNoDisplayExitCode = 1;
 constexpr char kHelpOption[] = "help";
 constexpr char kVersionOption[] = "version";
 constexpr char kEndOfOptions[] = "--";
-
-QStringList WordsOf(int argc, char** argv) {
-  QStringList words;
-  for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
-  return words;
-}
-
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
-}
 
 QCommandLineOption HelpOption() {
   return {{QStringLiteral("h"), QString::fromLatin1(kHelpOption)}, res::Message(res::MessageId::HelpOption)};
@@ -104,7 +93,7 @@ CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) 
 }
 
 CommandLine::CommandLine(int argc, char** argv)
-    : m_arguments(WordsOf(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
+    : m_arguments(platform::ArgumentWords(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
 
 bool CommandLine::OpensWindow() const {
   QCommandLineParser parser;
@@ -134,16 +123,16 @@ int CommandLine::Answer() const {
   const platform::ui::QtTranslations qtTexts(QString::fromLatin1(res::kInterfaceLanguage));
   QCommandLineParser parser;
   if (!Parse(parser)) {
-    Print(stderr, res::Message(res::MessageId::CommandLineMistake).arg(Mistake(parser)));
+    platform::PrintLine(stderr, res::Message(res::MessageId::CommandLineMistake).arg(Mistake(parser)));
     return kMistakeExitCode;
   }
   const QString program = m_arguments.value(0, QStringLiteral("zemta"));
-  Print(stdout, parser.isSet(kHelpOption) ? HelpText(program) : res::Message(res::MessageId::VersionLine));
+  platform::PrintLine(stdout, parser.isSet(kHelpOption) ? HelpText(program) : res::Message(res::MessageId::VersionLine));
   return 0;
 }
 
 int CommandLine::AnswerWithoutDisplay() {
-  Print(stderr, res::Message(res::MessageId::NoDisplay));
+  platform::PrintLine(stderr, res::Message(res::MessageId::NoDisplay));
   return kNoDisplayExitCode;
 }
 

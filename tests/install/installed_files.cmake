@@ -2,6 +2,7 @@
 # every file of the desktop, the checkers' verdicts on the desktop entry and the
 # AppStream metadata, the icons' real sizes, and the installed program's answer.
 #   cmake -DBUILD=<build folder> -DWORK=<scratch folder> -P installed_files.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/report_problems.cmake)
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
@@ -66,8 +67,4 @@ if(NOT result EQUAL 0 OR NOT output STREQUAL "Zemta 1.00\n")
   list(APPEND problems "the installed zemta --version answered ${result}: ${output}${errors}")
 endif()
 
-file(REMOVE_RECURSE ${WORK})
-if(problems)
-  list(JOIN problems "\n  " shown)
-  message(FATAL_ERROR "The installation is not whole:\n  ${shown}")
-endif()
+report_problems(${WORK} "The installation")

@@ -3,6 +3,7 @@
 #include "platform/text/cstring.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ CString FromNativePath(const QString& path);
 // where a QString could not hold it.
 std::string ToNativeBytes(const CString& path);
 CString FromNativeBytes(std::string_view bytes);
+
+// The process's words as the user typed them, the program's name first: the
+// wide words on Windows, where the narrow ones pass through the ANSI code page
+// and lose every character it lacks; the bytes decoded by the locale elsewhere.
+QStringList ArgumentWords(int argc, char** argv);
 
 // The process's words as names of the file system, the program's name first:
 // the bytes given on Linux, where a name need not be valid UTF-8 (a QString
