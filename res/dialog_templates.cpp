@@ -39,6 +39,11 @@ ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned style 
   return {.id = id, .kind = ControlKind::RadioButton, .text = text, .rect = rect, .style = style};
 }
 
+// A label whose text the dialog sets, with word wrap.
+ControlTemplate Note(int id, DialogRect rect) {
+  return {.id = id, .kind = ControlKind::Label, .rect = rect};
+}
+
 ControlTemplate Group(const char* text, DialogRect rect) {
   return {.id = kNoId, .kind = ControlKind::GroupBox, .text = text, .rect = rect};
 }
@@ -208,10 +213,41 @@ DialogTemplate FilterPage() {
                            });
 }
 
+DialogTemplate PublishPage() {
+  return Page(kPublishPage, {100, 0}, {
+                                Group("種類", {5, 4, 184, 50}),
+                                Radio(kPublishSftpRadio, "SFTP", {12, 15, 60, 10}, platform::ui::kStyleGroupStart),
+                                Radio(kPublishFtpsRadio, "FTP over TLS (明示的な TLS)", {80, 15, 104, 10}),
+                                Radio(kPublishFolderRadio, "ローカルフォルダ", {12, 27, 104, 10}),
+                                Radio(kPublishPlainFtpRadio, "FTP (暗号化なし: パスワードが平文で流れます)",
+                                      {12, 39, 172, 10}),
+                                Label("ホスト:", {5, 62, 34, 8}, kPublishHostEdit),
+                                Edit(kPublishHostEdit, {42, 60, 85, 12}),
+                                Label("ポート:", {132, 62, 22, 8}, kPublishPortEdit),
+                                Edit(kPublishPortEdit, {156, 60, 33, 12}),
+                                Label("ユーザー:", {5, 76, 34, 8}, kPublishUserEdit),
+                                Edit(kPublishUserEdit, {42, 74, 147, 12}),
+                                Label("フォルダ:", {5, 90, 34, 8}, kPublishFolderEdit),
+                                Edit(kPublishFolderEdit, {42, 88, 133, 12}),
+                                Button(kBrowsePublishFolderButton, "...", {180, 86, 8, 14}),
+                                Label("鍵ファイル:", {5, 104, 34, 8}, kPublishKeyFileEdit),
+                                Edit(kPublishKeyFileEdit, {42, 102, 133, 12}),
+                                Button(kBrowsePublishKeyFileButton, "...", {180, 100, 8, 14}),
+                                Label("パスワード:", {5, 118, 34, 8}, kPublishPasswordEdit),
+                                Edit(kPublishPasswordEdit, {42, 116, 147, 12}, platform::ui::kStylePassword),
+                                Label("CA ファイル:", {5, 132, 34, 8}, kPublishCaFileEdit),
+                                Edit(kPublishCaFileEdit, {42, 130, 133, 12}),
+                                Button(kBrowsePublishCaFileButton, "...", {180, 128, 8, 14}),
+                                Note(kPublishNotice, {5, 145, 184, 16}),
+                                Button(kPublishCheckButton, "接続を確かめる", {5, 165, 60, 14}),
+                                Note(kPublishCheckResult, {70, 163, 119, 24}),
+                            });
+}
+
 std::map<int, DialogTemplate> AllTemplates() {
   std::map<int, DialogTemplate> all;
   for (DialogTemplate t : {AboutDialog(), DateDialog(), SettingsDialog(), GeneralPage(), LatestPage(), PastDaysPage(),
-                           TopicPage(), PathsPage(), FilterPage()}) {
+                           TopicPage(), PathsPage(), FilterPage(), PublishPage()}) {
     const int id = t.id;
     all.emplace(id, std::move(t));
   }
