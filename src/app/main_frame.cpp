@@ -70,7 +70,7 @@ QString FinishedText(const platform::ProcessEvent& event, const QString& lastLin
 
 CMainFrame::CMainFrame()
     : m_pBuilder(std::make_unique<CGeneratorBuilder>()),
-      m_passwords(std::make_unique<zemta::KeychainPasswordSource>()) {
+      m_passwords(new zemta::KeychainPasswordSource(this)) {
   m_dlgSettings.SetPasswords(*m_passwords);
   m_pBuilder->Init();
   m_pBuilder->SetLogHeader(&zemta::BuildOutputPane::LogHeader);

@@ -107,8 +107,8 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool m_openWhenBuilt = false;
   // The run going was started by ビルドして公開: the publish follows a clean end.
   bool m_publishWhenBuilt = false;
-  // Before the settings dialog's use of it and the publish, which use it.
-  std::unique_ptr<zemta::KeychainPasswordSource> m_passwords;
+  // A child of the frame, so that it outlasts the dialog and the publish that use it.
+  zemta::KeychainPasswordSource* m_passwords = nullptr;
   std::unique_ptr<zemta::PublishCommand> m_publish;
   std::unique_ptr<zemta::EditorAppearance> m_editorAppearance;
   // After the editor it watches, so that it ends first.

@@ -46,7 +46,7 @@ bool Unset(const PublishDestination& destination) {
 
 PublishCommand::PublishCommand(QWidget& owner, BuildOutputPane& pane, PasswordSource& passwords, Report status,
                                std::function<void()> showPane)
-    : m_owner(owner), m_pane(pane), m_passwords(passwords), m_status(std::move(status)), m_showPane(std::move(showPane)) {}
+    : QObject(&owner), m_owner(owner), m_pane(pane), m_passwords(passwords), m_status(std::move(status)), m_showPane(std::move(showPane)) {}
 
 PublishCommand::~PublishCommand() = default;
 
@@ -98,7 +98,7 @@ void PublishCommand::FindPassword() {
 void PublishCommand::StartWorker(const QString& password) {
   m_password = password;
   if (m_worker) m_worker.release()->deleteLater();
-  m_worker = std::make_unique<PublishWorker>(m_destination, m_outputFolder, PublishDataFolder(), password);
+  m_worker = std::make_unique<PublishWorker>(m_destination, m_outputFolder, PublishDataFolder(), password, this);
   connect(m_worker.get(), &PublishWorker::Planned, this, &PublishCommand::OnPlanned);
   connect(m_worker.get(), &PublishWorker::Progressed, this, &PublishCommand::OnProgressed);
   connect(m_worker.get(), &PublishWorker::Published, this, &PublishCommand::OnPublished);
@@ -122,6 +122,7 @@ void PublishCommand::OnPlanned(const PublishFailure& failure, const PublishPlan&
                      .arg(plan.unchanged)
                      .arg(plan.alreadyThere.size()));
   m_removeAgreed = AgreeToRemove(plan);
+  if (m_stopRequested) return End(StoppedText(), Ending::Declined);
   m_worker->StartPublish(plan, m_removeAgreed);
 }
 
@@ -148,7 +149,8 @@ void PublishCommand::OnProgressed(const PublishProgress& progress) {
     file = &m_plan.toSend[size_t(progress.filesDone)];
   if (file) m_pane.AddNote(res::Message(res::MessageId::PublishFileLine).arg(file->path, Bytes(file->size)));
   m_filesSent = progress.filesDone;
-  if (m_stopRequested) return;
+  // The next file's news follow at once, and the end's after the last.
+  if (m_stopRequested || progress.currentFile.isEmpty()) return;
   m_status(res::Message(res::MessageId::PublishProgress)
                .arg(progress.filesDone)
                .arg(progress.filesTotal)

@@ -25,6 +25,7 @@ class PublishWorker;
 // about an unknown host key and about files to remove, then the files, each
 // with its line in the build output pane and the progress in the message
 // pane. The network work runs on the worker's thread; the window never waits.
+// The owner's child, and the worker its own, while the owner's object keeps them.
 class PublishCommand : public QObject {
   Q_OBJECT
 

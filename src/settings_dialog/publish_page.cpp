@@ -126,7 +126,7 @@ void PublishPage::StoreSettings() {
   if (!ControlAs<QLineEdit>(res::kPublishHostEdit)) return;
   m_destination = DestinationOfFields();
   const QString password = ControlAs<QLineEdit>(res::kPublishPasswordEdit)->text();
-  if (!password.isEmpty() && m_destination.NeedsPassword()) m_passwords->Keep(m_destination, password);
+  if (m_passwords && !password.isEmpty() && m_destination.NeedsPassword()) m_passwords->Keep(m_destination, password);
 }
 
 void PublishPage::FollowKind() {
@@ -186,7 +186,7 @@ void PublishPage::OnCheck() {
   const QString typed = ControlAs<QLineEdit>(res::kPublishPasswordEdit)->text();
   ControlAs<QPushButton>(res::kPublishCheckButton)->setEnabled(false);
   ShowCheckResult(res::Message(res::MessageId::PublishChecking));
-  if (!typed.isEmpty() || !destination.NeedsPassword()) return StartCheck(destination, typed);
+  if (!m_passwords || !typed.isEmpty() || !destination.NeedsPassword()) return StartCheck(destination, typed);
   QPointer<PublishPage> self(this);
   m_passwords->Find(destination, [self, destination](std::optional<QString> kept) {
     if (self) self->StartCheck(destination, kept.value_or(QString()));
