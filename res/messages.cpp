@@ -183,6 +183,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishCheckEmpty: return "接続でき、公開先のフォルダ「%1」は空です。";
     case MessageId::PublishCheckFound: return "接続でき、公開先のフォルダ「%1」には %2 個のファイルとフォルダがあります。";
     case MessageId::PublishChecking: return "接続を確かめています…";
+    case MessageId::PublishCheckKeyNotTrusted: return "サーバの鍵を信頼しなかったため、接続しませんでした。";
     case MessageId::PublishPasswordKeptInStore: return "パスワードはデスクトップのパスワード保管庫に保存し、設定ファイルには書きません。";
     case MessageId::PublishPasswordKeptInMemory: return "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。";
     case MessageId::PublishPlainFtpNotice: return "暗号化しない FTP では、パスワードもファイルもそのままネットワークを流れます。";
@@ -199,8 +200,12 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishFileLine: return "送信: %1 (%2)";
     case MessageId::PublishRemoveLine: return "削除: %1";
     case MessageId::PublishBytes: return "%1 バイト";
+    case MessageId::PublishKilobytes: return "%1 KB";
+    case MessageId::PublishMegabytes: return "%1 MB";
     case MessageId::PublishRunEnded: return "公開終了: %1 (%2 秒)";
     case MessageId::PublishStoppedAfter: return "公開を中止しました (%1 個のファイルを送りました)。";
+    case MessageId::PublishNothingChanged: return "変わったファイルはなく、何も送りませんでした。";
+    case MessageId::PublishSent: return "%1 個のファイルを送りました。";
     case MessageId::PublishDone: return "%1 個のファイルを送り、%2 個のファイルを削除しました。";
     case MessageId::PublishSucceeded: return "公開が終わりました: %1";
     case MessageId::PublishFailed: return "公開できませんでした: %1";

@@ -201,6 +201,7 @@ enum class MessageId {
   PublishCheckFound,       // %1 remote folder, %2 count
   // Publishing from the window: the settings page "公開先".
   PublishChecking,
+  PublishCheckKeyNotTrusted,
   PublishPasswordKeptInStore,
   PublishPasswordKeptInMemory,
   PublishPlainFtpNotice,
@@ -218,8 +219,12 @@ enum class MessageId {
   PublishFileLine,          // %1 path, %2 bytes
   PublishRemoveLine,        // %1 path
   PublishBytes,             // %1 a number of bytes
+  PublishKilobytes,         // %1 a number of KB
+  PublishMegabytes,         // %1 a number of MB
   PublishRunEnded,          // %1 what it did or why it failed, %2 seconds
   PublishStoppedAfter,      // %1 files sent
+  PublishNothingChanged,
+  PublishSent,              // %1 files sent
   PublishDone,              // %1 files sent, %2 removed
   PublishSucceeded,         // %1 PublishDone
   PublishFailed,            // %1 why

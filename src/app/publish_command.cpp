@@ -23,6 +23,19 @@ QString Bytes(qint64 count) {
   return res::Message(res::MessageId::PublishBytes).arg(QLocale(QLocale::Japanese).toString(count));
 }
 
+// A size as the message pane shows it, short.
+QString Size(qint64 bytes) {
+  if (bytes < 1024) return Bytes(bytes);
+  if (bytes < 1024 * 1024) return res::Message(res::MessageId::PublishKilobytes).arg(bytes / 1024.0, 0, 'f', 1);
+  return res::Message(res::MessageId::PublishMegabytes).arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+QString DoneText(size_t sent, size_t removed) {
+  if (removed > 0) return res::Message(res::MessageId::PublishDone).arg(sent).arg(removed);
+  if (sent > 0) return res::Message(res::MessageId::PublishSent).arg(sent);
+  return res::Message(res::MessageId::PublishNothingChanged);
+}
+
 // The destination as the run's header names it.
 QString DestinationName(const PublishDestination& destination) {
   static const char* const kSchemes[] = {"sftp", "ftps", "ftp"};
@@ -118,7 +131,7 @@ void PublishCommand::OnPlanned(const PublishFailure& failure, const PublishPlan&
   m_filesSent = 0;
   m_pane.AddNote(res::Message(res::MessageId::PublishPlanLine)
                      .arg(plan.toSend.size())
-                     .arg(Bytes(plan.BytesToSend()))
+                     .arg(Size(plan.BytesToSend()))
                      .arg(plan.unchanged)
                      .arg(plan.alreadyThere.size()));
   m_removeAgreed = AgreeToRemove(plan);
@@ -154,7 +167,7 @@ void PublishCommand::OnProgressed(const PublishProgress& progress) {
   m_status(res::Message(res::MessageId::PublishProgress)
                .arg(progress.filesDone)
                .arg(progress.filesTotal)
-               .arg(Bytes(progress.bytesDone), Bytes(progress.bytesTotal), progress.currentFile));
+               .arg(Size(progress.bytesDone), Size(progress.bytesTotal), progress.currentFile));
 }
 
 void PublishCommand::OnPublished(const PublishFailure& failure) {
@@ -163,7 +176,7 @@ void PublishCommand::OnPublished(const PublishFailure& failure) {
   const size_t removed = m_removeAgreed ? m_plan.toRemove.size() : 0;
   for (size_t i = 0; i < removed; ++i)
     m_pane.AddNote(res::Message(res::MessageId::PublishRemoveLine).arg(m_plan.toRemove[i]));
-  End(res::Message(res::MessageId::PublishDone).arg(m_plan.toSend.size()).arg(removed), Ending::Done);
+  End(DoneText(m_plan.toSend.size(), removed), Ending::Done);
 }
 
 // A refused password is not offered again.

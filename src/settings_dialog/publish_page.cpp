@@ -60,11 +60,21 @@ bool PublishPage::OnInitDialog() {
   for (const int note : {res::kPublishNotice, res::kPublishCheckResult})
     if (auto* label = ControlAs<QLabel>(note)) label->setWordWrap(true);
   ShowDestination(m_destination);
+  AskWhereThePasswordIsKept();
   if (m_checkWorker && m_checkWorker->Busy()) {
     ShowCheckResult(res::Message(res::MessageId::PublishChecking));
     ControlAs<QPushButton>(res::kPublishCheckButton)->setEnabled(false);
   }
   return true;
+}
+
+// Whether a secret store runs is known once it answered: the notice follows.
+void PublishPage::AskWhereThePasswordIsKept() {
+  if (!m_passwords || !m_destination.NeedsPassword()) return;
+  QPointer<PublishPage> self(this);
+  m_passwords->Find(m_destination, [self](const std::optional<QString>&) {
+    if (self) self->ShowNotice();
+  });
 }
 
 QString PublishPage::TextOf(int id) const {
@@ -201,16 +211,18 @@ void PublishPage::StartCheck(const PublishDestination& destination, const QStrin
   m_checkWorker->StartCheck();
 }
 
-// The first connection asks about the server's key, as a publish does.
+// The first connection asks about the server's key, as a publish does; the
+// question showed the fingerprint.
 void PublishPage::OnChecked(const PublishFailure& failure, const QStringList& names) {
-  if (failure.kind == PublishErrorKind::HostKeyUnknown && isVisible() &&
-      platform::CurrentPrompts().AskChoice(this, PublishHostKeyQuestion(failure, m_checked), PublishHostKeyAnswers()) ==
-          0 &&
-      m_checkWorker->TrustHostKey(failure)) {
-    StartCheck(m_checked, m_checkPassword);
-    return;
+  if (failure.kind == PublishErrorKind::HostKeyUnknown && isVisible()) {
+    if (platform::CurrentPrompts().AskChoice(this, PublishHostKeyQuestion(failure, m_checked),
+                                             PublishHostKeyAnswers()) == 0 &&
+        m_checkWorker->TrustHostKey(failure))
+      return StartCheck(m_checked, m_checkPassword);
+    ShowCheckResult(res::Message(res::MessageId::PublishCheckKeyNotTrusted));
+  } else {
+    ShowCheckResult(PublishCheckText(failure, m_checked, names));
   }
-  ShowCheckResult(PublishCheckText(failure, m_checked, names));
   if (auto* button = ControlAs<QPushButton>(res::kPublishCheckButton)) button->setEnabled(true);
   ShowNotice();
 }

@@ -46,6 +46,7 @@ class PublishPage : public platform::ui::TemplateDialog {
   // The fields the kind uses, the port its protocol's own when it was the last kind's.
   void FollowKind();
   void ShowNotice();
+  void AskWhereThePasswordIsKept();
   void OnBrowseFolder();
   void OnBrowseFile(int edit, const QString& filter);
   void OnCheck();

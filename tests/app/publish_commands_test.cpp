@@ -40,7 +40,10 @@ using Kind = ScriptedPrompts::Kind;
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 QString Done(int sent, int removed) {
-  return U("公開が終わりました: %1 個のファイルを送り、%2 個のファイルを削除しました。").arg(sent).arg(removed);
+  if (removed > 0)
+    return U("公開が終わりました: %1 個のファイルを送り、%2 個のファイルを削除しました。").arg(sent).arg(removed);
+  if (sent > 0) return U("公開が終わりました: %1 個のファイルを送りました。").arg(sent);
+  return U("公開が終わりました: 変わったファイルはなく、何も送りませんでした。");
 }
 
 // Scripted prompts that also run a step of the test's while a question is open.
@@ -132,15 +135,16 @@ TEST_F(ExamplePublish, SendsTheExamplesPagesToALocalFolderByteForByteWithALineFo
   EXPECT_TRUE(lines[0].contains(U("] 公開開始: ") + QString::fromStdString(ExamplePages()) + U(" → ") +
                                 QString::fromStdString(m_target.Path() + "site")))
       << lines[0].toStdString();
-  EXPECT_EQ(lines[1], U("送るファイル %1 個 (%2 バイト)、変わっていないファイル 0 個、公開先に同じものがあるファイル 0 個")
+  const size_t bytes = std::accumulate(pages.begin(), pages.end(), size_t(0),
+                                       [](size_t sum, const auto& page) { return sum + page.second.size(); });
+  ASSERT_GE(bytes, 1024u);
+  EXPECT_EQ(lines[1], U("送るファイル %1 個 (%2 KB)、変わっていないファイル 0 個、公開先に同じものがあるファイル 0 個")
                           .arg(pages.size())
-                          .arg(QLocale(QLocale::Japanese).toString(qint64(std::accumulate(
-                              pages.begin(), pages.end(), size_t(0),
-                              [](size_t sum, const auto& page) { return sum + page.second.size(); })))));
+                          .arg(bytes / 1024.0, 0, 'f', 1));
   int line = 2;
   for (const auto& [path, bytes] : pages)
     EXPECT_EQ(lines[line++], U("送信: %1 (%2 バイト)").arg(QString::fromStdString(path)).arg(bytes.size()));
-  EXPECT_TRUE(lines.last().startsWith(U("公開終了: %1 個のファイルを送り、0 個のファイルを削除しました。 (").arg(pages.size())))
+  EXPECT_TRUE(lines.last().startsWith(U("公開終了: %1 個のファイルを送りました。 (").arg(pages.size())))
       << lines.last().toStdString();
 
   // Nothing changed: nothing sent.
@@ -224,7 +228,7 @@ TEST_F(PublishCommands, BuildAndPublishPublishesOnlyAfterARunThatEndedWithZero) 
     bool published;
   } cases[] = {
       {"2", "ビルドが失敗しました (終了コード 2)", false},
-      {"0", "公開が終わりました: 1 個のファイルを送り、0 個のファイルを削除しました。", true},
+      {"0", "公開が終わりました: 1 個のファイルを送りました。", true},
   };
   for (const auto& c : cases) {
     m_program.Workspace().Folder().Write("exit_code", c.exitCode);
