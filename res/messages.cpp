@@ -210,7 +210,7 @@ const char* MessageUtf8(MessageId id) {
     case MessageId::PublishSucceeded: return "公開が終わりました: %1";
     case MessageId::PublishFailed: return "公開できませんでした: %1";
     case MessageId::PublishPasswordQuestion: return "%2 のユーザー「%1」のパスワード:";
-    case MessageId::PublishPasswordForgotten: return "%1 覚えていたパスワードは消しました。次の公開で尋ねます。";
+    case MessageId::PublishPasswordForgotten: return "%1覚えていたパスワードは消しました。次の公開で尋ねます。";
     case MessageId::PublishHostKeyQuestion: return "%1 に初めて接続します。サーバの鍵の指紋 (SHA-256) は\n\n%2\n\nです。サーバの管理者が知らせた指紋と同じときだけ信頼してください。この鍵を信頼して接続しますか?";
     case MessageId::PublishHostKeyRefused: return "サーバの鍵を信頼しなかったため、何も送りませんでした。";
     case MessageId::PublishRemoveQuestion: return "前に公開した次の %1 個のファイルは、出力フォルダにもうありません。公開先からも削除しますか?\n\n%2";

@@ -179,10 +179,12 @@ void PublishCommand::OnPublished(const PublishFailure& failure) {
   End(DoneText(m_plan.toSend.size(), removed), Ending::Done);
 }
 
-// A refused password is not offered again.
+// A kept password that the server refused is not offered again; one typed
+// for this run was never kept.
 QString PublishCommand::FailureText(const PublishFailure& failure) {
   const QString text = PublishFailureText(failure, m_destination);
-  if (failure.kind != PublishErrorKind::WrongPassword || !m_destination.NeedsPassword()) return text;
+  if (failure.kind != PublishErrorKind::WrongPassword || !m_destination.NeedsPassword() || m_passwordTyped)
+    return text;
   m_passwords.Forget(m_destination);
   return res::Message(res::MessageId::PublishPasswordForgotten).arg(text);
 }

@@ -4,9 +4,12 @@
 #include "app/main_frame.h"
 #include "app/user_settings.h"
 #include "platform/ui/command_actions.h"
+#include "publish/keychain_password_source.h"
 #include "publish/publish_worker.h"
 #include "publish/publisher.h"
 #include "res/command_ids.h"
+#include "tests/support/environment.h"
+#include "tests/support/ftps_test_server.h"
 #include "tests/support/publish_site.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/support/sftp_test_server.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -274,8 +278,8 @@ TEST_F(PublishCommands, WithoutADestinationNothingStartsAndTheMessagePaneSaysWhe
   EXPECT_FALSE(m_program.OpenMenuOf(ID_PUBLISH_STOP)->isEnabled());
 }
 
-// The first connection to the test's SSH server: its key is asked about.
-class FirstConnection : public PublishCommands {
+// The test's own SSH server: the first connection asks about its key.
+class SshDestination : public PublishCommands {
  protected:
   void SetUp() override {
     PublishCommands::SetUp();
@@ -287,7 +291,7 @@ class FirstConnection : public PublishCommands {
   testsupport::SftpTestServer m_server;
 };
 
-TEST_F(FirstConnection, TheKeysFingerprintIsShownAndNoSendsNothing) {
+TEST_F(SshDestination, TheKeysFingerprintIsShownAndNoSendsNothing) {
   m_prompts.QueueChoice(1);
   ASSERT_TRUE(Publish(U("サーバの鍵を信頼しなかったため、何も送りませんでした。"))) << m_program.StatusText().toStdString();
   const auto questions = m_prompts.QuestionsOf(Kind::Choice);
@@ -300,7 +304,22 @@ TEST_F(FirstConnection, TheKeysFingerprintIsShownAndNoSendsNothing) {
   EXPECT_FALSE(QFile::exists(zemta::PublishDataFolder() + "/known_hosts"));
 }
 
-TEST_F(FirstConnection, YesTrustsTheKeyPublishesAndIsNotAskedAgain) {
+TEST_F(SshDestination, AChangedKeyIsRefusedNamingTheKnownHostsFileAndNothingIsSent) {
+  QDir().mkpath(zemta::PublishDataFolder());
+  QFile knownHosts(zemta::PublishDataFolder() + "/known_hosts");
+  ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
+  knownHosts.write(m_server.OtherKnownHostsLine().toUtf8());
+  knownHosts.close();
+  ASSERT_TRUE(Publish(U("公開できませんでした: 127.0.0.1 の鍵が前回と違うため接続をやめました "
+                        "(鍵の変更が正しいときは %1 からこのサーバの行を消してください)。")
+                          .arg(knownHosts.fileName())))
+      << m_program.StatusText().toStdString();
+  EXPECT_TRUE(m_prompts.Questions().empty());
+  EXPECT_EQ(m_server.FilesWritten(), 0);
+  EXPECT_FALSE(m_program.Frame().findChild<zemta::BuildOutputPane*>()->isHidden());
+}
+
+TEST_F(SshDestination, YesTrustsTheKeyPublishesAndIsNotAskedAgain) {
   m_prompts.QueueChoice(0);
   ASSERT_TRUE(Publish(Done(2, 0))) << m_program.StatusText().toStdString();
   EXPECT_EQ(TargetTree(), OutputTree());
@@ -308,6 +327,60 @@ TEST_F(FirstConnection, YesTrustsTheKeyPublishesAndIsNotAskedAgain) {
   ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
   EXPECT_EQ(m_prompts.QuestionsOf(Kind::Choice).size(), 1u);
   EXPECT_EQ(m_server.FilesWritten(), 3);
+}
+
+// A password the server takes is asked once, kept in memory without a secret
+// store (the question says so), and never written to a file.
+TEST_F(PublishCommands, APasswordIsAskedForKeptOnceTheServerTookItAndForgottenWhenRefused) {
+  testsupport::SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zemta-test-bus");
+  testsupport::FtpsTestServer server(m_target.Path());
+  ASSERT_TRUE(server.Start()) << server.Failure().toStdString();
+  PublishTo(server.Destination("site"));
+  WriteOutput("index.html", "<p>1</p>");
+
+  m_prompts.QueuePassword("wrong");
+  ASSERT_TRUE(Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。")))
+      << m_program.StatusText().toStdString();
+  m_prompts.QueuePassword(testsupport::FtpsTestServer::Password());
+  ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
+  WriteOutput("index.html", "<p>2</p>");
+  ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
+  EXPECT_EQ(m_prompts.QuestionsOf(Kind::Password).size(), 2u);
+
+  // A kept password that the server refuses is forgotten, and asked for next time.
+  m_program.Frame().findChild<zemta::KeychainPasswordSource*>()->Keep(server.Destination("site"), "changed");
+  WriteOutput("index.html", "<p>3</p>");
+  ASSERT_TRUE(Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。"
+                        "覚えていたパスワードは消しました。次の公開で尋ねます。")))
+      << m_program.StatusText().toStdString();
+  m_prompts.QueuePassword(testsupport::FtpsTestServer::Password());
+  ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
+
+  const auto questions = m_prompts.QuestionsOf(Kind::Password);
+  ASSERT_EQ(questions.size(), 3u);
+  EXPECT_EQ(questions[0].text, U("127.0.0.1 のユーザー「zemta」のパスワード:\n\n"
+                                 "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
+  EXPECT_EQ(TargetTree(), OutputTree());
+  QFile settings(QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName());
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(settings.readAll().contains(testsupport::FtpsTestServer::Password().toUtf8()));
+}
+
+// A password the user did not give: nothing is sent, and nothing was asked twice.
+TEST_F(PublishCommands, ACancelledPasswordQuestionSendsNothing) {
+  testsupport::SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zemta-test-bus");
+  zemta::PublishDestination destination;
+  destination.kind = zemta::PublishDestination::Kind::FtpOverTls;
+  destination.host = "127.0.0.1";
+  destination.port = 1;
+  destination.user = "zemta";
+  destination.remoteFolder = "site";
+  PublishTo(destination);
+  WriteOutput("index.html", "<p>1</p>");
+  m_prompts.QueuePassword(std::nullopt);
+  ASSERT_TRUE(Publish(U("パスワードがないため公開しませんでした。"))) << m_program.StatusText().toStdString();
+  EXPECT_EQ(m_prompts.QuestionsOf(Kind::Password).size(), 1u);
+  EXPECT_EQ(EnabledOf(kPublishes), kPublishes);
 }
 
 }  // namespace
