@@ -59,7 +59,12 @@ bool Unset(const PublishDestination& destination) {
 
 PublishCommand::PublishCommand(QWidget& owner, BuildOutputPane& pane, PasswordSource& passwords, Report status,
                                std::function<void()> showPane)
-    : QObject(&owner), m_owner(owner), m_pane(pane), m_passwords(passwords), m_status(std::move(status)), m_showPane(std::move(showPane)) {}
+    : QObject(&owner),
+      m_owner(owner),
+      m_pane(pane),
+      m_passwords(passwords),
+      m_status(std::move(status)),
+      m_showPane(std::move(showPane)) {}
 
 PublishCommand::~PublishCommand() = default;
 
@@ -95,17 +100,20 @@ void PublishCommand::Begin() {
 void PublishCommand::FindPassword() {
   QPointer<PublishCommand> self(this);
   m_passwords.Find(m_destination, [self](std::optional<QString> kept) {
-    if (!self) return;
-    if (kept) return self->StartWorker(*kept);
-    QString question = res::Message(res::MessageId::PublishPasswordQuestion).arg(self->m_destination.user,
-                                                                                 self->m_destination.host);
-    if (!self->m_passwords.Lasting()) question += "\n\n" + res::Message(res::MessageId::PublishPasswordKeptInMemory);
-    QString typed;
-    if (!platform::CurrentPrompts().AskPassword(&self->m_owner, question, typed))
-      return self->End(res::Message(res::MessageId::PublishNoPassword), Ending::Declined);
-    self->m_passwordTyped = true;
-    self->StartWorker(typed);
+    if (self) self->OnPasswordFound(kept);
   });
+}
+
+// None kept: the user is asked, and told when it lasts only until Zemta ends.
+void PublishCommand::OnPasswordFound(const std::optional<QString>& kept) {
+  if (kept) return StartWorker(*kept);
+  QString question = res::Message(res::MessageId::PublishPasswordQuestion).arg(m_destination.user, m_destination.host);
+  if (!m_passwords.Lasting()) question += "\n\n" + res::Message(res::MessageId::PublishPasswordKeptInMemory);
+  QString typed;
+  if (!platform::CurrentPrompts().AskPassword(&m_owner, question, typed))
+    return End(res::Message(res::MessageId::PublishNoPassword), Ending::Declined);
+  m_passwordTyped = true;
+  StartWorker(typed);
 }
 
 void PublishCommand::StartWorker(const QString& password) {
@@ -183,8 +191,7 @@ void PublishCommand::OnPublished(const PublishFailure& failure) {
 // for this run was never kept.
 QString PublishCommand::FailureText(const PublishFailure& failure) {
   const QString text = PublishFailureText(failure, m_destination);
-  if (failure.kind != PublishErrorKind::WrongPassword || !m_destination.NeedsPassword() || m_passwordTyped)
-    return text;
+  if (failure.kind != PublishErrorKind::WrongPassword || !m_destination.NeedsPassword() || m_passwordTyped) return text;
   m_passwords.Forget(m_destination);
   return res::Message(res::MessageId::PublishPasswordForgotten).arg(text);
 }
@@ -199,9 +206,15 @@ void PublishCommand::End(const QString& outcome, Ending ending) {
   m_pane.AddNote(res::Message(res::MessageId::PublishRunEnded).arg(outcome, seconds));
   if (ending == Ending::Failed) m_showPane();
   switch (ending) {
-    case Ending::Done: m_status(res::Message(res::MessageId::PublishSucceeded).arg(outcome)); break;
-    case Ending::Declined: m_status(outcome); break;
-    case Ending::Failed: m_status(res::Message(res::MessageId::PublishFailed).arg(outcome)); break;
+    case Ending::Done:
+      m_status(res::Message(res::MessageId::PublishSucceeded).arg(outcome));
+      break;
+    case Ending::Declined:
+      m_status(outcome);
+      break;
+    case Ending::Failed:
+      m_status(res::Message(res::MessageId::PublishFailed).arg(outcome));
+      break;
   }
   m_running = false;
   emit RunningChanged();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -49,6 +50,7 @@ class PublishCommand : public QObject {
  private:
   void Begin();
   void FindPassword();
+  void OnPasswordFound(const std::optional<QString>& kept);
   void StartWorker(const QString& password);
   void OnPlanned(const PublishFailure& failure, const PublishPlan& plan);
   void OnProgressed(const PublishProgress& progress);

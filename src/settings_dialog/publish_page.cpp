@@ -43,12 +43,10 @@ QString PortText(Kind kind, int port) { return kind == Kind::LocalFolder ? QStri
 PublishPage::PublishPage() : TemplateDialog(res::FindDialogTemplate(res::kPublishPage)) {
   for (const auto& [radio, kind] : kKindRadios) MapClicked(radio, [this] { FollowKind(); });
   MapClicked(res::kBrowsePublishFolderButton, [this] { OnBrowseFolder(); });
-  MapClicked(res::kBrowsePublishKeyFileButton, [this] {
-    OnBrowseFile(res::kPublishKeyFileEdit, res::Message(res::MessageId::PublishKeyFileFilter));
-  });
-  MapClicked(res::kBrowsePublishCaFileButton, [this] {
-    OnBrowseFile(res::kPublishCaFileEdit, res::Message(res::MessageId::PublishCaFileFilter));
-  });
+  MapClicked(res::kBrowsePublishKeyFileButton,
+             [this] { OnBrowseFile(res::kPublishKeyFileEdit, res::Message(res::MessageId::PublishKeyFileFilter)); });
+  MapClicked(res::kBrowsePublishCaFileButton,
+             [this] { OnBrowseFile(res::kPublishCaFileEdit, res::Message(res::MessageId::PublishCaFileFilter)); });
   MapClicked(res::kPublishCheckButton, [this] { OnCheck(); });
 }
 
@@ -142,15 +140,20 @@ void PublishPage::StoreSettings() {
 void PublishPage::FollowKind() {
   const Kind kind = CheckedKind();
   const QString shownPortText = PortText(m_shownKind, DefaultPort(m_shownKind));
-  if (kind != m_shownKind && (TextOf(res::kPublishPortEdit) == shownPortText || TextOf(res::kPublishPortEdit).isEmpty()))
+  if (kind != m_shownKind &&
+      (TextOf(res::kPublishPortEdit) == shownPortText || TextOf(res::kPublishPortEdit).isEmpty()))
     SetTextOf(res::kPublishPortEdit, PortText(kind, DefaultPort(kind)));
   m_shownKind = kind;
   const bool remote = kind != Kind::LocalFolder;
   const std::pair<int, bool> uses[] = {
-      {res::kPublishHostEdit, remote},           {res::kPublishPortEdit, remote},
-      {res::kPublishUserEdit, remote},           {res::kPublishPasswordEdit, remote},
-      {res::kPublishKeyFileEdit, kind == Kind::Sftp}, {res::kBrowsePublishKeyFileButton, kind == Kind::Sftp},
-      {res::kPublishCaFileEdit, kind == Kind::FtpOverTls}, {res::kBrowsePublishCaFileButton, kind == Kind::FtpOverTls},
+      {res::kPublishHostEdit, remote},
+      {res::kPublishPortEdit, remote},
+      {res::kPublishUserEdit, remote},
+      {res::kPublishPasswordEdit, remote},
+      {res::kPublishKeyFileEdit, kind == Kind::Sftp},
+      {res::kBrowsePublishKeyFileButton, kind == Kind::Sftp},
+      {res::kPublishCaFileEdit, kind == Kind::FtpOverTls},
+      {res::kBrowsePublishCaFileButton, kind == Kind::FtpOverTls},
       {res::kBrowsePublishFolderButton, !remote},
   };
   for (const auto& [id, used] : uses)
@@ -169,7 +172,7 @@ void PublishPage::ShowNotice() {
     notice->clear();
   else
     notice->setText(res::Message(m_passwords && !m_passwords->Lasting() ? res::MessageId::PublishPasswordKeptInMemory
-                                                                         : res::MessageId::PublishPasswordKeptInStore));
+                                                                        : res::MessageId::PublishPasswordKeptInStore));
 }
 
 void PublishPage::OnBrowseFolder() {

@@ -15,8 +15,8 @@ class PublishWorker;
 
 // The page "公開先": where 公開 sends the generated pages. The window that
 // shows the dialog keeps the destination in Zemta's per-user settings; a
-// password typed here goes to the password source, never to a file. "接続を確かめる" checks the destination on the worker's
-// thread, so the dialog answers meanwhile.
+// password typed here goes to the password source, never to a file. "接続を確かめる" checks the destination on the
+// worker's thread, so the dialog answers meanwhile.
 class PublishPage : public platform::ui::TemplateDialog {
  public:
   PublishPage();

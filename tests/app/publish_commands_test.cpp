@@ -16,6 +16,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/zemta_program.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include <QLocale>
 
@@ -88,9 +88,7 @@ class PublishCommands : public testing::Test {
   bool WaitForStatusStart(const QString& start) const {
     return QTest::qWaitFor([&] { return m_program.StatusText().startsWith(start); }, 10000);
   }
-  bool Publish(const QString& expected) const {
-    return m_program.Run(ID_PUBLISH) && m_program.WaitForStatus(expected);
-  }
+  bool Publish(const QString& expected) const { return m_program.Run(ID_PUBLISH) && m_program.WaitForStatus(expected); }
   QStringList PaneLines() const {
     return m_program.Frame().findChild<zemta::BuildOutputPane*>()->Text().toPlainText().split(QLatin1Char('\n'));
   }
@@ -118,7 +116,8 @@ class ExamplePublish : public PublishCommands {
     static const testsupport::TempFolder example;
     static const bool generated = [] {
       const QString workspace = QString::fromStdString(example.File("workspace"));
-      return QProcess::execute("bash", {ZEMTA_SOURCE_DIR "/examples/install.sh", QString::fromStdString(example.Path())}) == 0 &&
+      return QProcess::execute(
+                 "bash", {ZEMTA_SOURCE_DIR "/examples/install.sh", QString::fromStdString(example.Path())}) == 0 &&
              QProcess::execute("ruby", {workspace + "/velkin.rb", workspace + "/velkin.conf", "all"}) == 0;
     }();
     EXPECT_TRUE(generated);
@@ -187,9 +186,10 @@ TEST_F(PublishCommands, StopEndsThePublishAfterTheFileBeingSentAndTheBuildComman
 
   EXPECT_TRUE(m_program.WaitForStatus(U("公開を中止しました (2 個のファイルを送りました)。")))
       << m_program.StatusText().toStdString();
-  EXPECT_EQ(TargetTree(), (std::map<std::string, std::string>{
-                              {"a.html", "new a.html"}, {"b.html", "new b.html"}, {"c.html", "old c.html"},
-                              {"d.html", "old d.html"}}));
+  EXPECT_EQ(
+      TargetTree(),
+      (std::map<std::string, std::string>{
+          {"a.html", "new a.html"}, {"b.html", "new b.html"}, {"c.html", "old c.html"}, {"d.html", "old d.html"}}));
   EXPECT_TRUE(m_program.Runs().empty());
   EXPECT_EQ(EnabledOf(kBuilds), kBuilds);
   EXPECT_FALSE(m_program.OpenMenuOf(ID_PUBLISH_STOP)->isEnabled());
@@ -293,7 +293,8 @@ class SshDestination : public PublishCommands {
 
 TEST_F(SshDestination, TheKeysFingerprintIsShownAndNoSendsNothing) {
   m_prompts.QueueChoice(1);
-  ASSERT_TRUE(Publish(U("サーバの鍵を信頼しなかったため、何も送りませんでした。"))) << m_program.StatusText().toStdString();
+  ASSERT_TRUE(Publish(U("サーバの鍵を信頼しなかったため、何も送りませんでした。")))
+      << m_program.StatusText().toStdString();
   const auto questions = m_prompts.QuestionsOf(Kind::Choice);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_TRUE(questions[0].text.startsWith(U("127.0.0.1 に初めて接続します。"))) << questions[0].text.toStdString();
@@ -339,7 +340,8 @@ TEST_F(PublishCommands, APasswordIsAskedForKeptOnceTheServerTookItAndForgottenWh
   WriteOutput("index.html", "<p>1</p>");
 
   m_prompts.QueuePassword("wrong");
-  ASSERT_TRUE(Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。")))
+  ASSERT_TRUE(
+      Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。")))
       << m_program.StatusText().toStdString();
   m_prompts.QueuePassword(testsupport::FtpsTestServer::Password());
   ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
@@ -350,16 +352,18 @@ TEST_F(PublishCommands, APasswordIsAskedForKeptOnceTheServerTookItAndForgottenWh
   // A kept password that the server refuses is forgotten, and asked for next time.
   m_program.Frame().findChild<zemta::KeychainPasswordSource*>()->Keep(server.Destination("site"), "changed");
   WriteOutput("index.html", "<p>3</p>");
-  ASSERT_TRUE(Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。"
-                        "覚えていたパスワードは消しました。次の公開で尋ねます。")))
+  ASSERT_TRUE(
+      Publish(U("公開できませんでした: ユーザー名「zemta」のパスワードまたは鍵が違うため、ログインできませんでした。"
+                "覚えていたパスワードは消しました。次の公開で尋ねます。")))
       << m_program.StatusText().toStdString();
   m_prompts.QueuePassword(testsupport::FtpsTestServer::Password());
   ASSERT_TRUE(Publish(Done(1, 0))) << m_program.StatusText().toStdString();
 
   const auto questions = m_prompts.QuestionsOf(Kind::Password);
   ASSERT_EQ(questions.size(), 3u);
-  EXPECT_EQ(questions[0].text, U("127.0.0.1 のユーザー「zemta」のパスワード:\n\n"
-                                 "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
+  EXPECT_EQ(questions[0].text,
+            U("127.0.0.1 のユーザー「zemta」のパスワード:\n\n"
+              "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
   EXPECT_EQ(TargetTree(), OutputTree());
   QFile settings(QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName());
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

@@ -13,13 +13,13 @@
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -46,7 +46,9 @@ class PublishSettings : public testing::Test {
     ASSERT_TRUE(answer.Answered());
   }
 
-  static void Type(ui::TemplateDialog& page, int id, const QString& text) { page.ControlAs<QLineEdit>(id)->setText(text); }
+  static void Type(ui::TemplateDialog& page, int id, const QString& text) {
+    page.ControlAs<QLineEdit>(id)->setText(text);
+  }
 
   std::optional<QString> KeptPassword(const zemta::PublishDestination& destination) {
     std::optional<std::optional<QString>> answer;
@@ -84,9 +86,9 @@ TEST_F(PublishSettings, OkKeepsTheDestinationInTheUserSettingsAndThePasswordOnly
   EXPECT_EQ(stored.remoteFolder, U("/srv/日記"));
   EXPECT_EQ(stored.caFile, "/etc/zemta/ca.pem");
   EXPECT_EQ(KeptPassword(stored), QString("kuro neko"));
-  for (const QString& file : {QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName(),
-                              QString::fromStdString(m_program.File("velkin.conf")),
-                              QString::fromStdString(m_program.File("data.ini"))}) {
+  for (const QString& file :
+       {QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName(),
+        QString::fromStdString(m_program.File("velkin.conf")), QString::fromStdString(m_program.File("data.ini"))}) {
     QFile settings(file);
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << file.toStdString();
     EXPECT_FALSE(settings.readAll().contains("kuro")) << file.toStdString();

@@ -18,9 +18,7 @@ class PublishPageTest : public SettingsDialogTest {
     m_dlg->SetPasswords(m_passwords);
   }
 
-  void Show(const zemta::PublishDestination& destination) {
-    m_dlg->PublishPage().SetDestination(destination);
-  }
+  void Show(const zemta::PublishDestination& destination) { m_dlg->PublishPage().SetDestination(destination); }
   QString Field(int id) const { return Text(res::kPublishPage, id); }
   // Near the left edge, where a radio button's mark is.
   void Click(int id) const {
@@ -64,7 +62,7 @@ TEST_F(PublishPageTest, EachKindOffersItsFieldsAndItsPortAndPlainFtpSaysThePassw
               QString::fromUtf8("FTP (暗号化なし: パスワードが平文で流れます)"));
     for (const auto& c : cases) {
       Click(c.radio);
-            EXPECT_EQ(Field(res::kPublishPortEdit), c.port) << c.radio;
+      EXPECT_EQ(Field(res::kPublishPortEdit), c.port) << c.radio;
       EXPECT_EQ(Enabled(res::kPublishHostEdit), c.host) << c.radio;
       EXPECT_EQ(Enabled(res::kPublishPasswordEdit), c.host) << c.radio;
       EXPECT_EQ(Enabled(res::kPublishKeyFileEdit), c.key) << c.radio;
