@@ -27,6 +27,9 @@ inline constexpr int ID_BUILD_STOP = 32821;
 inline constexpr int ID_BUILD_AND_OPEN = 32822;
 inline constexpr int ID_EDIT_SEARCH_ENTRIES = 32830;
 inline constexpr int ID_VIEW_HISTORY = 32860;
+inline constexpr int ID_PUBLISH = 32870;
+inline constexpr int ID_BUILD_AND_PUBLISH = 32871;
+inline constexpr int ID_PUBLISH_STOP = 32872;
 
 // The panes of the main frame's status bar after the message pane.
 inline constexpr int ID_INDICATOR_KANA = 59142;

@@ -12,6 +12,7 @@ inline constexpr int kTopicPage = 137;
 inline constexpr int kPathsPage = 138;
 inline constexpr int kDateDialog = 139;
 inline constexpr int kFilterPage = 140;
+inline constexpr int kPublishPage = 141;
 
 inline constexpr int kMainIcon = 128;
 
@@ -62,6 +63,25 @@ inline constexpr int kBrowseConfPathButton = 1045;
 inline constexpr int kBrowseScriptPathButton = 1046;
 inline constexpr int kBrowseRubyPathButton = 1047;
 
+// Publish page.
+inline constexpr int kPublishSftpRadio = 1060;
+inline constexpr int kPublishFtpsRadio = 1061;
+inline constexpr int kPublishFolderRadio = 1062;
+inline constexpr int kPublishPlainFtpRadio = 1063;
+inline constexpr int kPublishHostEdit = 1064;
+inline constexpr int kPublishPortEdit = 1065;
+inline constexpr int kPublishUserEdit = 1066;
+inline constexpr int kPublishFolderEdit = 1067;
+inline constexpr int kBrowsePublishFolderButton = 1068;
+inline constexpr int kPublishKeyFileEdit = 1069;
+inline constexpr int kBrowsePublishKeyFileButton = 1070;
+inline constexpr int kPublishPasswordEdit = 1071;
+inline constexpr int kPublishCaFileEdit = 1072;
+inline constexpr int kBrowsePublishCaFileButton = 1073;
+inline constexpr int kPublishNotice = 1074;
+inline constexpr int kPublishCheckButton = 1075;
+inline constexpr int kPublishCheckResult = 1076;
+
 // Date dialog.
 inline constexpr int kYearEdit = 1046;
 inline constexpr int kMonthEdit = 1047;
@@ -74,5 +94,6 @@ inline constexpr int kPastDaysLabel = 61448;
 inline constexpr int kTopicLabel = 61449;
 inline constexpr int kZemtaLabel = 61450;
 inline constexpr int kFilterLabel = 61451;
+inline constexpr int kPublishLabel = 61452;
 
 }  // namespace res

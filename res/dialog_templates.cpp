@@ -39,6 +39,11 @@ ControlTemplate Radio(int id, const char* text, DialogRect rect, unsigned style 
   return {.id = id, .kind = ControlKind::RadioButton, .text = text, .rect = rect, .style = style};
 }
 
+// A label whose text the dialog sets, with word wrap.
+ControlTemplate Note(int id, DialogRect rect) {
+  return {.id = id, .kind = ControlKind::Label, .rect = rect};
+}
+
 ControlTemplate Group(const char* text, DialogRect rect) {
   return {.id = kNoId, .kind = ControlKind::GroupBox, .text = text, .rect = rect};
 }
@@ -208,10 +213,43 @@ DialogTemplate FilterPage() {
                            });
 }
 
+DialogTemplate PublishPage() {
+  // The fields end where the other pages' do, short of the frame's edge; the
+  // check's sentence has the page's width and four lines, for a long path.
+  return Page(kPublishPage, {100, 0}, {
+                                Group("種類", {5, 2, 179, 50}),
+                                Radio(kPublishSftpRadio, "SFTP", {12, 14, 60, 10}, platform::ui::kStyleGroupStart),
+                                Radio(kPublishFtpsRadio, "FTP over TLS (明示的な TLS)", {76, 14, 104, 10}),
+                                Radio(kPublishFolderRadio, "ローカルフォルダ", {12, 26, 104, 10}),
+                                Radio(kPublishPlainFtpRadio, "FTP (暗号化なし: パスワードが平文で流れます)",
+                                      {12, 38, 168, 10}),
+                                Label("ホスト:", {5, 58, 40, 8}, kPublishHostEdit),
+                                Edit(kPublishHostEdit, {48, 56, 74, 12}),
+                                Label("ポート:", {127, 58, 24, 8}, kPublishPortEdit),
+                                Edit(kPublishPortEdit, {152, 56, 32, 12}),
+                                Label("ユーザー:", {5, 71, 40, 8}, kPublishUserEdit),
+                                Edit(kPublishUserEdit, {48, 69, 136, 12}),
+                                Label("フォルダ:", {5, 84, 40, 8}, kPublishFolderEdit),
+                                Edit(kPublishFolderEdit, {48, 82, 122, 12}),
+                                Button(kBrowsePublishFolderButton, "...", {175, 81, 8, 14}),
+                                Label("鍵ファイル:", {5, 97, 40, 8}, kPublishKeyFileEdit),
+                                Edit(kPublishKeyFileEdit, {48, 95, 122, 12}),
+                                Button(kBrowsePublishKeyFileButton, "...", {175, 94, 8, 14}),
+                                Label("パスワード:", {5, 110, 40, 8}, kPublishPasswordEdit),
+                                Edit(kPublishPasswordEdit, {48, 108, 136, 12}, platform::ui::kStylePassword),
+                                Label("CA ファイル:", {5, 123, 40, 8}, kPublishCaFileEdit),
+                                Edit(kPublishCaFileEdit, {48, 121, 122, 12}),
+                                Button(kBrowsePublishCaFileButton, "...", {175, 120, 8, 14}),
+                                Note(kPublishNotice, {5, 136, 116, 24}),
+                                Button(kPublishCheckButton, "接続を確かめる", {124, 137, 60, 14}),
+                                Note(kPublishCheckResult, {5, 160, 179, 27}),
+                            });
+}
+
 std::map<int, DialogTemplate> AllTemplates() {
   std::map<int, DialogTemplate> all;
   for (DialogTemplate t : {AboutDialog(), DateDialog(), SettingsDialog(), GeneralPage(), LatestPage(), PastDaysPage(),
-                           TopicPage(), PathsPage(), FilterPage()}) {
+                           TopicPage(), PathsPage(), FilterPage(), PublishPage()}) {
     const int id = t.id;
     all.emplace(id, std::move(t));
   }

@@ -199,6 +199,44 @@ enum class MessageId {
   PublishOther,
   PublishCheckEmpty,       // %1 remote folder
   PublishCheckFound,       // %1 remote folder, %2 count
+  // Publishing from the window: the settings page "公開先".
+  PublishChecking,
+  PublishCheckKeyNotTrusted,
+  PublishPasswordKeptInStore,
+  PublishPasswordKeptInMemory,
+  PublishPlainFtpNotice,
+  PublishKeyFileFilter,
+  PublishCaFileFilter,
+  PublishFolderTitle,
+  // Publishing from the window: the run.
+  PublishNoDestination,
+  PublishNoOutputFolder,    // %1 path
+  PublishRunning,
+  PublishProgress,          // %1 files done, %2 of files, %3 bytes done, %4 of bytes, %5 the file
+  PublishStopping,
+  PublishRunHeader,         // %1 start time, %2 output folder, %3 destination
+  PublishPlanLine,          // %1 files to send, %2 their bytes, %3 unchanged, %4 already on the server
+  PublishFileLine,          // %1 path, %2 bytes
+  PublishRemoveLine,        // %1 path
+  PublishBytes,             // %1 a number of bytes
+  PublishKilobytes,         // %1 a number of KB
+  PublishMegabytes,         // %1 a number of MB
+  PublishRunEnded,          // %1 what it did or why it failed, %2 seconds
+  PublishStoppedAfter,      // %1 files sent
+  PublishNothingChanged,
+  PublishSent,              // %1 files sent
+  PublishDone,              // %1 files sent, %2 removed
+  PublishSucceeded,         // %1 PublishDone
+  PublishFailed,            // %1 why
+  PublishPasswordQuestion,  // %1 user, %2 host
+  PublishPasswordForgotten, // %1 the refusal
+  PublishHostKeyQuestion,   // %1 host, %2 fingerprint
+  PublishHostKeyRefused,
+  PublishRemoveQuestion,    // %1 count, %2 the files
+  PublishRemoveYes,
+  PublishRemoveNo,
+  PublishTrustYes,
+  PublishTrustNo,
   // The calendar at the foot of the tree's pane.
   CalendarCreateQuestion,   // %1 the day, as EntryHeadingDate shows it
   CalendarCreateYes,

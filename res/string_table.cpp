@@ -29,6 +29,7 @@ std::map<int, const char*> MakeTable() {
       // The labels of the settings pages.
       {kVelkinLabel, "Velkin"},    {kLatestLabel, "最新日記"},   {kPastDaysLabel, "過去日記"},
       {kTopicLabel, "トピックス"}, {kZemtaLabel, "Zemtaの設定"}, {kFilterLabel, "フィルタ"},
+      {kPublishLabel, "公開先"},
   };
 }
 

@@ -17,7 +17,7 @@ ui::ToolBarResource MainToolBar() {
   return {QSize(16, 15),
           ":/images/tool_bar_128.xpm",
           {ui::kCommandFileNew, ui::kCommandFileOpen, ui::kCommandFileSave, 0, ui::kCommandCut, ui::kCommandCopy,
-           ui::kCommandPaste, 0, ui::kCommandPrint, 0, ID_BUILD_AND_OPEN, 0,
+           ui::kCommandPaste, 0, ui::kCommandPrint, 0, ID_BUILD_AND_OPEN, ID_PUBLISH, 0,
            ui::kCommandAbout}};
 }
 

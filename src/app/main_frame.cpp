@@ -10,7 +10,9 @@
 #include "app/find_bar.h"
 #include "app/history_command.h"
 #include "app/left_view.h"
+#include "app/publish_command.h"
 #include "app/tree_year_option.h"
+#include "app/user_settings.h"
 #include "app/zemta_doc.h"
 #include "app/zemta_view.h"
 #include "platform/io/file_io.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/desktop_open.h"
 #include "platform/ui/dialog_template.h"
+#include "publish/keychain_password_source.h"
 #include "res/command_ids.h"
 #include "res/messages.h"
 #include "res/tool_bars.h"
@@ -65,7 +68,10 @@ QString FinishedText(const platform::ProcessEvent& event, const QString& lastLin
 
 }  // namespace
 
-CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
+CMainFrame::CMainFrame()
+    : m_pBuilder(std::make_unique<CGeneratorBuilder>()),
+      m_passwords(new zemta::KeychainPasswordSource(this)) {
+  m_dlgSettings.SetPasswords(*m_passwords);
   m_pBuilder->Init();
   m_pBuilder->SetLogHeader(&zemta::BuildOutputPane::LogHeader);
   AddHandler(ID_BUILD, [this] { OnBuild(); });
@@ -76,9 +82,14 @@ CMainFrame::CMainFrame() : m_pBuilder(std::make_unique<CGeneratorBuilder>()) {
   AddHandler(ID_BUILD_OPEN, [this] { OnOpenOutput(); });
   AddHandler(ID_BUILD_AND_OPEN, [this] { OnBuildAndOpen(); });
   AddHandler(ID_BUILD_STOP, [this] { OnBuildStop(); });
-  for (const int command : {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_AND_OPEN})
-    AddUpdateHandler(command, [this](ui::CommandState& state) { state.enabled = !IsBuilding(); });
+  AddHandler(ID_PUBLISH, [this] { OnPublish(); });
+  AddHandler(ID_BUILD_AND_PUBLISH, [this] { OnBuildAndPublish(); });
+  AddHandler(ID_PUBLISH_STOP, [this] { m_publish->Stop(); });
+  for (const int command :
+       {ID_BUILD, ID_BUILD_MONTH, ID_BUILD_ALL, ID_BUILD_AND_OPEN, ID_PUBLISH, ID_BUILD_AND_PUBLISH})
+    AddUpdateHandler(command, [this](ui::CommandState& state) { state.enabled = !IsBuilding() && !IsPublishing(); });
   AddUpdateHandler(ID_BUILD_STOP, [this](ui::CommandState& state) { state.enabled = !m_running.empty(); });
+  AddUpdateHandler(ID_PUBLISH_STOP, [this](ui::CommandState& state) { state.enabled = IsPublishing(); });
   // From wherever the focus is: the tree knows the days' order.
   AddHandler(ID_VIEW_NEXT_ENTRY, [this] { m_tree->OpenAdjacentEntry(1); });
   AddHandler(ID_VIEW_PREVIOUS_ENTRY, [this] { m_tree->OpenAdjacentEntry(-1); });
@@ -150,6 +161,10 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   m_entryCounts = std::make_unique<zemta::EntryCounts>(
       *m_editor, [this](const QString& counts) { m_wndStatusBar.SetPaneText(ID_INDICATOR_COUNTS, counts); });
   m_entryPrinter = std::make_unique<zemta::EntryPrinter>(*m_document, *m_editor, *this);
+  m_publish = std::make_unique<zemta::PublishCommand>(
+      *this, *m_buildOutput, *m_passwords, [this](const QString& text) { ShowStatusMessage(text); },
+      [this] { m_buildOutputPlacement->Show(); });
+  connect(m_publish.get(), &zemta::PublishCommand::RunningChanged, this, [this] { Router().RefreshSoon(); });
   return true;
 }
 
@@ -232,6 +247,14 @@ void CMainFrame::OnBuildStop() {
 
 bool CMainFrame::IsBuilding() const { return m_startPending || !m_running.empty(); }
 
+bool CMainFrame::IsPublishing() const { return m_publish && m_publish->Running(); }
+
+void CMainFrame::OnPublish() {
+  m_publish->Start(QFileInfo(platform::ToNativePath(OutputFolder())).absoluteFilePath());
+}
+
+void CMainFrame::OnBuildAndPublish() { m_publishWhenBuilt = BuildAfterSaveQuestion(); }
+
 // Every build asks about the unsaved text first, so that it builds what the user sees.
 void CMainFrame::OnBuildMonth() {
   if (!m_document->AskToSave()) return;
@@ -250,7 +273,9 @@ void CMainFrame::OnBuildAll() {
 // when the manuscript folder is another one, since a rebuild drops its selection.
 void CMainFrame::OnSettings() {
   const CString manuscriptFolder = m_document->GetManuscriptFolder();
+  m_dlgSettings.PublishPage().SetDestination(zemta::UserSettings().Destination());
   if (m_dlgSettings.DoModal() != ui::kIdOk) return;
+  zemta::UserSettings().SetDestination(m_dlgSettings.PublishPage().Destination());
   FollowNewConfPath();
   m_pBuilder->Init();
   if (m_document->GetManuscriptFolder() != manuscriptFolder)
@@ -267,9 +292,10 @@ void CMainFrame::FollowNewConfPath() {
   ReportUnreadSettings();
 }
 
+CString CMainFrame::OutputFolder() const { return m_document->ResolveGeneratorFolder(m_config->GetOutputDirectory()); }
+
 void CMainFrame::OnOpenOutput() {
-  const CString folder = m_document->ResolveGeneratorFolder(m_config->GetOutputDirectory());
-  const CString path = folder + "\\" + m_config->GetLastestFilename();
+  const CString path = OutputFolder() + "\\" + m_config->GetLastestFilename();
   const QString shown = QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(path)).absoluteFilePath());
   if (!platform::FileExists(path)) {
     ShowStatusMessage(res::Message(res::MessageId::NoFileToOpen).arg(shown));
@@ -307,6 +333,7 @@ void CMainFrame::ReportBuildNotStarted(const QString& text) {
 void CMainFrame::OnRunShown(const platform::ProcessEvent& end, const QString& lastLine) {
   ShowStatusMessage(FinishedText(end, lastLine));
   if (std::exchange(m_openWhenBuilt, false) && EndedCleanly(end)) OnOpenOutput();
+  if (std::exchange(m_publishWhenBuilt, false) && EndedCleanly(end)) OnPublish();
 }
 
 void CMainFrame::OnProcessEvent(const platform::ProcessEvent& event) {

@@ -27,6 +27,8 @@ namespace zemta {
 class BuildOutputPane;
 class EntryHeading;
 class EntryPrinter;
+class KeychainPasswordSource;
+class PublishCommand;
 }  // namespace zemta
 
 // The main window: tool bar, status bar, and the tree beside the editor; owner
@@ -66,9 +68,15 @@ class CMainFrame : public platform::ui::FrameWindow {
   void OnBuildAll();
   void OnBuildAndOpen();
   void OnBuildStop();
+  void OnPublish();
+  void OnBuildAndPublish();
+  // A build and a publish never run at once: the publish reads what the build writes.
+  bool IsPublishing() const;
   void OnSettings();
   void FollowNewConfPath();
   void OnOpenOutput();
+  // The generator's OUTPUT_DIRECTORY, as the generator finds it.
+  CString OutputFolder() const;
   // Build's save question, then the build; true once it started. Cancel starts nothing.
   bool BuildAfterSaveQuestion();
   // A run of this window is going or about to start: a second one would write
@@ -97,6 +105,11 @@ class CMainFrame : public platform::ui::FrameWindow {
   bool m_startPending = false;
   // The run going was started by ビルドして開く: its page opens after a clean end.
   bool m_openWhenBuilt = false;
+  // The run going was started by ビルドして公開: the publish follows a clean end.
+  bool m_publishWhenBuilt = false;
+  // A child of the frame, so that it outlasts the dialog and the publish that use it.
+  zemta::KeychainPasswordSource* m_passwords = nullptr;
+  std::unique_ptr<zemta::PublishCommand> m_publish;
   std::unique_ptr<zemta::EditorAppearance> m_editorAppearance;
   // After the editor it watches, so that it ends first.
   std::unique_ptr<zemta::RecoveryKeeper> m_recovery;

@@ -51,7 +51,8 @@ CSettingsDlg::CSettingsDlg() : TemplateDialog(res::FindDialogTemplate(res::kSett
   MapNotify(res::kPageTree, Notification::SelectionChanged,
             [this](const platform::ui::NotifyHeader& header, long* result) { OnSelchangedTree(header, result); });
   for (platform::ui::TemplateDialog* page : std::initializer_list<platform::ui::TemplateDialog*>{
-           &m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage, &m_pathsPage, &m_filterPage}) {
+           &m_generalPage, &m_latestPage, &m_pastDaysPage, &m_topicPage, &m_pathsPage, &m_filterPage,
+           &m_publishPage}) {
     connect(page, &platform::ui::TemplateDialog::RevealRequested, this,
             [this](platform::ui::TemplateDialog* refused) { SelectPage(refused); });
   }
@@ -76,12 +77,15 @@ bool CSettingsDlg::OnInitDialog() {
   m_pathsPage.CreateChild(m_tab);
   m_pathsPage.show();
   m_filterPage.CreateChild(m_tab);
+  m_publishPage.CreateChild(m_tab);
+  m_publishPage.hide();
   QTreeWidgetItem* zemta = InsertPageItem(nullptr, res::LoadCp932String(res::kZemtaLabel), 0, 0);
   QTreeWidgetItem* velkin = InsertPageItem(nullptr, res::LoadCp932String(res::kVelkinLabel), 1, 0);
   for (int label : {res::kLatestLabel, res::kPastDaysLabel, res::kTopicLabel, res::kFilterLabel}) {
     InsertPageItem(velkin, res::LoadCp932String(label), 0, 0);
   }
   velkin->setExpanded(true);
+  InsertPageItem(nullptr, res::LoadCp932String(res::kPublishLabel), 0, 0);
   m_tree->SelectItem(zemta);
   GuardUnreadConf();
   return true;
@@ -114,6 +118,7 @@ platform::ui::TemplateDialog* CSettingsDlg::PageOfItem(const QTreeWidgetItem* it
   const std::pair<int, platform::ui::TemplateDialog*> pages[] = {
       {res::kVelkinLabel, &m_generalPage}, {res::kLatestLabel, &m_latestPage}, {res::kPastDaysLabel, &m_pastDaysPage},
       {res::kTopicLabel, &m_topicPage},    {res::kZemtaLabel, &m_pathsPage},   {res::kFilterLabel, &m_filterPage},
+      {res::kPublishLabel, &m_publishPage},
   };
   const CString text = m_tree->ItemText(item);
   for (const auto& [label, page] : pages) {
@@ -143,7 +148,7 @@ void CSettingsDlg::SelectPage(const platform::ui::TemplateDialog* page) {
 
 bool CSettingsDlg::CheckPages() {
   return m_generalPage.CheckControls() && m_latestPage.CheckControls() && m_pastDaysPage.CheckControls() &&
-         m_topicPage.CheckControls() && m_pathsPage.CheckControls();
+         m_topicPage.CheckControls() && m_pathsPage.CheckControls() && m_publishPage.CheckPort();
 }
 
 // Nothing is stored unless every page can be read; a file that could not be
@@ -165,6 +170,7 @@ void CSettingsDlg::OnOK() {
     ReportFailedWrites(bConfFailed ? WriteFailureReason(m_config->GetConfPath()) : QString(), bPathsFailed);
     return;
   }
+  m_publishPage.StoreSettings();
   TemplateDialog::OnOK();
 }
 
@@ -176,13 +182,14 @@ void CSettingsDlg::OnCancel() {
 }
 
 void CSettingsDlg::StorePathsAlone() {
-  if (!m_pathsPage.CheckControls()) return;
+  if (!m_pathsPage.CheckControls() || !m_publishPage.CheckPort()) return;
   if (m_pathsPage.StoreSettings() != 0) {
     ReportFailedWrites(res::Message(res::MessageId::ConfNotReadNotWritten)
                            .arg(zemta::FileErrorReason(m_config->GetLoadError())),
                        true);
     return;
   }
+  m_publishPage.StoreSettings();
   TemplateDialog::OnOK();
 }
 

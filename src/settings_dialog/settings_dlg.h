@@ -8,6 +8,7 @@
 #include "settings_dialog/latest_page.h"
 #include "settings_dialog/past_days_page.h"
 #include "settings_dialog/paths_page.h"
+#include "settings_dialog/publish_page.h"
 #include "settings_dialog/topic_page.h"
 
 #include <QString>
@@ -16,13 +17,18 @@
 
 class QFrame;
 
-// The modal dialog "設定": a tree of six page names and the page of the
-// selected name. OK stores every page, writes velkin.conf and then data.ini;
+// The modal dialog "設定": a tree of seven page names and the page of the
+// selected name. OK stores every page, writes velkin.conf and then data.ini
+// (the publish page's destination is the caller's to keep);
 // Cancel discards every edit and reads velkin.conf again. A velkin.conf that
 // could not be read is never written: its pages are read-only.
 class CSettingsDlg : public platform::ui::TemplateDialog {
  public:
   CSettingsDlg();
+
+  // The publish page keeps typed passwords there.
+  void SetPasswords(zemta::PasswordSource& passwords) { m_publishPage.SetPasswords(passwords); }
+  zemta::PublishPage& PublishPage() { return m_publishPage; }
 
  protected:
   void DoDataExchange(platform::ui::DataExchange& dx) override;
@@ -59,5 +65,6 @@ class CSettingsDlg : public platform::ui::TemplateDialog {
   CTopicPage m_topicPage;
   CPastDaysPage m_pastDaysPage;
   CLatestPage m_latestPage;
+  zemta::PublishPage m_publishPage;
   GeneratorConfigHandle m_config;
 };

@@ -52,4 +52,12 @@ QString PublishCheckText(const PublishFailure& failure, const PublishDestination
       .arg(names.size());
 }
 
+QString PublishHostKeyQuestion(const PublishFailure& unknown, const PublishDestination& destination) {
+  return res::Message(res::MessageId::PublishHostKeyQuestion).arg(destination.host, unknown.fingerprint);
+}
+
+QStringList PublishHostKeyAnswers() {
+  return {res::Message(res::MessageId::PublishTrustYes), res::Message(res::MessageId::PublishTrustNo)};
+}
+
 }  // namespace zemta

@@ -18,4 +18,9 @@ QString PublishFailureText(const PublishFailure& failure, const PublishDestinati
 QString PublishCheckText(const PublishFailure& failure, const PublishDestination& destination,
                          const QStringList& names);
 
+// The first connection's question about the server's key, naming its
+// fingerprint, and its answers: trusting it first.
+QString PublishHostKeyQuestion(const PublishFailure& unknown, const PublishDestination& destination);
+QStringList PublishHostKeyAnswers();
+
 }  // namespace zemta

@@ -129,7 +129,7 @@ TEST_F(MainFrameTest, TheKeyPanesFollowTheLockKeys) {
   EXPECT_TRUE(bar.IsPaneLit(ID_INDICATOR_COUNTS));
 }
 
-TEST_F(MainFrameTest, ToolBarHoldsTheNineButtonsInOrderWithTheirImagesAndTips) {
+TEST_F(MainFrameTest, ToolBarHoldsTheTenButtonsInOrderWithTheirImagesAndTips) {
   ASSERT_TRUE(m_program.Start());
   auto* toolBar = m_program.Frame().findChild<QToolBar*>();
   ASSERT_NE(toolBar, nullptr);
@@ -143,9 +143,9 @@ TEST_F(MainFrameTest, ToolBarHoldsTheNineButtonsInOrderWithTheirImagesAndTips) {
     EXPECT_EQ(action->icon().actualSize(QSize(64, 64)), QSize(16, 15));
   }
   EXPECT_EQ(order,
-            (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, ID_BUILD_AND_OPEN, 0, 57664}));
+            (std::vector<int>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, ID_BUILD_AND_OPEN, ID_PUBLISH, 0, 57664}));
   EXPECT_EQ(tips, (QStringList{U("新規ﾌｧｲﾙ"), U("開く"), U("保存"), U("切り取り"), U("ｺﾋﾟｰ"), U("貼り付け"), U("印刷"),
-                               U("ビルドして開く"), U("ﾊﾞｰｼﾞｮﾝ情報")}));
+                               U("ビルドして開く"), U("公開"), U("ﾊﾞｰｼﾞｮﾝ情報")}));
   EXPECT_EQ(toolBar->actions().front()->statusTip(), U("新規にﾌｧｲﾙを作成"));
   EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
   EXPECT_EQ(m_program.Frame().toolBarArea(toolBar), Qt::TopToolBarArea);

@@ -7,7 +7,7 @@ namespace {
 
 using Dialog = SettingsDialogTest;
 
-TEST_F(Dialog, TheFirstOpeningShowsThePathsPageWithVelkinExpanded) {
+TEST_F(Dialog, TheFirstOpeningShowsThePathsPageWithVelkinExpandedAndThePublishPageLast) {
   int shown = 0;
   QStringList topLevel, children, paths;
   bool expanded = false;
@@ -24,7 +24,7 @@ TEST_F(Dialog, TheFirstOpeningShowsThePathsPageWithVelkinExpanded) {
   });
   EXPECT_EQ(caption, QStringLiteral("設定"));
   EXPECT_EQ(shown, res::kPathsPage);
-  EXPECT_EQ(topLevel, (QStringList{"Zemtaの設定", "Velkin"}));
+  EXPECT_EQ(topLevel, (QStringList{"Zemtaの設定", "Velkin", "公開先"}));
   EXPECT_TRUE(expanded);
   EXPECT_EQ(children, (QStringList{"最新日記", "過去日記", "トピックス", "フィルタ"}));
   EXPECT_EQ(current, QStringLiteral("Zemtaの設定"));
@@ -35,6 +35,7 @@ TEST_F(Dialog, ATreeItemShowsItsPageAloneAndHidesTheOneBefore) {
   const std::pair<const char*, int> steps[] = {
       {"Velkin", res::kGeneralPage},    {"フィルタ", res::kFilterPage},  {"最新日記", res::kLatestPage},
       {"過去日記", res::kPastDaysPage}, {"トピックス", res::kTopicPage}, {"Zemtaの設定", res::kPathsPage},
+      {"公開先", res::kPublishPage},
   };
   std::vector<int> shown;
   Open([&] {
@@ -44,7 +45,7 @@ TEST_F(Dialog, ATreeItemShowsItsPageAloneAndHidesTheOneBefore) {
     }
   });
   EXPECT_EQ(shown, (std::vector<int>{res::kGeneralPage, res::kFilterPage, res::kLatestPage, res::kPastDaysPage,
-                                     res::kTopicPage, res::kPathsPage}));
+                                     res::kTopicPage, res::kPathsPage, res::kPublishPage}));
 }
 
 TEST_F(Dialog, OkWithoutEditsLeavesBothFilesAsTheyAre) {

@@ -23,6 +23,8 @@ void ScriptedPrompts::QueueFont(std::optional<QString> font) { m_fonts.push_back
 
 void ScriptedPrompts::QueueChoice(int answer) { m_choices.push_back(answer); }
 
+void ScriptedPrompts::QueuePassword(std::optional<QString> password) { m_passwords.push_back(std::move(password)); }
+
 void ScriptedPrompts::QueuePdfPrinter(std::optional<QString> pdfPath) { m_pdfPaths.push_back(std::move(pdfPath)); }
 
 const std::vector<ScriptedPrompts::Question>& ScriptedPrompts::Questions() const { return m_questions; }
@@ -85,6 +87,13 @@ int ScriptedPrompts::AskChoice(QWidget* owner, const QString& question, const QS
   const int answer = m_choices.front();
   m_choices.pop_front();
   return answer;
+}
+
+bool ScriptedPrompts::AskPassword(QWidget* owner, const QString& text, QString& password) {
+  Question question{Kind::Password, text, {}, owner, true, {}};
+  const bool typed = Take(m_passwords, password, question);
+  m_questions.push_back(question);
+  return typed;
 }
 
 bool ScriptedPrompts::AskPrinter(QWidget* owner, QPrinter& printer) {

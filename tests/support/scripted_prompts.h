@@ -18,7 +18,7 @@ namespace testsupport {
 // gets Cancel (or a cancelled dialog).
 class ScriptedPrompts : public platform::Prompts {
  public:
-  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, Choice, Printer, PrintPreview };
+  enum class Kind { SaveChanges, Error, IntegerRequired, FileName, Folder, Font, Choice, Password, Printer, PrintPreview };
   struct Question {
     Kind kind;
     QString text;  // document name, message, dialog title, question
@@ -41,6 +41,8 @@ class ScriptedPrompts : public platform::Prompts {
   void QueueFont(std::optional<QString> font);
   // The index of the answer a choice takes.
   void QueueChoice(int answer);
+  // A password typed; nullopt cancels the box.
+  void QueuePassword(std::optional<QString> password);
   // The print dialog's answer: printing into that PDF file; nullopt cancels.
   // A print preview takes one too: its pages go into the file.
   void QueuePdfPrinter(std::optional<QString> pdfPath);
@@ -58,6 +60,7 @@ class ScriptedPrompts : public platform::Prompts {
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   // Unanswered: the last answer, as closing the box gives.
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
+  bool AskPassword(QWidget* owner, const QString& question, QString& password) override;
   bool AskPrinter(QWidget* owner, QPrinter& printer) override;
   void ShowPrintPreview(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& printPages) override;
 
@@ -69,6 +72,7 @@ class ScriptedPrompts : public platform::Prompts {
   std::deque<std::optional<QString>> m_folders;
   std::deque<std::optional<QString>> m_fonts;
   std::deque<int> m_choices;
+  std::deque<std::optional<QString>> m_passwords;
   std::deque<std::optional<QString>> m_pdfPaths;
   std::vector<Question> m_questions;
   // Last, so that it ends first.

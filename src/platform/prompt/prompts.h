@@ -51,6 +51,8 @@ class Prompts {
   // A question with answers in its own words, the first the default: the index
   // of the answer chosen. Closing the box chooses the last answer.
   virtual int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) = 0;
+  // A password, typed where it is not shown: true with it, false on cancel.
+  virtual bool AskPassword(QWidget* owner, const QString& question, QString& password) = 0;
   // The print dialog, which sets the printer up: true to print on it, false on cancel.
   virtual bool AskPrinter(QWidget* owner, QPrinter& printer) = 0;
   // The print preview of the pages printPages draws on the printer (which it may print on).

@@ -18,6 +18,8 @@ int SilentPrompts::AskChoice(QWidget*, const QString&, const QStringList& answer
   return static_cast<int>(answers.size()) - 1;
 }
 
+bool SilentPrompts::AskPassword(QWidget*, const QString&, QString&) { return false; }
+
 bool SilentPrompts::AskPrinter(QWidget*, QPrinter&) { return false; }
 
 void SilentPrompts::ShowPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) {}

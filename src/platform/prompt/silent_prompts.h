@@ -16,6 +16,7 @@ class SilentPrompts : public Prompts {
                        QString& chosenFolder) override;
   bool AskFont(QWidget* owner, const QString& current, QString& chosen) override;
   int AskChoice(QWidget* owner, const QString& question, const QStringList& answers) override;
+  bool AskPassword(QWidget* owner, const QString& question, QString& password) override;
   bool AskPrinter(QWidget* owner, QPrinter& printer) override;
   void ShowPrintPreview(QWidget* owner, QPrinter& printer, const std::function<void(QPrinter&)>& printPages) override;
 };

@@ -31,7 +31,11 @@ QWidget* BuildLabel(const QString& text) {
 }
 
 QWidget* BuildEdit(const ControlTemplate& control) {
-  if ((control.style & kStyleMultiLine) == 0) return new QLineEdit;
+  if ((control.style & kStyleMultiLine) == 0) {
+    auto* line = new QLineEdit;
+    if ((control.style & kStylePassword) != 0) line->setEchoMode(QLineEdit::Password);
+    return line;
+  }
   auto* edit = new QPlainTextEdit;
   edit->setTabChangesFocus(true);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -23,6 +23,7 @@ enum ControlStyle : unsigned {
   kStyleTreeButtons = 1u << 5,
   kStyleTreeLines = 1u << 6,
   kStyleTreeLinesAtRoot = 1u << 7,
+  kStylePassword = 1u << 8,  // edit: shows what is typed as dots
 };
 
 struct DialogRect {

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -141,6 +143,15 @@ int QtPrompts::AskChoice(QWidget* owner, const QString& question, const QStringL
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
   return static_cast<int>((chosen == buttons.end() ? buttons.end() - 1 : chosen) - buttons.begin());
+}
+
+bool QtPrompts::AskPassword(QWidget* owner, const QString& question, QString& password) {
+  bool accepted = false;
+  const QString typed =
+      QInputDialog::getText(WindowOf(owner), BoxTitle(), question, QLineEdit::Password, QString(), &accepted);
+  if (!accepted) return false;
+  password = typed;
+  return true;
 }
 
 bool QtPrompts::AskPrinter(QWidget* owner, QPrinter& printer) {

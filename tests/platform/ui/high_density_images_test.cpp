@@ -44,7 +44,7 @@ TEST(HighDensityImages, EveryToolBarButtonHasItsOwnImageAtTwiceTheSize) {
     EXPECT_EQ(large.devicePixelRatio(), 2.0) << "button " << buttons;
     EXPECT_TRUE(IsDoubled(small, large.toImage().convertToFormat(QImage::Format_ARGB32))) << "button " << buttons;
   }
-  EXPECT_EQ(buttons, 9);
+  EXPECT_EQ(buttons, 10);
 }
 
 TEST(HighDensityImages, TheApplicationIconHoldsEverySizeAtTwiceTheDensity) {
