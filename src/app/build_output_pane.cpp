@@ -60,24 +60,40 @@ struct BuildOutputPane::Run {
 };
 
 BuildOutputPane::BuildOutputPane(QWidget* parent) : QWidget(parent) {
+  m_reading.setSingleShot(true);
+  connect(&m_reading, &QTimer::timeout, this, [this] { ReadSlice(); });
+}
+
+// Hidden at start, the pane makes its title and text when it is first shown or
+// asked about what it holds: asking changes nothing it shows.
+QPlainTextEdit& BuildOutputPane::TextView() const {
+  if (!m_text) const_cast<BuildOutputPane*>(this)->MakeContents();
+  return *m_text;
+}
+
+void BuildOutputPane::MakeContents() {
   auto* title = new QLabel(res::Message(res::MessageId::BuildOutputTitle), this);
+  m_text = new QPlainTextEdit(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(title);
-  layout->addWidget(&m_text, 1);
-  m_text.setReadOnly(true);
-  m_text.setUndoRedoEnabled(false);
-  m_text.setLineWrapMode(QPlainTextEdit::NoWrap);
-  m_reading.setSingleShot(true);
-  connect(&m_reading, &QTimer::timeout, this, [this] { ReadSlice(); });
+  layout->addWidget(m_text, 1);
+  m_text->setReadOnly(true);
+  m_text->setUndoRedoEnabled(false);
+  m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
   FollowTheEnd();
+}
+
+void BuildOutputPane::setVisible(bool visible) {
+  if (visible) TextView();
+  QWidget::setVisible(visible);
 }
 
 // A view scrolled to its end stays there as lines come, also those laid out
 // only once the pane is shown; one the user scrolled up stays put.
 void BuildOutputPane::FollowTheEnd() {
-  QScrollBar* bar = m_text.verticalScrollBar();
+  QScrollBar* bar = m_text->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_followingEnd = value == bar->maximum(); });
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
     if (m_followingEnd) bar->setValue(maximum);
@@ -128,9 +144,9 @@ void BuildOutputPane::AddNote(const QString& text) {
 
 void BuildOutputPane::SetRunShown(RunShown told) { m_runShown = std::move(told); }
 
-int BuildOutputPane::LinesHeld() const { return m_text.document()->blockCount(); }
+int BuildOutputPane::LinesHeld() const { return TextView().document()->blockCount(); }
 
-qsizetype BuildOutputPane::CharactersHeld() const { return m_text.document()->characterCount(); }
+qsizetype BuildOutputPane::CharactersHeld() const { return TextView().document()->characterCount(); }
 
 // Runs that ended are shown to their end at once; of the one going, one
 // bounded slice per turn of the event loop.
@@ -198,7 +214,7 @@ void BuildOutputPane::AppendLines(const QStringList& lines) {
   // Lines that would go at once are never laid out.
   const qsizetype skipped = std::max<qsizetype>(0, lines.size() - kLinesKept);
   const auto added = static_cast<int>(lines.size() - skipped);
-  QTextCursor cursor(m_text.document());
+  QTextCursor cursor(TextView().document());
   cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QLatin1Char('\n') + lines.mid(skipped).join(QLatin1Char('\n')));
@@ -216,7 +232,7 @@ void BuildOutputPane::AppendLines(const QStringList& lines) {
 // (a progress line, say); "" for none. It is not one of the lines held.
 void BuildOutputPane::ShowPendingLine(const QString& text) {
   if (m_pendingLine.value_or(QString()) == text) return;
-  QTextDocument& document = *m_text.document();
+  QTextDocument& document = *TextView().document();
   if (text.isEmpty()) {
     QTextCursor cursor(document.lastBlock());
     cursor.movePosition(QTextCursor::PreviousCharacter);
@@ -248,7 +264,7 @@ void BuildOutputPane::DropOldestSection() {
   const int first = m_goneLogs.isEmpty() ? 0 : 1;
   const Section gone = m_sections.front();
   m_sections.pop_front();
-  QTextDocument& document = *m_text.document();
+  QTextDocument& document = *TextView().document();
   QTextCursor cursor(document.findBlockByNumber(first));
   cursor.setPosition(document.findBlockByNumber(first + gone.blocks).position(), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
@@ -263,14 +279,14 @@ int BuildOutputPane::LinesToLeaveOut() const {
   int count = std::max(0, m_outputLinesHeld - kLinesKept);
   qsizetype excess = CharactersHeld() - kCharactersKept;
   if (excess <= 0 || count >= m_linesShown) return std::min(count, m_linesShown);
-  QTextBlock block = m_text.document()->findBlockByNumber(FirstLineBlock());
+  QTextBlock block = TextView().document()->findBlockByNumber(FirstLineBlock());
   for (int i = 0; i < count; ++i, block = block.next()) excess -= block.length();
   for (; excess > 0 && count < m_linesShown - 1; ++count, block = block.next()) excess -= block.length();
   return count;
 }
 
 void BuildOutputPane::LeaveOut(int count) {
-  QTextDocument& document = *m_text.document();
+  QTextDocument& document = *TextView().document();
   const int first = FirstLineBlock();
   QTextCursor cursor(document.findBlockByNumber(first));
   if (first + count < document.blockCount()) {
@@ -322,7 +338,7 @@ int BuildOutputPane::OpenSectionStart() const {
 
 // An empty block where the block of that number is, or after the last one.
 void BuildOutputPane::InsertBlockBefore(int number) {
-  QTextDocument& document = *m_text.document();
+  QTextDocument& document = *TextView().document();
   if (number >= document.blockCount()) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
@@ -333,16 +349,16 @@ void BuildOutputPane::InsertBlockBefore(int number) {
 }
 
 void BuildOutputPane::SetBlockText(int number, const QString& text) {
-  QTextCursor cursor(m_text.document()->findBlockByNumber(number));
+  QTextCursor cursor(TextView().document()->findBlockByNumber(number));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(text);
 }
 
 // A block of the last section.
 void BuildOutputPane::AppendBlock(const QString& text) {
-  QTextCursor cursor(m_text.document());
+  QTextCursor cursor(TextView().document());
   cursor.movePosition(QTextCursor::End);
-  if (!m_text.document()->isEmpty()) cursor.insertBlock();
+  if (!TextView().document()->isEmpty()) cursor.insertBlock();
   cursor.insertText(text);
   ++m_sections.back().blocks;
 }

@@ -44,10 +44,12 @@ class BuildOutputPane : public QWidget {
   // A line of Zemta's own, after what is shown.
   void AddNote(const QString& text);
   void SetRunShown(RunShown told);
-  const QPlainTextEdit& Text() const { return m_text; }
+  const QPlainTextEdit& Text() const { return TextView(); }
   // What the pane holds: its lines, and their characters.
   int LinesHeld() const;
   qsizetype CharactersHeld() const;
+  // Its title and text are made before it first shows, so that they show with it.
+  void setVisible(bool visible) override;
 
  private:
   struct Run;
@@ -58,6 +60,8 @@ class BuildOutputPane : public QWidget {
     QString logPath;  // "" for a note
   };
 
+  QPlainTextEdit& TextView() const;
+  void MakeContents();
   void FollowTheEnd();
   void ReadSlice();
   void ShowEnded(Run& run);
@@ -80,7 +84,7 @@ class BuildOutputPane : public QWidget {
   void SetBlockText(int number, const QString& text);
   void AppendBlock(const QString& text);
 
-  QPlainTextEdit m_text;
+  QPlainTextEdit* m_text = nullptr;
   QTimer m_reading;
   std::deque<std::unique_ptr<Run>> m_runs;
   RunShown m_runShown;

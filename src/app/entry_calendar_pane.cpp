@@ -34,9 +34,14 @@ CTime MidnightOf(QDate day) { return CTime::FromLocal(day.year(), day.month(), d
 
 }  // namespace
 
+// Hidden at start: its calendar and list are made when it is first shown.
 EntryCalendarPane::EntryCalendarPane(CZemtaDoc& document, QWidget* parent)
     : QWidget(parent), View(this), m_document(document) {
   setObjectName(QStringLiteral("entryCalendarPane"));
+  hide();
+}
+
+void EntryCalendarPane::MakeContents() {
   m_calendar = new zemta::DayCalendar(this);
   m_otherYears = new QListWidget(this);
   m_otherYears->setObjectName(QStringLiteral("otherYearsList"));
@@ -55,7 +60,6 @@ EntryCalendarPane::EntryCalendarPane(CZemtaDoc& document, QWidget* parent)
           [this](QListWidgetItem* item) { OpenOtherYear(m_otherYears->row(item)); });
   connect(m_otherYears, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { OpenOtherYear(m_otherYears->row(item)); });
-  hide();
 }
 
 QWidget* EntryCalendarPane::ColumnUnder(QWidget* above) {
@@ -85,6 +89,7 @@ void EntryCalendarPane::AddCommands(platform::ui::CommandTarget& commands) {
 
 // A view of the document only while shown: hidden, it is told nothing and reads nothing.
 void EntryCalendarPane::SetShown(bool shown) {
+  if (shown && !m_calendar) MakeContents();
   setVisible(shown);
   if (!shown) {
     if (AttachedDocument()) m_document.DetachView(this);

@@ -44,6 +44,7 @@ class EntryCalendarPane : public QWidget, public platform::ui::View {
   void OnUpdate(platform::ui::View* sender, int hint) override;
 
  private:
+  void MakeContents();
   void SetShown(bool shown);
   void OnDayClicked(QDate day);
   void CreateDay(QDate day);

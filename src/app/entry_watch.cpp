@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace zemta {
 
 namespace {
@@ -64,8 +66,20 @@ void EntryWatch::WatchFolders(const std::set<QString>& folders, const QString& r
   const QString above = start.absolutePath();
   if (above != start.absoluteFilePath()) watched.insert(QFileInfo(above).canonicalFilePath());
   watched.erase(QString());
-  m_folders.Watch(watched);
+  if (m_started)
+    m_folders.Watch(watched);
+  else
+    m_foldersToWatch = std::move(watched);
 }
+
+void EntryWatch::Start() {
+  if (m_started) return;
+  m_started = true;
+  m_folders.Watch(std::exchange(m_foldersToWatch, {}));
+  OnQuiet();
+}
+
+bool EntryWatch::Started() const { return m_started; }
 
 EntryWatch::Gap EntryWatch::CurrentGap() const {
   if (m_folders.WatchesUsedUp()) return Gap::WatchesUsedUp;
@@ -73,7 +87,8 @@ EntryWatch::Gap EntryWatch::CurrentGap() const {
 }
 
 EntryWatch::Gap EntryWatch::UntoldGap() {
-  const Gap gap = m_gapTold ? Gap::None : CurrentGap();
+  // Before Start the folders' gap is not known yet, and it is the one to tell.
+  const Gap gap = m_gapTold || !m_started ? Gap::None : CurrentGap();
   if (gap != Gap::None) m_gapTold = true;
   return gap;
 }

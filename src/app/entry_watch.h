@@ -45,12 +45,18 @@ class EntryWatch : public QObject {
   // The folders searched for entries, by their canonical paths, and the folder
   // the search started from, which may be missing: the folder above it is
   // watched too, so that it is seen when it is made, removed or replaced.
+  // Before Start, only kept for it.
   void WatchFolders(const std::set<QString>& folders, const QString& root);
+  // Watches the folders from now on, and tells at once of a change, so that
+  // what changed since they were searched is looked for: a start shows its
+  // entries without waiting for the system to take the watches.
+  void Start();
+  bool Started() const;
 
   // What the system would not watch: a change there is seen only when looked for.
   enum class Gap { None, WatchesUsedUp, Refused };
   Gap CurrentGap() const;
-  // The gap, the first time there is one; None ever after, so that it is told once.
+  // The gap, the first time there is one from Start on; None ever after, so that it is told once.
   Gap UntoldGap();
 
  signals:
@@ -77,6 +83,8 @@ class EntryWatch : public QObject {
   // The file to watch is there and the system would not watch it.
   bool m_fileRefused = false;
   bool m_gapTold = false;
+  bool m_started = false;
+  std::set<QString> m_foldersToWatch;  // before Start
 };
 
 }  // namespace zemta

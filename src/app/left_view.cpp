@@ -2,7 +2,6 @@
 
 #include "app/zemta_doc.h"
 #include "platform/io/file_io.h"
-#include "platform/text/cp932.h"
 #include "platform/text/cp932_codec.h"
 #include "platform/ui/command_actions.h"
 #include "res/command_ids.h"
@@ -24,7 +23,6 @@
 #include <cmath>
 #include <ctime>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -32,32 +30,14 @@ constexpr int kDataRole = Qt::UserRole;
 // Room for an expand button: the indentation shrinks no further.
 constexpr int kLeastIndentation = 10;
 
-const CString& MonthPattern() {
-  static const CString pattern = platform::EncodeCp932(QStringLiteral("%m月")).bytes;
-  return pattern;
-}
-
-const CString& YearPattern() {
-  static const CString pattern = platform::EncodeCp932(QStringLiteral("%Y年")).bytes;
-  return pattern;
-}
-
-const CString& DayPattern() {
-  static const CString pattern = platform::EncodeCp932(QStringLiteral("%d日")).bytes;
-  return pattern;
-}
-
 int ItemData(const QTreeWidgetItem* item) { return item->data(0, kDataRole).toInt(); }
 
-// The texts of a pattern that reads one calendar field ("%m月" the month, "%d日"
-// the day), by the field's value: each is formatted once per fill.
-using FieldTexts = std::array<std::optional<CString>, 32>;
+// A calendar field as strftime's "%m" and "%d" write it, two digits, with its unit
+// ("%m月", "%d日"); the year as "%Y年". Made here, not formatted in CP932: a start
+// then needs no code page tables.
+QString FieldLabel(int value, char16_t unit) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')) + unit; }
 
-const CString& FieldText(FieldTexts& texts, int field, const std::tm& local, const CString& pattern) {
-  std::optional<CString>& text = texts[static_cast<size_t>(field)];
-  if (!text) text = CTime::Format(local, pattern.c_str());
-  return *text;
-}
+QString YearLabel(const std::tm& local) { return QString::number(local.tm_year + 1900) + u'年'; }
 
 }  // namespace
 
@@ -112,26 +92,32 @@ void CLeftView::FillTree() {
   // Built away from the tree and handed over at once, so that a rebuild costs
   // one insertion per item and no layout in between.
   QTreeWidgetItem topLevel;
-  QTreeWidgetItem* root = InsertTreeItem(platform::EncodeCp932(QStringLiteral("原稿")).bytes, 1, &topLevel, -1);
-  CString previousMonth;
+  QTreeWidgetItem* root = InsertLabeledItem(Label(QStringLiteral("原稿")), 1, &topLevel, -1);
+  const LabelText* previousMonth = &Label(QString());
   QTreeWidgetItem* month = nullptr;
   YearItem year;
-  FieldTexts monthTexts;
-  FieldTexts dayTexts;
+  // The labels of the months and days by their values, each looked up once per fill.
+  std::array<LabelText*, 32> monthLabels{};
+  std::array<LabelText*, 32> dayLabels{};
+  const auto fieldLabel = [this](std::array<LabelText*, 32>& labels, int value, char16_t unit) -> LabelText& {
+    LabelText*& label = labels[static_cast<size_t>(value)];
+    if (!label) label = &Label(FieldLabel(value, unit));
+    return *label;
+  };
   const int count = document->GetEntryCount();
   for (int i = 0; i < count; ++i) {
     // All labels from one local-time conversion; an invalid time labels "".
     std::tm local{};
     const bool valid = document->GetEntry(i)->GetTime().GetLocalTm(local);
     QTreeWidgetItem* monthParent = m_yearsShown ? YearOf(valid ? &local : nullptr, root, year) : root;
-    const CString monthText = valid ? FieldText(monthTexts, local.tm_mon, local, MonthPattern()) : CString();
+    LabelText& monthLabel = valid ? fieldLabel(monthLabels, local.tm_mon + 1, u'月') : Label(QString());
     // A new year starts a new month too, even of the same month number.
-    if (platform::MbsCompare(monthText, previousMonth) != 0 || (month && month->parent() != monthParent)) {
-      previousMonth = monthText;
-      month = InsertTreeItem(monthText, 1, monthParent, -1);
+    if (&monthLabel != previousMonth || (month && month->parent() != monthParent)) {
+      previousMonth = &monthLabel;
+      month = InsertLabeledItem(monthLabel, 1, monthParent, -1);
     }
-    const CString dayText = valid ? FieldText(dayTexts, local.tm_mday, local, DayPattern()) : CString();
-    InsertTreeItem(dayText, 0, month ? month : &topLevel, i);
+    LabelText& dayLabel = valid ? fieldLabel(dayLabels, local.tm_mday, u'日') : Label(QString());
+    InsertLabeledItem(dayLabel, 0, month ? month : &topLevel, i);
   }
   addTopLevelItems(topLevel.takeChildren());
   root->setExpanded(true);
@@ -149,7 +135,7 @@ QTreeWidgetItem* CLeftView::YearOf(const std::tm* local, QTreeWidgetItem* root, 
   }
   if (year.tmYear != local->tm_year) {
     year.tmYear = local->tm_year;
-    year.item = InsertTreeItem(CTime::Format(*local, YearPattern().c_str()), 1, root, -1);
+    year.item = InsertLabeledItem(Label(YearLabel(*local)), 1, root, -1);
   }
   return year.item;
 }
@@ -169,9 +155,12 @@ void CLeftView::ShowYears(bool shown) {
 bool CLeftView::YearsShown() const { return m_yearsShown; }
 
 QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren, QTreeWidgetItem* parent, int data) {
+  return InsertLabeledItem(Label(platform::ToQt(label)), hasChildren, parent, data);
+}
+
+QTreeWidgetItem* CLeftView::InsertLabeledItem(LabelText& label, int hasChildren, QTreeWidgetItem* parent, int data) {
   auto* item = new QTreeWidgetItem;
-  LabelText& text = Label(label);
-  item->setText(0, text.text);
+  item->setText(0, label.text);
   item->setChildIndicatorPolicy(hasChildren == 1 ? QTreeWidgetItem::ShowIndicator
                                                  : QTreeWidgetItem::DontShowIndicator);
   if (parent)
@@ -179,13 +168,13 @@ QTreeWidgetItem* CLeftView::InsertTreeItem(const CString& label, int hasChildren
   else
     addTopLevelItem(item);
   item->setData(0, kDataRole, data);
-  NoteLabelWidth(item, text);
+  NoteLabelWidth(item, label);
   return item;
 }
 
-CLeftView::LabelText& CLeftView::Label(const CString& label) {
-  const auto [found, added] = m_labels.try_emplace(label);
-  if (added) found->second.text = platform::ToQt(label);
+CLeftView::LabelText& CLeftView::Label(const QString& text) {
+  const auto [found, added] = m_labels.try_emplace(text);
+  if (added) found->second.text = text;
   return found->second;
 }
 
@@ -265,7 +254,7 @@ bool CLeftView::viewportEvent(QEvent* event) {
 
 void CLeftView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    for (auto& [bytes, label] : m_labels) label.width = -1;
+    for (auto& [text, label] : m_labels) label.width = -1;
     m_widestLabels.reset();
   }
   QTreeWidget::changeEvent(event);

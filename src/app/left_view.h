@@ -64,13 +64,15 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
 
  private:
   CZemtaDoc* GetZemtaDoc() const;
-  // The label's text, converted once: labels repeat (twelve months, thirty-one
-  // days), and the items then share one text each. Its width, once measured.
+  // A label's text, kept once: labels repeat (twelve months, thirty-one days),
+  // and the items then share one text each. Its width, once measured.
   struct LabelText {
     QString text;
     int width = -1;
   };
-  LabelText& Label(const CString& label);
+  LabelText& Label(const QString& text);
+  // InsertTreeItem with the label looked up already.
+  QTreeWidgetItem* InsertLabeledItem(LabelText& label, int hasChildren, QTreeWidgetItem* parent, int data);
   // The new item's label counted in the widest of its depth, while they are known.
   void NoteLabelWidth(const QTreeWidgetItem* item, LabelText& label);
   // The entry of the selected day item, or null.
@@ -118,5 +120,5 @@ class CLeftView : public QTreeWidget, public platform::ui::View {
   bool m_yearsShown = false;
   bool m_newestShown = false;
   std::optional<std::vector<int>> m_widestLabels;
-  std::unordered_map<CString, LabelText> m_labels;
+  std::unordered_map<QString, LabelText> m_labels;
 };

@@ -138,6 +138,7 @@ bool CMainFrame::OnCreateClient(ui::Document& document) {
   if (!m_document) return false;
   connect(m_document, &CZemtaDoc::WatchGapFound, this, &CMainFrame::ShowStatusMessage);
   m_tree = new CLeftView(&m_wndSplitter);
+  m_tree->viewport()->installEventFilter(this);
   QWidget* editorSide = CreateEditorSide(m_editor);
   auto* treePane = new zemta::EntrySearchPane(*m_tree, *m_document, *m_editor,
                                         [this](const QString& text) { ShowStatusMessage(text); }, &m_wndSplitter);
@@ -178,6 +179,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::changeEvent(QEvent* event) {
   FrameWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_document) m_document->CheckUnwatchedChanges();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && m_tree && watched == m_tree->viewport()) {
+    m_tree->viewport()->removeEventFilter(this);
+    // Once the whole window is painted.
+    QMetaObject::invokeMethod(this, [this] { m_document->StartWatching(); }, Qt::QueuedConnection);
+  }
+  return FrameWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OfferRecoveryCopies() {

@@ -51,6 +51,9 @@ class CMainFrame : public platform::ui::FrameWindow {
   void closeEvent(QCloseEvent* event) override;
   // Back at the front: what the watch could not see is looked for.
   void changeEvent(QEvent* event) override;
+  // The tree's first paint starts the folder watch: taking the watches walks
+  // the folders in the system, which the start need not wait for.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool CreateToolBar();

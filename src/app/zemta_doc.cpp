@@ -252,6 +252,13 @@ void CZemtaDoc::CheckUnwatchedChanges() {
   OnOutsideChange();
 }
 
+void CZemtaDoc::StartWatching() {
+  m_watch.Start();
+  TellWatchGap();
+}
+
+bool CZemtaDoc::WatchStarted() const { return m_watch.Started(); }
+
 void CZemtaDoc::TellWatchGap() {
   switch (m_watch.UntoldGap()) {
     case zemta::EntryWatch::Gap::None:

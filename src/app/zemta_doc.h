@@ -104,6 +104,10 @@ class CZemtaDoc : public platform::ui::Document {
   // What other programs changed, looked for where the watch cannot see it (as
   // the window comes to the front); nothing while all is watched.
   void CheckUnwatchedChanges();
+  // The window shows the entries: the folders are watched from now on (see
+  // EntryWatch::Start), and what the system would not watch is told.
+  void StartWatching();
+  bool WatchStarted() const;
 
  signals:
   void EntryDeleted(const CString& path);

@@ -21,8 +21,10 @@
 #include "tests/support/zemta_program.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -91,11 +93,14 @@ TEST_F(MainFrameTest, StartsAsOneWindowWithTheTreeBesideTheEditorAndCreatesNoEnt
   ASSERT_NE(splitter, nullptr);
   ASSERT_EQ(splitter->count(), 2);
   // The tree's side holds the tree; its search field, like the find bar under
-  // the editor, is not made before it is asked for.
+  // the editor, is not made before it is asked for, nor are the hidden
+  // calendar and the hidden build output pane's text.
   EXPECT_TRUE(splitter->widget(0)->isAncestorOf(&m_program.Tree()));
   EXPECT_TRUE(m_program.Tree().isVisible());
   EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("entrySearchField")), nullptr);
   EXPECT_EQ(frame.findChild<QWidget*>(QStringLiteral("findField")), nullptr);
+  EXPECT_EQ(frame.findChild<QCalendarWidget*>(), nullptr);
+  EXPECT_EQ(frame.findChildren<QPlainTextEdit*>(), QList<QPlainTextEdit*>{&m_program.Editor()});
   EXPECT_TRUE(splitter->widget(1)->isAncestorOf(&m_program.Editor()));
   EXPECT_EQ(splitter->sizes().front(), 100);
   const std::vector<ui::View*>& views = m_program.Doc().Views();

@@ -354,6 +354,24 @@ TEST_F(OutsideEntries, TheTreeFollowsAManuscriptFolderReplacedUnderItsName) {
       << m_program.TreeOutline().toStdString();
 }
 
+// The folder watch starts once the window is painted, after the start-up's
+// search: what changed in between is seen all the same, and later changes too.
+TEST_F(OutsideEntries, ChangesBeforeTheFirstPaintAreSeen) {
+  ASSERT_TRUE(m_program.StartChangingBeforeFirstPaint([this] {
+    EXPECT_FALSE(m_program.Doc().WatchStarted());
+    Workspace().WriteEntry("20021003.diary", "new\r\r\n");
+    std::filesystem::remove(Workspace().Entry("20021002.diary"));
+  }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n    01日\n    03日\n"); }, 10000))
+      << m_program.TreeOutline().toStdString();
+  Workspace().WriteEntry("20021104.diary", "newer\r\r\n");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return m_program.TreeOutline() == QStringLiteral("原稿 +\n  10月 +\n    01日\n    03日\n  11月 +\n    04日\n"); },
+      10000))
+      << m_program.TreeOutline().toStdString();
+}
+
 TEST_F(OutsideEntries, AStreamOfChangesDoesNotHoldTheNewsBack) {
   StartWith({"20021003.diary"});
   // A temporary file made and removed every 50 ms, as a busy program does, for

@@ -68,16 +68,23 @@ bool ZemtaProgram::Start(const QStringList& arguments) {
   return Launch(arguments);
 }
 
+bool ZemtaProgram::StartChangingBeforeFirstPaint(const std::function<void()>& change) {
+  QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).clear();
+  return Launch({}, change);
+}
+
 bool ZemtaProgram::Restart(const QStringList& arguments) {
   m_app.reset();
   return Launch(arguments);
 }
 
-bool ZemtaProgram::Launch(const QStringList& arguments) {
+bool ZemtaProgram::Launch(const QStringList& arguments, const std::function<void()>& beforeFirstPaint) {
   m_app = std::make_unique<CZemtaApp>();
   m_app->SetArguments(arguments);
   if (!m_app->InitInstance()) return false;
-  return QTest::qWaitForWindowActive(m_app->MainWindow());
+  if (beforeFirstPaint) beforeFirstPaint();
+  // Started as the user sees it: the window painted, and with it the folder watch started.
+  return QTest::qWaitForWindowActive(m_app->MainWindow()) && QTest::qWaitFor([this] { return Doc().WatchStarted(); });
 }
 
 const TestWorkspace& ZemtaProgram::Workspace() const { return m_workspace; }

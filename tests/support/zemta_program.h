@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class ZemtaProgram {
   // The application's start-up with the command line's words; then the main
   // window is active. false when the start-up failed.
   bool Start(const QStringList& arguments = {});
+  // Start, with change run after the start-up searched the entries and before
+  // the window is first painted, which starts the folder watch.
+  bool StartChangingBeforeFirstPaint(const std::function<void()>& change);
   // Quits the program and starts it again on the same workspace, keeping the
   // per-user settings it left.
   bool Restart(const QStringList& arguments = {});
@@ -83,7 +87,7 @@ class ZemtaProgram {
   bool WaitForStatus(const QString& text) const;
 
  private:
-  bool Launch(const QStringList& arguments);
+  bool Launch(const QStringList& arguments, const std::function<void()>& beforeFirstPaint = {});
 
   TestWorkspace m_workspace;
   std::unique_ptr<CZemtaApp> m_app;

@@ -47,6 +47,12 @@ class SystemConverter {
     const int n = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 4, nullptr, &lossy);
     return (n > 0 && !lossy) ? std::string(bytes, n) : std::string();
   }
+  std::vector<std::string> EncodeEach(const std::vector<char32_t>& characters) {
+    std::vector<std::string> codes;
+    codes.reserve(characters.size());
+    for (const char32_t character : characters) codes.push_back(Encode(character));
+    return codes;
+  }
 #else
   SystemConverter()
       : m_decoder(iconv_open("UTF-32LE", "CP932")), m_encoder(iconv_open("CP932", "UTF-32LE")) {}
@@ -81,6 +87,19 @@ class SystemConverter {
     const size_t produced = Convert(m_encoder, reinterpret_cast<const char*>(in), sizeof in, out, sizeof out);
     return produced == static_cast<size_t>(-1) ? std::string() : std::string(out, produced);
   }
+  // The code of each character, empty for one without: asked in runs as the
+  // pairs are, since a call per character costs more than its conversion.
+  std::vector<std::string> EncodeEach(const std::vector<char32_t>& characters) {
+    std::vector<std::string> codes(characters.size());
+    for (size_t done = 0; done < characters.size();) {
+      done += EncodeRun(characters.data() + done, characters.size() - done, codes.data() + done);
+      if (done < characters.size()) {
+        codes[done] = Encode(characters[done]);
+        ++done;
+      }
+    }
+    return codes;
+  }
 
  private:
   static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
@@ -107,6 +126,35 @@ class SystemConverter {
     if (consumed % 2 != 0 || produced != consumed / 2 || (sizeof out - outLeft) % 4 != 0) return 0;
     for (size_t k = 0; k < produced; ++k) characters[k] = Utf32At(out + 4 * k);
     return produced;
+  }
+  // The characters converted from the start of the run before iconv stopped,
+  // each code cut out of the bytes by its lead byte; 0 when the bytes do not
+  // line up with the characters.
+  size_t EncodeRun(const char32_t* characters, size_t count, std::string* codes) {
+    if (m_encoder == kNone) return 0;
+    count = std::min(count, kLongestRun);
+    unsigned char in[4 * kLongestRun];
+    for (size_t k = 0; k < count; ++k)
+      for (size_t b = 0; b < 4; ++b) in[4 * k + b] = static_cast<unsigned char>(characters[k] >> (8 * b));
+    char out[2 * kLongestRun];
+    iconv(m_encoder, nullptr, nullptr, nullptr, nullptr);
+    char* input = reinterpret_cast<char*>(in);
+    char* output = out;
+    size_t inLeft = 4 * count;
+    size_t outLeft = sizeof out;
+    iconv(m_encoder, &input, &inLeft, &output, &outLeft);
+    if (inLeft % 4 != 0) return 0;
+    const size_t converted = count - inLeft / 4;
+    const size_t produced = sizeof out - outLeft;
+    size_t pos = 0;
+    for (size_t k = 0; k < converted; ++k) {
+      if (pos >= produced) return 0;
+      const size_t length = IsLeadByte(static_cast<unsigned char>(out[pos])) ? 2 : 1;
+      if (pos + length > produced) return 0;
+      codes[k].assign(out + pos, length);
+      pos += length;
+    }
+    return pos == produced ? converted : 0;
   }
 
   // Bytes produced, or -1 when the input is not one whole convertible unit.
@@ -178,17 +226,28 @@ struct Tables {
         if (characters[k] != kInvalid) count(characters[k]);
       }
     }
+    FillEncoding(converter, codes);
+    for (const auto& [character, code] : kHeldUnderAnotherCode) encoding[character] = code;
+  }
+
+  // The code the system writes for each character that some code reads as,
+  // where that code reads back as the character; codes counts the codes of each.
+  void FillEncoding(SystemConverter& converter, const std::vector<uint8_t>& codes) {
+    std::vector<char32_t> decoded;
     for (char32_t character = 0; character <= 0xFFFF; ++character) {
       if (codes[character] == 0) continue;
       shared[character] = codes[character] > 1;
-      const std::string code = converter.Encode(character);
+      decoded.push_back(character);
+    }
+    const std::vector<std::string> written = converter.EncodeEach(decoded);
+    for (size_t k = 0; k < decoded.size(); ++k) {
+      const std::string& code = written[k];
       size_t length = 0;
-      if (!code.empty() && Decode(code, 0, length) == character && length == code.size()) {
+      if (!code.empty() && Decode(code, 0, length) == decoded[k] && length == code.size()) {
         const auto first = static_cast<unsigned char>(code[0]);
-        encoding[character] = code.size() == 1 ? first : static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(code[1]));
+        encoding[decoded[k]] = code.size() == 1 ? first : static_cast<uint16_t>(first << 8 | static_cast<unsigned char>(code[1]));
       }
     }
-    for (const auto& [character, code] : kHeldUnderAnotherCode) encoding[character] = code;
   }
 
   // The character that the code written for character reads back as: itself,
