@@ -31,7 +31,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 class BuildOutputTest : public testing::Test {
  protected:
-  void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File("ruby.sh")); }
+  void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File(testsupport::kStandInRuby)); }
 
   zemta::BuildOutputPane& Pane() const { return *m_program.Frame().findChild<zemta::BuildOutputPane*>(); }
   QStringList PaneLines() const { return Pane().Text().toPlainText().split(QLatin1Char('\n')); }
@@ -65,7 +65,7 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
 
   const QStringList lines = PaneLines();
   ASSERT_EQ(lines.size(), 7) << Pane().Text().toPlainText().toStdString();
-  const QString header = U("] ビルド開始: ") + Q(m_program.File("ruby.sh")) + " " +
+  const QString header = U("] ビルド開始: ") + Q(m_program.File(testsupport::kStandInRuby)) + " " +
                          Q(m_program.File("generator/gen.rb")) + " " + Q(m_program.File("velkin.conf")) +
                          U(" (作業フォルダ: ") + QDir(Q(m_program.File("generator"))).absolutePath() + ")";
   EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch())
@@ -138,7 +138,7 @@ TEST_F(BuildOutputTest, ALogFolderThatCannotBeMadeIsNamedInTheRefusal) {
 TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
   const testsupport::TempFolder& folder = m_program.Workspace().Folder();
   QDir().mkpath(Q(folder.File("a folder")));
-  const std::string ruby = folder.File("ruby.sh");
+  const std::string ruby = folder.File(testsupport::kStandInRuby);
   const std::string script = folder.File("generator/gen.rb");
   const std::string conf = folder.File("velkin.conf");
   const struct {
@@ -173,7 +173,7 @@ TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
 }
 
 TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
-  m_program.Workspace().Folder().Write("ruby.sh", "#!/no/such/interpreter\n");
+  m_program.Workspace().Folder().Write(testsupport::kStandInRuby, "#!/no/such/interpreter\n");
   ASSERT_TRUE(m_program.Start());
   EXPECT_TRUE(m_program.Run(ID_BUILD));
   const QString said = U("ビルドを開始できませんでした: プログラムを起動できませんでした");
@@ -183,7 +183,7 @@ TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
 }
 
 TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheLog) {
-  UseGenerator(StandInGenerator().Shell("i=1; while [ $i -le 12345 ]; do echo \"line $i\"; i=$((i+1)); done").Exit(2));
+  UseGenerator(StandInGenerator().Lines(1, 12345, "line ").Exit(2));
   ASSERT_TRUE(m_program.Start());
   BuildUntil(U("ビルドが失敗しました (終了コード 2): line 12345"));
   const QStringList lines = PaneLines();
@@ -387,9 +387,9 @@ TEST(BuildChild, DISABLED_BuildsAndQuits) {
       .Out("first\n")
       .Sleep(1.5)
       .Err("second\n")
-      .Shell("i=1; while [ $i -le 1000 ]; do echo \"line $i\"; i=$((i+1)); done")
+      .Lines(1, 1000, "line ")
       .Out("last\n")
-      .WriteTo(program.File("ruby.sh"));
+      .WriteTo(program.File(testsupport::kStandInRuby));
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(program.Run(ID_BUILD));
   const auto& pane = *program.Frame().findChild<zemta::BuildOutputPane*>();

@@ -9,6 +9,7 @@
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -58,9 +59,9 @@ class OutsideChange : public testing::Test {
   void ChangeOutside(Way way, const std::string& line) const {
     const std::string path = Workspace().Entry(kEntry);
     if (way == Way::AnotherProgramAppends) {
-      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\""),
-                                     QStringLiteral("sh"), QString::fromStdString(line), QString::fromStdString(path)};
-      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), arguments), 0);
+      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("append '$2' \"$1\\r\\r\\n\""),
+                                     QString::fromStdString(line), QString::fromStdString(path)};
+      ASSERT_EQ(QProcess::execute(QString::fromStdString(testsupport::StandInProgram()), arguments), 0);
       return;
     }
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
