@@ -13,6 +13,11 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace zemta {
 
 namespace {
@@ -23,16 +28,26 @@ constexpr char kHelpOption[] = "help";
 constexpr char kVersionOption[] = "version";
 constexpr char kEndOfOptions[] = "--";
 
-QStringList WordsOf(int argc, char** argv) {
-  QStringList words;
-  for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
-  return words;
+#ifdef _WIN32
+// A console shows every character written to it wide; a pipe or a file gets
+// UTF-8, where the ANSI code page would turn most of them into "?".
+void Print(std::FILE* stream, const QString& text) {
+  const QString line = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    std::fflush(stream);
+    WriteConsoleW(handle, line.utf16(), DWORD(line.size()), nullptr, nullptr);
+    return;
+  }
+  std::fputs(line.toUtf8().constData(), stream);
 }
-
+#else
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
   if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
 }
+#endif
 
 QCommandLineOption HelpOption() {
   return {{QStringLiteral("h"), QString::fromLatin1(kHelpOption)}, res::Message(res::MessageId::HelpOption)};
@@ -104,7 +119,7 @@ CommandLine::CommandLine(const QStringList& arguments) : m_arguments(arguments) 
 }
 
 CommandLine::CommandLine(int argc, char** argv)
-    : m_arguments(WordsOf(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
+    : m_arguments(platform::ArgumentWords(argc, argv)), m_names(platform::ArgumentsAsNames(argc, argv)) {}
 
 bool CommandLine::OpensWindow() const {
   QCommandLineParser parser;

@@ -157,13 +157,19 @@ QString ToNativeArgument(const CString& text) { return QString::fromStdString(Cp
 CString FromNativePath(const QString& path) { return FromNativeBytes(QDir::toNativeSeparators(path).toStdString()); }
 
 // The narrow words are in the ANSI code page, which holds few of a name's characters.
-std::vector<CString> ArgumentsAsNames(int, char**) {
-  std::vector<CString> names;
+QStringList ArgumentWords(int, char**) {
+  QStringList words;
   int count = 0;
-  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!words) return names;
-  for (int i = 0; i < count; ++i) names.push_back(FromNativePath(QString::fromWCharArray(words[i])));
-  LocalFree(words);
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return words;
+  for (int i = 0; i < count; ++i) words.append(QString::fromWCharArray(wide[i]));
+  LocalFree(wide);
+  return words;
+}
+
+std::vector<CString> ArgumentsAsNames(int argc, char** argv) {
+  std::vector<CString> names;
+  for (const QString& word : ArgumentWords(argc, argv)) names.push_back(FromNativePath(word));
   return names;
 }
 
@@ -208,6 +214,12 @@ std::vector<CString> ArgumentsAsNames(int argc, char** argv) {
   std::vector<CString> names;
   for (int i = 0; i < argc; ++i) names.push_back(FromNativeBytes(argv[i]));
   return names;
+}
+
+QStringList ArgumentWords(int argc, char** argv) {
+  QStringList words;
+  for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
+  return words;
 }
 
 namespace {

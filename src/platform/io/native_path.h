@@ -3,6 +3,7 @@
 #include "platform/text/cstring.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ CString FromNativeBytes(std::string_view bytes);
 // the bytes given on Linux, where a name need not be valid UTF-8 (a QString
 // would lose such bytes), and the wide words on Windows.
 std::vector<CString> ArgumentsAsNames(int argc, char** argv);
+// The same words as text, the program's name first: decoded from the locale's
+// encoding on Linux, the wide words on Windows (the ANSI code page holds few
+// characters).
+QStringList ArgumentWords(int argc, char** argv);
 
 // A word for a child's command line: converted as a name is, separators left as
 // they stand.
