@@ -28,6 +28,8 @@ using testsupport::ZemtaProgram;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+// A path as the pane names it: absolute, in the system's own form.
+QString Shown(const std::string& path) { return QDir::toNativeSeparators(QFileInfo(Q(path)).absoluteFilePath()); }
 
 class BuildOutputTest : public testing::Test {
  protected:
@@ -67,7 +69,7 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
   ASSERT_EQ(lines.size(), 7) << Pane().Text().toPlainText().toStdString();
   const QString header = U("] ビルド開始: ") + Q(m_program.File(testsupport::kStandInRuby)) + " " +
                          Q(m_program.File("generator/gen.rb")) + " " + Q(m_program.File("velkin.conf")) +
-                         U(" (作業フォルダ: ") + QDir(Q(m_program.File("generator"))).absolutePath() + ")";
+                         U(" (作業フォルダ: ") + QDir::toNativeSeparators(QDir(Q(m_program.File("generator"))).absolutePath()) + ")";
   EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch())
       << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith(header)) << lines[0].toStdString() << "\n" << header.toStdString();
@@ -245,7 +247,7 @@ TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNam
   QStringList goneLogs;
   for (int i = 0; i < 30; ++i) {
     const zemta::BuildRun run = WriteRun(NumberedLines(1000, 100));
-    if (i < 20) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
+    if (i < 20) goneLogs.append(Shown(run.logPath));
     FollowToEnd(run);
   }
   // The line naming the older runs' logs, then the last ten runs: header, lines, end line.
@@ -276,7 +278,7 @@ TEST_F(BuildOutputPaneTest, OlderRunsGoWholeAndOnlyAsManyAsNeededBeforeTheFirstL
   EXPECT_TRUE(Block(0).contains(U(" 4 回分")) && Block(0).endsWith("run4.log)")) << Block(0).toStdString();
   EXPECT_EQ(Block(1), "header 5");
   EXPECT_EQ(Block(2), U("(この前の 5 行は省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(m_folder.File("run5.log"))).absoluteFilePath() + ")");
+                          Shown(m_folder.File("run5.log")) + ")");
   EXPECT_TRUE(Block(3).startsWith("line 6 "));
 }
 
@@ -287,7 +289,7 @@ TEST_F(BuildOutputPaneTest, FewerThanTenThousandLongLinesStayWhenTheyHoldMillion
   EXPECT_GT(linesShown, 3900);
   EXPECT_EQ(Block(1), U("(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)")
                           .arg(5000 - linesShown)
-                          .arg(QFileInfo(Q(m_folder.File("run1.log"))).absoluteFilePath()));
+                          .arg(Shown(m_folder.File("run1.log"))));
   EXPECT_TRUE(Block(2).startsWith(QStringLiteral("line %1 ").arg(5000 - linesShown + 1)));
   EXPECT_TRUE(LastBlock(1).startsWith("line 5000 x"));
 }
@@ -331,7 +333,7 @@ TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWit
   EXPECT_EQ(told.exitCode, 3);
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
   EXPECT_EQ(Block(1), U("(この前の出力は読まずに省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+                          Shown(run.logPath) + ")");
   EXPECT_TRUE(Block(2).startsWith("line 190001 x"));
   EXPECT_TRUE(LastBlock(1).startsWith("line 200000 x"));
   const QString endLine = LastBlock();
@@ -345,7 +347,7 @@ TEST_F(BuildOutputPaneTest, ARunThatEndedReadsOnlyItsLastLinesAndCountsThoseLeft
   FollowToEnd(run);
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
   EXPECT_EQ(Block(1), U("(この前の 90000 行は省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+                          Shown(run.logPath) + ")");
   EXPECT_TRUE(Block(2).startsWith("line 90001 x"));
   EXPECT_TRUE(LastBlock(1).startsWith("line 100000 x"));
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -65,8 +66,11 @@ class OutsideChange : public testing::Test {
       return;
     }
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
-    Workspace().Folder().Write("replacement", bytes);
-    std::filesystem::rename(Workspace().Folder().File("replacement"), path);
+    // A rename over the file, as the system's own call for it does it (MoveFileEx on Windows).
+    QSaveFile replacement(QString::fromStdString(path));
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write(bytes.data(), qint64(bytes.size()));
+    ASSERT_TRUE(replacement.commit()) << replacement.errorString().toStdString();
   }
 
   bool WaitForEditor(const QString& text) const {

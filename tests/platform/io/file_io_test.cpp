@@ -101,6 +101,9 @@ TEST_F(FileIoTest, WriteFailsCleanlyWhereTheFileCannotBe) {
 }
 
 TEST_F(FileIoTest, WriteGoesThroughASymbolicLinkToItsTarget) {
+#ifdef _WIN32
+  GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, a plain file, not a symbolic link";
+#endif
   m_folder.Write("real.conf", "old");
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("real.conf")),
                           QString::fromStdString(m_folder.File("link.conf"))));
