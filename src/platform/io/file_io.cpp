@@ -28,14 +28,20 @@ namespace {
 
 IoFault g_fault = IoFault::None;
 int g_passing = 0;
+int g_failures = kEveryAttempt;
 std::function<void()> g_afterReplace;
 
-// True once for the step a test asked to fail, after the writes it lets pass.
+// True for the step a test asked to fail, after the writes it lets pass, as
+// many times as it asked.
 bool FaultAt(IoFault step) {
   if (g_fault != step) return false;
   if (g_passing > 0) {
     --g_passing;
     return false;
+  }
+  if (g_failures > 1) {
+    --g_failures;
+    return true;
   }
   g_fault = IoFault::None;
   return true;
@@ -254,9 +260,10 @@ FileError::FileError(const CString& path, FileErrorKind kind, const std::string&
       m_kind(kind),
       m_detail(detail) {}
 
-void InjectIoFault(IoFault fault, int passing) {
+void InjectIoFault(IoFault fault, int passing, int failures) {
   g_fault = fault;
   g_passing = passing;
+  g_failures = failures;
 }
 
 void SetAfterReplaceForTesting(std::function<void()> step) { g_afterReplace = std::move(step); }
@@ -288,15 +295,17 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVers
   const QString target = ToNativePath(path);
 #ifdef Q_OS_WIN
   // A virus scanner or a sync tool can hold the file for a moment. A fault a
-  // test injects stands for the system's failure, which every retry meets too.
+  // test injects for every attempt stands for the system's failure, which every
+  // retry meets too.
   constexpr int kAttempts = 5;
   const IoFault injected = g_fault;
+  const bool everyAttempt = g_failures == kEveryAttempt;
   FileResult result;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     result = WriteOnce(target, bytes, written);
     const bool faultMet = injected != IoFault::None && g_fault == IoFault::None;
     if (result.ok() || !QFileInfo::exists(target)) break;
-    if (faultMet && attempt + 1 < kAttempts) g_fault = injected;
+    if (faultMet && everyAttempt && attempt + 1 < kAttempts) g_fault = injected;
     QThread::msleep(100);
   }
   return result;
