@@ -178,6 +178,9 @@ TEST(QtPromptsTest, TheFolderBrowserStartsAtItsFolderAndReturnsTheChosenOne) {
 }
 
 TEST(QtPromptsTest, ThePrintDialogSetsThePrinterUp) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows's print dialog is the system's own, not Qt widgets a test can fill in";
+#endif
   testsupport::TempFolder folder;
   const QString pdf = QString::fromStdString(folder.File("out.pdf"));
   QtPrompts prompts;
