@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -316,6 +317,26 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVers
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// Windows's own open, which lets another program delete or rename the file
+// meanwhile (an editor's atomic save): QFile's open shares no deletion. Where
+// it fails, QFile's open says why.
+bool OpenForReading(QFile& file, const QString& native) {
+  const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return file.open(QIODevice::ReadOnly);
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (descriptor < 0) {
+    CloseHandle(handle);
+    return file.open(QIODevice::ReadOnly);
+  }
+  return file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+}  // namespace
+
 FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit, FileVersion* version) {
   const std::optional<FileVersion> opened = version ? VersionOf(path) : std::nullopt;
   const QString native = ToNativePath(path);
@@ -323,7 +344,7 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit,
   if (info.exists() && !info.isFile()) return Failed(info.isDir() ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile);
   if (info.size() > limit) return Failed(FileErrorKind::TooLarge);
   QFile file(native);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!OpenForReading(file, native)) {
     return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
   }
   const QByteArray data = file.read(limit + 1);
