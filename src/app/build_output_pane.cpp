@@ -36,7 +36,10 @@ QString ShownWord(const CString& word) {
   return text.isEmpty() || text.contains(QLatin1Char(' ')) ? QLatin1Char('"') + text + QLatin1Char('"') : text;
 }
 
-QString AbsolutePath(const CString& path) { return QFileInfo(platform::ToNativePath(path)).absoluteFilePath(); }
+// As the pane names a log: absolute, in the system's own form.
+QString AbsolutePath(const CString& path) {
+  return QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(path)).absoluteFilePath());
+}
 
 QString Seconds(qint64 milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
 
@@ -308,7 +311,7 @@ void BuildOutputPane::LeaveOut(int count) {
 // Above the run's lines, the note of those left out: how many (unless the
 // log was skipped unread), and the log that has them all.
 void BuildOutputPane::ShowLeftOutNote() {
-  const QString log = QDir::toNativeSeparators(m_sections.back().logPath);
+  const QString& log = m_sections.back().logPath;
   const QString note = m_outputSkipped
                            ? res::Message(res::MessageId::BuildOutputSkipped).arg(log)
                            : res::Message(res::MessageId::BuildLinesLeftOut).arg(m_linesLeftOut).arg(log);

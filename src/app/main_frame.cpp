@@ -128,7 +128,7 @@ void CMainFrame::ReportMissingManuscriptFolder() {
   const CString folder = m_document->GetManuscriptFolder();
   if (platform::FolderExists(folder)) return;
   ShowStatusMessage(res::Message(res::MessageId::ManuscriptFolderMissing)
-                        .arg(QFileInfo(platform::ToNativePath(folder)).absoluteFilePath()));
+                        .arg(QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(folder)).absoluteFilePath())));
 }
 
 // The one document is Zemta's: the frame keeps it and its views by their own

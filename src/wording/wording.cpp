@@ -4,6 +4,7 @@
 #include "platform/text/cp932_codec.h"
 #include "res/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zemta {
@@ -37,7 +38,7 @@ QString StartFailureReason(const platform::ProcessEvent& event) {
     case StartFailure::ProgramNotFound: return res::Message(res::MessageId::ProgramNotFound);
     case StartFailure::NotExecutable: return res::Message(res::MessageId::ProgramNotExecutable);
     case StartFailure::OutputNotWritable: {
-      const QString folder = QFileInfo(platform::ToNativePath(event.outputFile)).absolutePath();
+      const QString folder = QDir::toNativeSeparators(QFileInfo(platform::ToNativePath(event.outputFile)).absolutePath());
       return res::Message(res::MessageId::OutputNotWritable).arg(folder);
     }
     case StartFailure::Other: return res::Message(res::MessageId::ProgramNotStarted);

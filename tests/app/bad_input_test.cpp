@@ -164,6 +164,9 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
 }
 
 TEST_F(BadInput, LinksBackToAParentFolderAreScannedOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows, and a shortcut (.lnk) is a plain file to a folder scan";
+#endif
   Workspace().WriteEntry("20021001.diary", "first\r\r\n");
   QDir().mkpath(QString::fromStdString(Workspace().Entry("old.diary")));
   Workspace().WriteEntry("old.diary/20010101.diary", "old\r\r\n");

@@ -14,6 +14,7 @@
 #include "runner/generator_builder.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -219,10 +220,9 @@ TEST_F(BuildCommands, ARubyPathChosenInTheSettingsIsUsedRightAfterOkAndCancelKee
   ASSERT_TRUE(m_program.Start());
   QDir().mkpath(QString::fromStdString(m_program.File("other")));
   // A copy of the stand-in notes its runs beside itself.
-  Folder().Write("other/ruby.sh", Folder().Read("ruby.sh"));
-  QFile::setPermissions(QString::fromStdString(m_program.File("other/ruby.sh")),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kPathsPage, res::kRubyPathEdit, m_program.File("other/ruby.sh")); },
+  const std::string otherRuby = m_program.File(std::string("other/") + testsupport::kStandInRuby);
+  testsupport::WriteStandIn(otherRuby, Folder().Read("ruby.script"));
+  AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kPathsPage, res::kRubyPathEdit, otherRuby); },
                  ui::kIdOk);
   AnswerSettings([&](QWidget* dialog) { Type(dialog, res::kPathsPage, res::kRubyPathEdit, m_program.File("no-ruby")); },
                  ui::kIdCancel);

@@ -28,10 +28,12 @@ using testsupport::ZemtaProgram;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+// A path as the pane names it: absolute, in the system's own form.
+QString Shown(const std::string& path) { return QDir::toNativeSeparators(QFileInfo(Q(path)).absoluteFilePath()); }
 
 class BuildOutputTest : public testing::Test {
  protected:
-  void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File("ruby.sh")); }
+  void UseGenerator(const StandInGenerator& generator) { generator.WriteTo(m_program.File(testsupport::kStandInRuby)); }
 
   zemta::BuildOutputPane& Pane() const { return *m_program.Frame().findChild<zemta::BuildOutputPane*>(); }
   QStringList PaneLines() const { return Pane().Text().toPlainText().split(QLatin1Char('\n')); }
@@ -65,9 +67,9 @@ TEST_F(BuildOutputTest, ARunShowsItsHeaderItsOutputInTheOrderItCameAndItsEnd) {
 
   const QStringList lines = PaneLines();
   ASSERT_EQ(lines.size(), 7) << Pane().Text().toPlainText().toStdString();
-  const QString header = U("] ビルド開始: ") + Q(m_program.File("ruby.sh")) + " " +
+  const QString header = U("] ビルド開始: ") + Q(m_program.File(testsupport::kStandInRuby)) + " " +
                          Q(m_program.File("generator/gen.rb")) + " " + Q(m_program.File("velkin.conf")) +
-                         U(" (作業フォルダ: ") + QDir(Q(m_program.File("generator"))).absolutePath() + ")";
+                         U(" (作業フォルダ: ") + QDir::toNativeSeparators(QDir(Q(m_program.File("generator"))).absolutePath()) + ")";
   EXPECT_TRUE(QRegularExpression(U("^\\[\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\]")).match(lines[0]).hasMatch())
       << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith(header)) << lines[0].toStdString() << "\n" << header.toStdString();
@@ -138,7 +140,7 @@ TEST_F(BuildOutputTest, ALogFolderThatCannotBeMadeIsNamedInTheRefusal) {
 TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
   const testsupport::TempFolder& folder = m_program.Workspace().Folder();
   QDir().mkpath(Q(folder.File("a folder")));
-  const std::string ruby = folder.File("ruby.sh");
+  const std::string ruby = folder.File(testsupport::kStandInRuby);
   const std::string script = folder.File("generator/gen.rb");
   const std::string conf = folder.File("velkin.conf");
   const struct {
@@ -173,7 +175,7 @@ TEST_F(BuildOutputTest, WhatARunNeedsIsLookedAtFirstAndNothingStartsWithoutIt) {
 }
 
 TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
-  m_program.Workspace().Folder().Write("ruby.sh", "#!/no/such/interpreter\n");
+  m_program.Workspace().Folder().Write(testsupport::kStandInRuby, "#!/no/such/interpreter\n");
   ASSERT_TRUE(m_program.Start());
   EXPECT_TRUE(m_program.Run(ID_BUILD));
   const QString said = U("ビルドを開始できませんでした: プログラムを起動できませんでした");
@@ -183,7 +185,7 @@ TEST_F(BuildOutputTest, AProgramThatPassesTheChecksButCannotStartOpensThePane) {
 }
 
 TEST_F(BuildOutputTest, OnlyTheLastTenThousandLinesOfARunStayWithANoteNamingTheLog) {
-  UseGenerator(StandInGenerator().Shell("i=1; while [ $i -le 12345 ]; do echo \"line $i\"; i=$((i+1)); done").Exit(2));
+  UseGenerator(StandInGenerator().Lines(1, 12345, "line ").Exit(2));
   ASSERT_TRUE(m_program.Start());
   BuildUntil(U("ビルドが失敗しました (終了コード 2): line 12345"));
   const QStringList lines = PaneLines();
@@ -245,7 +247,7 @@ TEST_F(BuildOutputPaneTest, ThirtyRunsLeaveTheirLastTenThousandLinesWithALineNam
   QStringList goneLogs;
   for (int i = 0; i < 30; ++i) {
     const zemta::BuildRun run = WriteRun(NumberedLines(1000, 100));
-    if (i < 20) goneLogs.append(QFileInfo(Q(run.logPath)).absoluteFilePath());
+    if (i < 20) goneLogs.append(Shown(run.logPath));
     FollowToEnd(run);
   }
   // The line naming the older runs' logs, then the last ten runs: header, lines, end line.
@@ -276,7 +278,7 @@ TEST_F(BuildOutputPaneTest, OlderRunsGoWholeAndOnlyAsManyAsNeededBeforeTheFirstL
   EXPECT_TRUE(Block(0).contains(U(" 4 回分")) && Block(0).endsWith("run4.log)")) << Block(0).toStdString();
   EXPECT_EQ(Block(1), "header 5");
   EXPECT_EQ(Block(2), U("(この前の 5 行は省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(m_folder.File("run5.log"))).absoluteFilePath() + ")");
+                          Shown(m_folder.File("run5.log")) + ")");
   EXPECT_TRUE(Block(3).startsWith("line 6 "));
 }
 
@@ -287,7 +289,7 @@ TEST_F(BuildOutputPaneTest, FewerThanTenThousandLongLinesStayWhenTheyHoldMillion
   EXPECT_GT(linesShown, 3900);
   EXPECT_EQ(Block(1), U("(この前の %1 行は省略しました。すべての出力はこのファイルにあります: %2)")
                           .arg(5000 - linesShown)
-                          .arg(QFileInfo(Q(m_folder.File("run1.log"))).absoluteFilePath()));
+                          .arg(Shown(m_folder.File("run1.log"))));
   EXPECT_TRUE(Block(2).startsWith(QStringLiteral("line %1 ").arg(5000 - linesShown + 1)));
   EXPECT_TRUE(LastBlock(1).startsWith("line 5000 x"));
 }
@@ -331,7 +333,7 @@ TEST_F(BuildOutputPaneTest, AChattyRunThatEndedShowsItsLastLinesAndEndsAtOnceWit
   EXPECT_EQ(told.exitCode, 3);
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
   EXPECT_EQ(Block(1), U("(この前の出力は読まずに省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+                          Shown(run.logPath) + ")");
   EXPECT_TRUE(Block(2).startsWith("line 190001 x"));
   EXPECT_TRUE(LastBlock(1).startsWith("line 200000 x"));
   const QString endLine = LastBlock();
@@ -345,7 +347,7 @@ TEST_F(BuildOutputPaneTest, ARunThatEndedReadsOnlyItsLastLinesAndCountsThoseLeft
   FollowToEnd(run);
   ASSERT_EQ(m_pane.LinesHeld(), 1 + 1 + 10000 + 1);
   EXPECT_EQ(Block(1), U("(この前の 90000 行は省略しました。すべての出力はこのファイルにあります: ") +
-                          QFileInfo(Q(run.logPath)).absoluteFilePath() + ")");
+                          Shown(run.logPath) + ")");
   EXPECT_TRUE(Block(2).startsWith("line 90001 x"));
   EXPECT_TRUE(LastBlock(1).startsWith("line 100000 x"));
 }
@@ -387,9 +389,9 @@ TEST(BuildChild, DISABLED_BuildsAndQuits) {
       .Out("first\n")
       .Sleep(1.5)
       .Err("second\n")
-      .Shell("i=1; while [ $i -le 1000 ]; do echo \"line $i\"; i=$((i+1)); done")
+      .Lines(1, 1000, "line ")
       .Out("last\n")
-      .WriteTo(program.File("ruby.sh"));
+      .WriteTo(program.File(testsupport::kStandInRuby));
   ASSERT_TRUE(program.Start());
   ASSERT_TRUE(program.Run(ID_BUILD));
   const auto& pane = *program.Frame().findChild<zemta::BuildOutputPane*>();

@@ -3,6 +3,7 @@
 #include "platform/text/display_width.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -45,6 +46,15 @@ struct ProgramRun {
   QString error;
 };
 
+// What the program wrote: UTF-8, its line ends CRLF on Windows (the C library's text mode).
+QString TextOf(const QByteArray& bytes) {
+#ifdef _WIN32
+  return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#else
+  return QString::fromUtf8(bytes);
+#endif
+}
+
 // The built program on a machine without any display, where a window could not
 // open; platform, when given, is the Qt platform asked for.
 ProgramRun RunZemta(const QStringList& words, const QString& platform = QString()) {
@@ -58,8 +68,7 @@ ProgramRun RunZemta(const QStringList& words, const QString& platform = QString(
   process.start(QStringLiteral(ZEMTA_EXECUTABLE), words);
   if (!process.waitForFinished(30000)) ADD_FAILURE() << "zemta did not end";
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
+  return {process.exitCode(), TextOf(process.readAllStandardOutput()), TextOf(process.readAllStandardError())};
 }
 
 // The terminal column at which the row's description starts.
@@ -82,7 +91,8 @@ TEST(CommandLineTest, HelpIsJapaneseAndNamesTheSettingsFileInUse) {
     EXPECT_TRUE(run.output.contains(U("[オプション] [ファイル]")));
     EXPECT_TRUE(run.output.contains(U("-v, --version  バージョンを表示して終了します。")));
     // The build's folder can be written, so data.ini is read beside the program.
-    const QString besideProgram = QFileInfo(QStringLiteral(ZEMTA_EXECUTABLE)).absolutePath() + "/data.ini";
+    const QString besideProgram =
+        QDir::toNativeSeparators(QFileInfo(QStringLiteral(ZEMTA_EXECUTABLE)).absolutePath() + "/data.ini");
     EXPECT_TRUE(run.output.endsWith(U("パスの設定ファイル: ") + besideProgram + "\n"));
     EXPECT_EQ(run.error, QString());
   }
@@ -113,10 +123,11 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTypedAndEndsWithoutAWindow) {
       {"--bogus=3", "--bogus"},
       {"-x", "-x"},
       {"-hx", "-x"},  // single-dash letters are options each
+      {"--grüße€", "--grüße€"},  // outside code page 932: Windows's wide words keep it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    const ProgramRun run = RunZemta({QString::fromLatin1(c.word), QStringLiteral("20021001.diary")});
+    const ProgramRun run = RunZemta({U(c.word), QStringLiteral("20021001.diary")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output, QString());
     EXPECT_EQ(run.error, U("zemta: '") + c.named + U("' は未知のオプションです。\n使い方は「zemta --help」で表示します。\n"));
@@ -124,6 +135,9 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTypedAndEndsWithoutAWindow) {
 }
 
 TEST(CommandLineTest, WithoutADisplayOneJapaneseSentenceEndsTheStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows always has its desktop: a window can always open";
+#endif
   const QString sentence =
       U("zemta: ウィンドウを開けるディスプレイが見つかりません (環境変数 DISPLAY か WAYLAND_DISPLAY で指定します)。\n");
   for (const char* platform : {"", "xcb", "wayland", "wayland;xcb"}) {
@@ -143,6 +157,9 @@ namespace {
 constexpr char kCp932Name[] = "\x82\xa0.diary";
 
 TEST(CommandLineTest, AFileNameIsTakenAsTheBytesGiven) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names are UTF-16, read from the wide command line, never bytes";
+#endif
   const QTemporaryDir folder;
   const std::string path = folder.path().toStdString() + "/" + kCp932Name;
   std::ofstream(path, std::ios::binary) << "text\r\r\n";
@@ -157,6 +174,9 @@ TEST(CommandLineTest, AFileNameIsTakenAsTheBytesGiven) {
 // The built program opens such a file: it joins the recent-file list, which is
 // written as soon as a file opens.
 TEST(CommandLineTest, TheProgramOpensAFileWhoseNameIsNotUtf8) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows names are UTF-16, read from the wide command line, never bytes";
+#endif
   const QTemporaryDir home;
   const std::string path = home.path().toStdString() + "/" + kCp932Name;
   std::ofstream(path, std::ios::binary) << "text\r\r\n";

@@ -60,6 +60,9 @@ class EntryPrinting : public testing::Test {
 };
 
 TEST_F(EntryPrinting, CtrlPInTheTreePrintsTheOpenEntryWithItsDateAndPageNumbers) {
+#ifdef _WIN32
+  if (!testsupport::PdfTextsReadable()) GTEST_SKIP() << "no pdftotext on this Windows to read the printed pages";
+#endif
   m_program.OpenDay("11月", "24日");
   testsupport::FocusPane(&m_program.Tree());
   m_prompts.QueuePdfPrinter(Pdf());
@@ -88,6 +91,9 @@ TEST_F(EntryPrinting, CtrlPInTheTreePrintsTheOpenEntryWithItsDateAndPageNumbers)
 }
 
 TEST_F(EntryPrinting, ThePreviewFromTheEditorShowsTheSamePages) {
+#ifdef _WIN32
+  if (!testsupport::PdfTextsReadable()) GTEST_SKIP() << "no pdftotext on this Windows to read the printed pages";
+#endif
   m_program.OpenDay("11月", "24日");
   testsupport::FocusPane(&m_program.Editor());
   m_prompts.QueuePdfPrinter(Pdf());

@@ -70,12 +70,12 @@ TEST_F(FileDialogStartTest, SaveAsStartsInTheEntrysFolderWhileItIsThere) {
   m_program.OpenDay("10月", "02日");
   request = Asked(ui::kCommandFileSaveAs);
   EXPECT_EQ(request.startFolder, Manuscript());
-  EXPECT_EQ(request.initialName, Manuscript() + "/20021002.diary");
+  EXPECT_EQ(request.initialName, QDir::toNativeSeparators(Manuscript() + "/20021002.diary"));
 
   ASSERT_TRUE(m_program.Restart({Elsewhere("20021001.diary")}));
   request = Asked(ui::kCommandFileSaveAs);
   EXPECT_EQ(request.startFolder, Elsewhere());
-  EXPECT_EQ(request.initialName, Elsewhere("20021001.diary"));
+  EXPECT_EQ(request.initialName, QDir::toNativeSeparators(Elsewhere("20021001.diary")));
 
   // Its folder gone, the manuscript folder, the entry's name proposed there.
   ASSERT_TRUE(QDir(Elsewhere()).removeRecursively());

@@ -9,11 +9,13 @@
 #include "platform/ui/command_ids.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -58,14 +60,17 @@ class OutsideChange : public testing::Test {
   void ChangeOutside(Way way, const std::string& line) const {
     const std::string path = Workspace().Entry(kEntry);
     if (way == Way::AnotherProgramAppends) {
-      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("printf '%s\\r\\r\\n' \"$1\" >> \"$2\""),
-                                     QStringLiteral("sh"), QString::fromStdString(line), QString::fromStdString(path)};
-      ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), arguments), 0);
+      const QStringList arguments = {QStringLiteral("-c"), QStringLiteral("append '$2' \"$1\\r\\r\\n\""),
+                                     QString::fromStdString(line), QString::fromStdString(path)};
+      ASSERT_EQ(QProcess::execute(QString::fromStdString(testsupport::StandInProgram()), arguments), 0);
       return;
     }
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
-    Workspace().Folder().Write("replacement", bytes);
-    std::filesystem::rename(Workspace().Folder().File("replacement"), path);
+    // A rename over the file, as the system's own call for it does it (MoveFileEx on Windows).
+    QSaveFile replacement(QString::fromStdString(path));
+    ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+    replacement.write(bytes.data(), qint64(bytes.size()));
+    ASSERT_TRUE(replacement.commit()) << replacement.errorString().toStdString();
   }
 
   bool WaitForEditor(const QString& text) const {

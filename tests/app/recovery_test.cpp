@@ -84,7 +84,7 @@ void UnblockRecoveryFolder() { ASSERT_TRUE(QFile::remove(zemta::RecoveryStore::D
 
 // What the status bar says while no copy can be kept.
 QString NotKept(const char* reason) {
-  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + zemta::RecoveryStore::DefaultFolder() + U(")");
+  return U("保存していない変更の控えを残せません。") + U(reason) + U(" (") + QDir::toNativeSeparators(zemta::RecoveryStore::DefaultFolder()) + U(")");
 }
 
 QByteArray ReadBytes(const QString& file) {
@@ -342,7 +342,9 @@ TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
       {"an entry in a folder of the manuscript folder", log + "2002/20021003.diary", true, {}},
       {"a file outside the manuscript folder", folder.File("notes.txt"), false, {}},
       {"an entry's name out of the folder through ..", log + "../20021001.diary", false, {}},
+#ifndef _WIN32  // QFile::link makes a shortcut there, a file of its own that leads nowhere
       {"a link out of the folder", log + "20021009.diary", false, {}},
+#endif
       {"another file of the folder", log + "notes.txt", false, {}},
       {"an entry's name with no such day", log + "20021301.diary", false, {}},
       {"a line break in the name", log + "x\n\n20021001.diary", false,
@@ -357,7 +359,7 @@ TEST_F(RecoveryTest, ACopyOfAnyOtherFileThanAnEntryIsRestoredOnlyForSaveAs) {
     const size_t askedBefore = m_prompts.QuestionsOf(ScriptedPrompts::Kind::FileName).size();
     ASSERT_TRUE(started ? m_program.Restart() : m_program.Start());
     started = true;
-    const QString shown = c.shown.isEmpty() ? QString::fromStdString(c.path) : c.shown;
+    const QString shown = c.shown.isEmpty() ? QDir::toNativeSeparators(QString::fromStdString(c.path)) : c.shown;
     const QString note = c.intoEntry
                              ? QString()
                              : U("\n\nこの控えの保存先は原稿フォルダの日記ではないため、そこには書き込みません。"
@@ -411,7 +413,7 @@ TEST_F(RecoveryTest, ACopyCutShortIsSetAsideOnceAndNamedInTheStatusBar) {
   for (size_t i = 0; i < std::size(damaged); ++i) {
     EXPECT_FALSE(QFileInfo::exists(files[i])) << i;
     EXPECT_EQ(ReadBytes(files[i] + U(".damaged")), damaged[i]) << i;
-    EXPECT_TRUE(status.contains(files[i] + U(".damaged"))) << i;
+    EXPECT_TRUE(status.contains(QDir::toNativeSeparators(files[i] + U(".damaged")))) << i;
   }
 
   // Once: the next start offers the whole copy and says nothing of the others.

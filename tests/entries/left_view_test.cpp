@@ -153,6 +153,9 @@ TEST_F(LeftViewTest, ADeletedEntryGoesToTheTrashOfTheHome) {
   RightClickAndChoose(Tree().visualItemRect(Item("10月", "01日")).center(), true);
   EXPECT_FALSE(Workspace().EntryExists("20021001.diary"));
   EXPECT_TRUE(Workspace().EntryExists("20020930.diary"));
+#ifdef _WIN32
+  GTEST_SKIP() << "the Recycle Bin is the shell's, with no folder of the test's own to look into";
+#endif
   QFile trashed(trash + "files/20021001.diary");
   ASSERT_TRUE(trashed.open(QIODevice::ReadOnly)) << trashed.fileName().toStdString();
   EXPECT_EQ(trashed.readAll(), "20021001.diary\r\r\n");
@@ -217,6 +220,9 @@ TEST_F(LeftViewTest, AnEntryThatCannotBeRemovedIsReportedAndTheTreeStays) {
 }
 
 TEST_F(LeftViewTest, PrintPreviewFromTheTreeShowsTheOpenEntry) {
+#ifdef _WIN32
+  if (!testsupport::PdfTextsReadable()) GTEST_SKIP() << "no pdftotext on this Windows to read the printed pages";
+#endif
   Start({"20021001.diary"});
   Click(Item("10月", "01日"));
   const QString pdf = QString::fromStdString(Workspace().Folder().File("entry.pdf"));

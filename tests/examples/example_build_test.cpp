@@ -15,6 +15,9 @@ namespace {
 class ExampleBuild : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "install.sh is a POSIX shell script: the Windows zip brings its data.ini made";
+#endif
     QProcess install;
     install.start("bash", {ZEMTA_SOURCE_DIR "/examples/install.sh", QString::fromStdString(m_temp.Path())});
     ASSERT_TRUE(install.waitForFinished(60000));

@@ -75,6 +75,9 @@ class ExampleWorkspace : public ::testing::Test {
  protected:
   void SetUp() override {
     m_ruby = QStandardPaths::findExecutable("ruby");
+#ifdef _WIN32
+    if (m_ruby.isEmpty()) GTEST_SKIP() << "no Ruby for Windows here, which the example's generator runs on";
+#endif
     ASSERT_FALSE(m_ruby.isEmpty()) << "ruby is needed (the test command installs it)";
     m_workspace = QString::fromStdString(m_temp.File("copy of workspace"));
     CopyTree(kExamples + "/workspace", m_workspace);
@@ -193,6 +196,9 @@ TEST_F(ExampleWorkspace, BadArgumentsAreRefusedAndWriteNothing) {
 
 // The placement script: a data.ini with absolute paths beside the executable.
 TEST(ExampleInstall, WritesDataIniOnceWithAbsolutePaths) {
+#ifdef _WIN32
+  GTEST_SKIP() << "install.sh is a POSIX shell script: the Windows zip brings its data.ini made";
+#endif
   testsupport::TempFolder temp;
   QDir().mkpath(QString::fromStdString(temp.File("bin dir")));
   const QString script = kExamples + "/install.sh";

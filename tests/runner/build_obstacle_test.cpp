@@ -1,5 +1,6 @@
 #include "runner/build_obstacle.h"
 
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -11,12 +12,10 @@ namespace {
 TEST(FindBuildObstacle, RubyThenTheScriptThenTheConfigurationEachNamedAsTheRunWouldReachIt) {
   testsupport::TempFolder temp;
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(temp.File("gen"))));
-  temp.Write("ruby", "#!/bin/sh\n");
-  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(temp.File("ruby")),
-                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const CString ruby = temp.File(std::string("ruby") + testsupport::kProgramSuffix);
+  testsupport::WriteStandIn(ruby, "");
   temp.Write("gen/gen.rb", "");
   temp.Write("gen/velkin.conf", "");
-  const CString ruby = temp.File("ruby");
   const CString folder = temp.File("gen");
   const struct {
     CString ruby, script, conf;

@@ -1,6 +1,7 @@
 #include "runner/generator_builder.h"
 
 #include "platform/io/executable_path.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -101,11 +101,9 @@ class StartedBuild : public Builder {
     m_reports = QString::fromStdString(m_temp.File("reports"));
     ASSERT_TRUE(QDir().mkpath(m_reports));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_temp.File("gen dir"))));
-    m_temp.Write("stand-in ruby", "#!/bin/sh\n"
-                                  "report=\"" + m_reports.toStdString() + "/$$\"\n"
-                                  "{ pwd -P; for word in \"$@\"; do printf '[%s]\\n' \"$word\"; done; } > \"$report.tmp\"\n"
-                                  "mv \"$report.tmp\" \"$report.txt\"\n");
-    ASSERT_EQ(chmod(m_temp.File("stand-in ruby").c_str(), 0755), 0);
+    const std::string report = m_temp.File("reports/$pid");
+    testsupport::WriteStandIn(StandInRuby(), "record '" + report + ".tmp' \"\\n[\" ] \"\\n\"\n"
+                                             "move '" + report + ".tmp' '" + report + ".txt'\n");
     m_script = m_temp.File("gen dir/gen.rb");
     m_conf = m_temp.File("conf dir/velkin.conf");
     m_startFolder = QDir::currentPath();
@@ -128,7 +126,11 @@ class StartedBuild : public Builder {
     return reports;
   }
 
-  static std::string Folder(const CString& path) { return QFileInfo(QString::fromStdString(path)).canonicalFilePath().toStdString(); }
+  std::string StandInRuby() const { return m_temp.File(std::string("stand-in ruby") + testsupport::kProgramSuffix); }
+
+  static std::string Folder(const CString& path) {
+    return QDir::toNativeSeparators(QFileInfo(QString::fromStdString(path)).canonicalFilePath()).toStdString();
+  }
 
   QString m_reports;
   QString m_startFolder;
@@ -137,7 +139,7 @@ class StartedBuild : public Builder {
 };
 
 TEST_F(StartedBuild, EveryModeDeliversItsWordsWholeInTheScriptsFolder) {
-  InitWith(m_temp.File("stand-in ruby"), m_script, m_conf);
+  InitWith(StandInRuby(), m_script, m_conf);
   const std::string folder = Folder(m_temp.File("gen dir")) + "\n";
   struct Case {
     int mode;
@@ -166,7 +168,7 @@ TEST_F(StartedBuild, ScriptWithoutAReachableFolderStartsInTheCurrentFolder) {
       {"gen.rb", "gen.rb"}, {m_temp.File("missing dir/gen.rb"), m_temp.File("missing dir/gen.rb")}, {"-e", "./-e"}};
   for (const auto& [script, word] : scripts) {
     SCOPED_TRACE(script);
-    WriteDataIni(m_temp.File("stand-in ruby"), script, m_conf);
+    WriteDataIni(StandInRuby(), script, m_conf);
     CGeneratorBuilder builder;
     builder.Init();
     ASSERT_EQ(builder.Build(BuildAll, ""), 0);
@@ -177,7 +179,7 @@ TEST_F(StartedBuild, ScriptWithoutAReachableFolderStartsInTheCurrentFolder) {
 }
 
 TEST_F(StartedBuild, SecondBuildStartsASecondProcess) {
-  InitWith(m_temp.File("stand-in ruby"), m_script, m_conf);
+  InitWith(StandInRuby(), m_script, m_conf);
   ASSERT_EQ(m_builder.Build(BuildMonth, "200205"), 0);
   ASSERT_EQ(m_builder.Build(BuildMonth, "200206"), 0);
   std::vector<std::string> reports = Reports(2);
@@ -190,19 +192,19 @@ TEST_F(StartedBuild, SecondBuildStartsASecondProcess) {
 
 // The frame calls Init again after the settings dialog's OK.
 TEST_F(StartedBuild, ASecondInitTakesTheNewPathsAndKeepsTheConnectionThroughWhichARunIsStopped) {
-  InitWith(m_temp.File("stand-in ruby"), m_script, m_conf);
+  InitWith(StandInRuby(), m_script, m_conf);
   std::vector<platform::ProcessEvent> events;
   const platform::Connection connection =
       m_builder.ConnectProcessEvents([&events](const platform::ProcessEvent& event) { events.push_back(event); });
   CGeneratorConfig* config = m_builder.GetConfig();
-  m_temp.Write("sleeping ruby", "#!/bin/sh\nexec sleep 30\n");
-  ASSERT_EQ(chmod(m_temp.File("sleeping ruby").c_str(), 0755), 0);
+  const std::string sleepingRuby = m_temp.File(std::string("sleeping ruby") + testsupport::kProgramSuffix);
+  testsupport::WriteStandIn(sleepingRuby, "sleep 30\n");
   const CString otherScript = m_temp.File("other.rb");
-  WriteDataIni(m_temp.File("sleeping ruby"), otherScript, m_conf);
+  WriteDataIni(sleepingRuby, otherScript, m_conf);
   m_builder.Init();
   EXPECT_EQ(m_builder.GetConfig(), config);
   EXPECT_EQ(m_builder.GetScriptPath(), otherScript);
-  EXPECT_EQ(m_builder.GetCommandLine(BuildAll, ""), m_temp.File("sleeping ruby") + " " + otherScript + " " + m_conf + " all");
+  EXPECT_EQ(m_builder.GetCommandLine(BuildAll, ""), sleepingRuby + " " + otherScript + " " + m_conf + " all");
 
   ASSERT_EQ(m_builder.Build(BuildAll, ""), 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 5000));

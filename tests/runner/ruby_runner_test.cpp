@@ -16,7 +16,7 @@ namespace {
 
 using platform::ProcessEvent;
 
-// The shell stands in for Ruby: the tail is "-c" and the script.
+// The stand-in program stands in for Ruby: the tail is "-c" and its script.
 zemta::CommandTail ShellScript(const CString& script) {
   zemta::CommandTail tail;
   tail.AddWord("-c");
@@ -26,7 +26,7 @@ zemta::CommandTail ShellScript(const CString& script) {
 
 std::unique_ptr<CRubyRunner> ShellRunner() {
   auto runner = std::make_unique<CRubyRunner>();
-  runner->SetRubyPath("/bin/sh");
+  runner->SetRubyPath(testsupport::StandInProgram());
   return runner;
 }
 
@@ -112,10 +112,11 @@ TEST(RubyRunner, EachRunWritesItsHeaderAndOutputToANewLogAndTheLastTwentyStay) {
   });
   std::vector<zemta::BuildRun> runs;
   for (int i = 0; i < 22; ++i) {
-    ASSERT_EQ(runner->Run(ShellScript("echo run " + std::to_string(i)), "/"), 0);
+    const CString script = "out \"run " + std::to_string(i) + "\\n\"";
+    ASSERT_EQ(runner->Run(ShellScript(script), "/"), 0);
     ASSERT_TRUE(runner->GetLastRun().has_value());
     runs.push_back(*runner->GetLastRun());
-    EXPECT_EQ(runs.back().words, (std::vector<CString>{"/bin/sh", "-c", "echo run " + std::to_string(i)}));
+    EXPECT_EQ(runs.back().words, (std::vector<CString>{testsupport::StandInProgram(), "-c", script}));
     EXPECT_EQ(runs.back().folder, "/");
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 22; }, 20000));

@@ -12,8 +12,12 @@ using settingstest::SettingsWorkspace;
 TEST(IniFile, LivesBesideTheExecutable) {
   SettingsWorkspace workspace;
   EXPECT_EQ(CIniFile().GetIniPath(), workspace.folder.File("data.ini"));
+#ifndef _WIN32
+  // Windows asks the folder whether it can be written: a missing one sends the
+  // file to the per-user folder (SettingsFileTest).
   platform::SetExecutablePathForTesting("C:\\Program Files\\Zemta\\zemta.exe");
   EXPECT_EQ(CIniFile().GetIniPath(), "C:\\Program Files\\Zemta\\data.ini");
+#endif
 }
 
 TEST(IniFile, SetIniPathMovesToAnotherFileWithoutTouchingEither) {

@@ -49,7 +49,9 @@ TEST_F(BrowseStart, EachButtonStartsAtTheFolderOfItsField) {
       Click(c.page, c.button);
     });
     ASSERT_EQ(m_prompts.Questions().size(), before + 1);
-    EXPECT_EQ(m_prompts.Questions().back().file.startFolder, c.start);
+    // The same folder, whichever form it takes ("\\opt" and "Z:\\opt" on Windows).
+    EXPECT_EQ(QFileInfo(m_prompts.Questions().back().file.startFolder).absoluteFilePath(),
+              QFileInfo(c.start).absoluteFilePath());
   }
 }
 

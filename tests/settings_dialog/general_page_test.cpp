@@ -80,7 +80,7 @@ TEST_F(GeneralPage, AChosenFolderFillsItsEditAloneAndCancelChangesNothing) {
     mark = Text(kPage, res::kTopicCharEdit);
     PressOk();
   });
-  EXPECT_EQ(afterChoice, QStringLiteral("/home/user/日記/log"));
+  EXPECT_EQ(afterChoice, Native("/home/user/日記/log"));
   EXPECT_EQ(afterCancel, QStringLiteral("/srv/www"));
   EXPECT_EQ(mark, QStringLiteral("◆"));
   const auto asked = m_prompts.QuestionsOf(Kind::Folder);

@@ -25,14 +25,15 @@ TEST_F(PathsPage, EachButtonPutsTheFullPathIntoItsEditAndKeepsWhatWasTyped) {
     afterCancel = all();
     PressOk();
   });
-  EXPECT_EQ(afterConf, (QStringList{"/etc/velkin/other.conf", "/usr/local/bin/ruby", "/opt/velkin/velkin.rb"}));
-  EXPECT_EQ(afterScript, (QStringList{"/etc/velkin/other.conf", "/usr/local/bin/ruby", "/opt/velkin/make.rb"}));
+  EXPECT_EQ(afterConf, (QStringList{Native("/etc/velkin/other.conf"), "/usr/local/bin/ruby", "/opt/velkin/velkin.rb"}));
+  EXPECT_EQ(afterScript, (QStringList{Native("/etc/velkin/other.conf"), "/usr/local/bin/ruby", Native("/opt/velkin/make.rb")}));
   EXPECT_EQ(afterCancel, afterScript);
   QStringList filters;
   for (const auto& asked : m_prompts.QuestionsOf(Kind::FileName)) filters << asked.file.filter;
   EXPECT_EQ(filters, (QStringList{"velkin.conf|*.conf|すべてのファイル(*.*)|*.*||", "すべてのファイル(*.*)|*.*||",
                                   "ruby.exe|*.exe|すべてのファイル(*.*)|*.*||"}));
-  EXPECT_EQ(Ini(), IniWith("/etc/velkin/other.conf", "/opt/velkin/make.rb", "/usr/local/bin/ruby"));
+  EXPECT_EQ(Ini(), IniWith(Native("/etc/velkin/other.conf").toStdString(), Native("/opt/velkin/make.rb").toStdString(),
+                           "/usr/local/bin/ruby"));
 }
 
 TEST_F(PathsPage, ANewConfigurationPathTakesEffectAtTheNextStartOnly) {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,8 @@ inline std::string WithLine(std::string text, const std::string& from, const std
 
 // CP932 bytes of a UTF-8 literal.
 inline std::string Cp932(const char* utf8) { return platform::EncodeCp932(QString::fromUtf8(utf8)).bytes; }
+// A chosen path as the dialog shows and keeps it: in the system's own form.
+inline QString Native(const char* utf8) { return QDir::toNativeSeparators(QString::fromUtf8(utf8)); }
 
 class SettingsDialogTest : public testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "tests/support/pdf_text.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -13,5 +14,7 @@ QStringList PdfPageTexts(const QString& pdfPath) {
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
+
+bool PdfTextsReadable() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
 }  // namespace testsupport

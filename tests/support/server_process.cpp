@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QThread>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <vector>
 
@@ -19,6 +24,21 @@ namespace {
 constexpr int kStartBoundMs = 15000;
 constexpr int kPollMs = 20;
 
+#ifdef _WIN32
+// Winsock answers nothing until it is started, once per process.
+int OpenSocket() {
+  static const bool started = [] {
+    WSADATA data;
+    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }();
+  return started ? int(::socket(AF_INET, SOCK_STREAM, 0)) : -1;
+}
+void CloseSocket(int socket) { ::closesocket(SOCKET(socket)); }
+#else
+int OpenSocket() { return ::socket(AF_INET, SOCK_STREAM, 0); }
+void CloseSocket(int socket) { ::close(socket); }
+#endif
+
 sockaddr_in Loopback(int port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -28,13 +48,14 @@ sockaddr_in Loopback(int port) {
 }
 
 bool Accepts(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int socket = OpenSocket();
   const sockaddr_in address = Loopback(port);
   const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  ::close(socket);
+  CloseSocket(socket);
   return connected;
 }
 
+#ifndef _WIN32
 // The processes whose parent is pid, read from /proc.
 std::vector<qint64> ChildrenOf(qint64 pid) {
   std::vector<qint64> children;
@@ -57,6 +78,7 @@ void KillTree(qint64 pid) {
   for (const qint64 child : ChildrenOf(pid)) KillTree(child);
   ::kill(pid_t(pid), SIGKILL);
 }
+#endif
 
 }  // namespace
 
@@ -82,17 +104,21 @@ bool ServerProcess::WaitUntilListening(int port) {
 
 void ServerProcess::Kill() {
   if (m_process.state() == QProcess::NotRunning) return;
+#ifdef _WIN32
+  m_process.kill();  // TerminateProcess: Windows servers fork no children
+#else
   KillTree(m_process.processId());
+#endif
   m_process.waitForFinished(kStartBoundMs);
 }
 
 int ServerProcess::FreePort() {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int socket = OpenSocket();
   sockaddr_in address = Loopback(0);
   socklen_t length = sizeof address;
   ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
   ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(socket);
+  CloseSocket(socket);
   return ntohs(address.sin_port);
 }
 

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QProcess>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace testsupport {
 
@@ -20,7 +22,14 @@ QString ReadText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+#ifdef _WIN32
+// Wine names the user that runs it, the one the Linux server sees.
+QString UserName() { return qEnvironmentVariable("USERNAME"); }
+bool RunAsRoot() { return UserName() == "root"; }
+#else
 QString UserName() { return QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
+bool RunAsRoot() { return getuid() == 0; }
+#endif
 
 // "type key" of a .pub file, without its comment.
 QString TypeAndKey(const QString& pubFile) { return ReadText(pubFile).section(' ', 0, 1); }
@@ -34,7 +43,7 @@ SftpTestServer::SftpTestServer(Access access) : m_access(access), m_port(ServerP
   MakeKey(dir + "client_key");
   QFile::copy(dir + "client_key.pub", dir + "authorized_keys");
   // Run as root, the server wants its privilege separation folder.
-  if (getuid() == 0) QDir().mkpath("/run/sshd");
+  if (RunAsRoot()) QDir().mkpath("/run/sshd");
 }
 
 bool SftpTestServer::Start() {

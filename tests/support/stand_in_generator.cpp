@@ -5,20 +5,37 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <fstream>
 
 namespace testsupport {
 
-StandInGenerator& StandInGenerator::Out(const std::string& bytes) { return Write(bytes, ""); }
+std::string StandInProgram() {
+  return QDir::toNativeSeparators(QFileInfo(QStringLiteral(ZEMTA_STAND_IN)).absoluteFilePath()).toStdString();
+}
 
-StandInGenerator& StandInGenerator::Err(const std::string& bytes) { return Write(bytes, " >&2"); }
+void WriteStandIn(const std::string& path, const std::string& script) {
+  const QString program = QString::fromStdString(path);
+  QFile::remove(program);
+  QFile::copy(QString::fromStdString(StandInProgram()), program);
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const std::string stem = path.substr(0, path.size() - std::char_traits<char>::length(kProgramSuffix));
+  std::ofstream(stem + ".script", std::ios::binary | std::ios::trunc) << script;
+}
 
-StandInGenerator& StandInGenerator::Sleep(double seconds) { return Shell("sleep " + std::to_string(seconds)); }
+StandInGenerator& StandInGenerator::Out(const std::string& bytes) { return Write(bytes, "out"); }
 
-StandInGenerator& StandInGenerator::Shell(const std::string& line) {
-  m_lines.push_back(line);
+StandInGenerator& StandInGenerator::Err(const std::string& bytes) { return Write(bytes, "err"); }
+
+StandInGenerator& StandInGenerator::Sleep(double seconds) {
+  m_lines.push_back("sleep " + std::to_string(seconds));
+  return *this;
+}
+
+StandInGenerator& StandInGenerator::Lines(int first, int last, const std::string& prefix) {
+  m_lines.push_back("lines " + std::to_string(first) + " " + std::to_string(last) + " \"" + prefix + "\"");
   return *this;
 }
 
@@ -27,32 +44,29 @@ StandInGenerator& StandInGenerator::Exit(int code) {
   return *this;
 }
 
-// Every byte as an octal escape of printf, so that any byte goes out as it stands.
-StandInGenerator& StandInGenerator::Write(const std::string& bytes, const char* redirection) {
-  std::string format;
+// Every byte as a hexadecimal escape, so that any byte goes out as it stands.
+StandInGenerator& StandInGenerator::Write(const std::string& bytes, const char* command) {
+  std::string word;
   for (const char c : bytes) {
     char escape[8];
-    std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned char>(c));
-    format += escape;
+    std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+    word += escape;
   }
-  return Shell("printf '" + format + "'" + redirection);
+  m_lines.push_back(std::string(command) + " \"" + word + "\"");
+  return *this;
 }
 
 void StandInGenerator::WriteTo(const std::string& path) const {
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "#!/bin/sh\n";
-    for (const std::string& line : m_lines) out << line << "\n";
-    out << "exit " << m_exitCode << "\n";
-  }
-  QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  std::string script;
+  for (const std::string& line : m_lines) script += line + "\n";
+  WriteStandIn(path, script + "exit " + std::to_string(m_exitCode) + "\n");
 }
 
 std::vector<std::string> BuildLogs() {
   const QString folder = platform::ToNativePath(CRubyRunner().GetLogFolder());
   std::vector<std::string> logs;
   for (const QString& name : QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
-    logs.push_back((folder + QLatin1Char('/') + name).toStdString());
+    logs.push_back(QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdString());
   return logs;
 }
 

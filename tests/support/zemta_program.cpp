@@ -7,6 +7,7 @@
 #include "app/zemta_view.h"
 #include "app/left_view.h"
 #include "platform/ui/status_bar.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/window_input.h"
 
 #include <QAction>
@@ -26,14 +27,10 @@ namespace {
 
 constexpr char kScript[] = "generator/gen.rb";
 
-constexpr char kStandInRuby[] =
-    "#!/bin/sh\n"
-    "here=$(dirname \"$0\")\n"
-    "while [ -e \"$here/hold\" ]; do sleep 0.02; done\n"
-    "line=$(pwd)\n"
-    "for word in \"$@\"; do line=\"$line\t$word\"; done\n"
-    "printf '%s\\n' \"$line\" >> \"$here/runs.log\"\n"
-    "exit \"$(cat \"$here/exit_code\" 2>/dev/null || echo 0)\"\n";
+constexpr char kStandInRubyScript[] =
+    "wait-while '$here/hold'\n"
+    "record '$here/runs.log' \"\\t\" '' \"\\n\"\n"
+    "exit-from '$here/exit_code'\n";
 
 std::vector<std::string> SplitAtTabs(const std::string& line) {
   std::vector<std::string> words;
@@ -51,13 +48,11 @@ ZemtaProgram::ZemtaProgram(const Options& options)
   const TempFolder& folder = m_workspace.Folder();
   QDir().mkpath(QString::fromStdString(folder.File("generator")));
   folder.Write(kScript, "# the generator is the stand-in Ruby's business\n");
-  folder.Write("ruby.sh", kStandInRuby);
-  QFile::setPermissions(QString::fromStdString(folder.File("ruby.sh")),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  WriteStandIn(folder.File(kStandInRuby), kStandInRubyScript);
   folder.Write("velkin.conf", "LOG_DIRECTORY = '" + folder.File("log") + "'\r\nOUTPUT_DIRECTORY = '" + options.outputDirectory +
                                   "'\r\nLASTEST_FILENAME = 'index.html'\r\n");
   folder.Write("data.ini", "[Main]\r\nConfPath=" + folder.File("velkin.conf") + "\r\nVelkinPath=" +
-                               folder.File(kScript) + "\r\nRubyPath=" + folder.File("ruby.sh") + "\r\n");
+                               folder.File(kScript) + "\r\nRubyPath=" + folder.File(kStandInRuby) + "\r\n");
 }
 
 ZemtaProgram::~ZemtaProgram() = default;

@@ -23,11 +23,19 @@ class StatusBar;
 
 namespace testsupport {
 
+// The stand-in Ruby's name in the workspace.
+#ifdef _WIN32
+inline constexpr char kStandInRuby[] = "ruby.exe";
+#else
+inline constexpr char kStandInRuby[] = "ruby";
+#endif
+
 // The whole program on a prepared workspace: data.ini with all three paths, a
 // velkin.conf with manuscript and output folders, the manuscript folder log/,
-// the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby ("ruby.sh") that appends one
-// line per run to runs.log: its working folder, then its words, TAB-separated. It waits while the file "hold" exists
-// and ends with the number in "exit_code" (0 without it). A test may replace any of these files before Start.
+// the script generator/gen.rb (the generator runs in generator/), and a stand-in for Ruby (kStandInRuby, the stand-in
+// program running ruby.script) that appends one line per run to runs.log: its working folder, then its words,
+// TAB-separated. It waits while the file "hold" exists and ends with the number in "exit_code" (0 without it). A test
+// may replace any of these files before Start.
 class ZemtaProgram {
  public:
   struct Options {

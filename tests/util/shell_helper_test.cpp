@@ -16,7 +16,11 @@ TEST(ShellHelperTest, TheFolderBrowserGivesTheChosenFolderOrNothing) {
   prompts.QueueFolder(std::nullopt);
   QWidget owner;
   CShellHelper shell;
+#ifdef _WIN32
+  EXPECT_EQ(shell.BrowseForFolder(platform::HandleOf(&owner)), "\\home\\user\\\x93\xFA\x8B\x4C\\log");
+#else
   EXPECT_EQ(shell.BrowseForFolder(platform::HandleOf(&owner)), "/home/user/\x93\xFA\x8B\x4C/log");
+#endif
   EXPECT_EQ(shell.BrowseForFolder(platform::HandleOf(&owner)), "");
   const auto asked = prompts.QuestionsOf(Kind::Folder);
   ASSERT_EQ(asked.size(), 2u);

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -28,14 +29,20 @@ namespace {
 
 IoFault g_fault = IoFault::None;
 int g_passing = 0;
+int g_failures = kEveryAttempt;
 std::function<void()> g_afterReplace;
 
-// True once for the step a test asked to fail, after the writes it lets pass.
+// True for the step a test asked to fail, after the writes it lets pass, as
+// many times as it asked.
 bool FaultAt(IoFault step) {
   if (g_fault != step) return false;
   if (g_passing > 0) {
     --g_passing;
     return false;
+  }
+  if (g_failures > 1) {
+    --g_failures;
+    return true;
   }
   g_fault = IoFault::None;
   return true;
@@ -254,9 +261,10 @@ FileError::FileError(const CString& path, FileErrorKind kind, const std::string&
       m_kind(kind),
       m_detail(detail) {}
 
-void InjectIoFault(IoFault fault, int passing) {
+void InjectIoFault(IoFault fault, int passing, int failures) {
   g_fault = fault;
   g_passing = passing;
+  g_failures = failures;
 }
 
 void SetAfterReplaceForTesting(std::function<void()> step) { g_afterReplace = std::move(step); }
@@ -288,15 +296,17 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVers
   const QString target = ToNativePath(path);
 #ifdef Q_OS_WIN
   // A virus scanner or a sync tool can hold the file for a moment. A fault a
-  // test injects stands for the system's failure, which every retry meets too.
+  // test injects for every attempt stands for the system's failure, which every
+  // retry meets too.
   constexpr int kAttempts = 5;
   const IoFault injected = g_fault;
+  const bool everyAttempt = g_failures == kEveryAttempt;
   FileResult result;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     result = WriteOnce(target, bytes, written);
     const bool faultMet = injected != IoFault::None && g_fault == IoFault::None;
     if (result.ok() || !QFileInfo::exists(target)) break;
-    if (faultMet && attempt + 1 < kAttempts) g_fault = injected;
+    if (faultMet && everyAttempt && attempt + 1 < kAttempts) g_fault = injected;
     QThread::msleep(100);
   }
   return result;
@@ -307,6 +317,26 @@ FileResult WriteFileAtomic(const CString& path, std::string_view bytes, FileVers
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// Windows's own open, which lets another program delete or rename the file
+// meanwhile (an editor's atomic save): QFile's open shares no deletion. Where
+// it fails, QFile's open says why.
+bool OpenForReading(QFile& file, const QString& native) {
+  const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return file.open(QIODevice::ReadOnly);
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (descriptor < 0) {
+    CloseHandle(handle);
+    return file.open(QIODevice::ReadOnly);
+  }
+  return file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+}  // namespace
+
 FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit, FileVersion* version) {
   const std::optional<FileVersion> opened = version ? VersionOf(path) : std::nullopt;
   const QString native = ToNativePath(path);
@@ -314,7 +344,7 @@ FileResult ReadWholeFile(const CString& path, std::string& bytes, int64_t limit,
   if (info.exists() && !info.isFile()) return Failed(info.isDir() ? FileErrorKind::IsFolder : FileErrorKind::NotRegularFile);
   if (info.size() > limit) return Failed(FileErrorKind::TooLarge);
   QFile file(native);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!OpenForReading(file, native)) {
     return Failed(KindOfQtFailure(file, native, FileErrorKind::NotFound, FileErrorKind::ReadFailed));
   }
   const QByteArray data = file.read(limit + 1);

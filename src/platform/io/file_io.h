@@ -94,12 +94,14 @@ bool FileIsReadOnly(const CString& path);
 // In bytes; -1 when there is no file.
 int64_t FileSize(const CString& path);
 
-// The step a test makes fail next, once (the failure seam of the readers and
-// writers above); passing lets that many calls through the step first. A failed
-// open is refused access, a failed write, flush or sync a full disk, a failed
-// close or read a failure of its own.
+// The step a test makes fail next (the failure seam of the readers and writers
+// above); passing lets that many calls through the step first. It fails one
+// whole write, every attempt a write that retries makes, or the given number of
+// calls. A failed open is refused access, a failed write, flush or sync a full
+// disk, a failed close or read a failure of its own.
 enum class IoFault { None, Open, Write, Flush, Sync, Close, Replace, Read };
-void InjectIoFault(IoFault fault, int passing = 0);
+inline constexpr int kEveryAttempt = 0;
+void InjectIoFault(IoFault fault, int passing = 0, int failures = kEveryAttempt);
 // A test's step at the moment an atomic replace has taken the file's place,
 // where another program may replace it in turn; none by default.
 void SetAfterReplaceForTesting(std::function<void()> step);

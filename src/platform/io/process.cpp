@@ -68,17 +68,18 @@ StartFailure WhyNotStarted(const CString& program) {
   return StartFailure::Other;
 }
 
-// The header goes in before the child's first byte; the child's own handles
-// append, so its two streams keep their order in the one file.
+// The header goes in before the child's first byte; the child's two streams
+// share one handle, so they keep their order in the one file (two handles
+// opened to append each keep a position of their own on Windows, and write
+// over each other).
 bool PrepareOutputFile(const ProcessRequest& request, QProcess& process) {
   if (request.outputFile.empty()) {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     return true;
   }
   if (!AppendToOutputFile(request.outputFile, request.outputHeader)) return false;
-  const QString path = ToNativePath(request.outputFile);
-  process.setStandardOutputFile(path, QIODevice::Append);
-  process.setStandardErrorFile(path, QIODevice::Append);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardOutputFile(ToNativePath(request.outputFile), QIODevice::Append);
   return true;
 }
 

@@ -19,6 +19,12 @@ using platform::SearchFolder;
 const std::string kNikkiUtf8 = "\xE6\x97\xA5\xE8\xA8\x98";
 const std::string kNikkiCp932 = "\x93\xFA\x8B\x4C";
 const std::string kKatakanaAUtf8 = "\xEF\xBD\xB1";  // half-width, CP932 0xB1
+// Found paths are in the system's own form.
+#ifdef _WIN32
+const std::string kSeparator = "\\";
+#else
+const std::string kSeparator = "/";
+#endif
 
 class DirSearchTest : public testing::Test {
  protected:
@@ -55,7 +61,7 @@ TEST_F(DirSearchTest, FindsMatchingItemsInCharacterOrder) {
   EXPECT_EQ(names, expected);
   const CString absolute = platform::FromNativePath(QDir(QString::fromStdString(m_folder.Path())).absolutePath());
   for (const FoundItem& item : found) {
-    EXPECT_EQ(item.fullPath, absolute + "/" + item.name);
+    EXPECT_EQ(item.fullPath, absolute + kSeparator + item.name);
     EXPECT_EQ(item.isFolder, item.name == "sub.diary") << item.name;
   }
 }
@@ -143,13 +149,16 @@ TEST_F(DirSearchTest, RelativeFoldersGiveAbsolutePaths) {
   QDir::setCurrent(previous);
   ASSERT_TRUE(any);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].fullPath, current + "/" + kNikkiCp932 + "/20020916.diary");
+  EXPECT_EQ(found[0].fullPath, current + kSeparator + kNikkiCp932 + kSeparator + "20020916.diary");
   ASSERT_TRUE(anyHere);
   ASSERT_EQ(here.size(), 2u);
-  EXPECT_EQ(here[0].fullPath, current + "/20020101.DIARY");
+  EXPECT_EQ(here[0].fullPath, current + kSeparator + "20020101.DIARY");
 }
 
 TEST_F(DirSearchTest, ALinkToAFolderIsAFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, a plain file, not a symbolic link";
+#endif
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("plain")), QString::fromStdString(m_folder.File("l.diary"))));
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("memo.txt")), QString::fromStdString(m_folder.File("m.diary"))));
   std::vector<FoundItem> found;

@@ -85,6 +85,32 @@ TEST_F(FileIoTest, EveryFaultLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(m_folder.Read("data.ini"), "4");
 }
 
+// A file another program holds for a moment is written on a later attempt:
+// Windows tries five times, Linux, where nothing holds a file, once.
+TEST_F(FileIoTest, AReplaceRefusedForAMomentIsTriedAgainOnWindows) {
+  const struct {
+    int failures;
+    bool written;
+  } cases[] = {
+#ifdef _WIN32
+      {4, true},
+      {5, false},
+#else
+      {1, false},
+#endif
+  };
+  for (const auto& c : cases) {
+    m_folder.Write("data.ini", "old");
+    platform::InjectIoFault(IoFault::Replace, 0, c.failures);
+    const platform::FileResult result = platform::WriteFileAtomic(m_folder.File("data.ini"), "new");
+    EXPECT_EQ(result.ok(), c.written) << c.failures;
+    EXPECT_EQ(m_folder.Read("data.ini"), c.written ? "new" : "old") << c.failures;
+    EXPECT_EQ(Names(), std::vector<std::string>{"data.ini"}) << c.failures;
+  }
+  // The seam is spent: the next write goes through.
+  EXPECT_TRUE(platform::WriteFileAtomic(m_folder.File("data.ini"), "next").ok());
+}
+
 TEST_F(FileIoTest, WriteFailsCleanlyWhereTheFileCannotBe) {
   EXPECT_FALSE(platform::WriteFileAtomic(m_folder.File("missing/x.diary"), "x").ok());
   EXPECT_EQ(platform::WriteFileAtomic(m_folder.File("missing/x.diary"), "x").error, FileErrorKind::FolderNotFound);
@@ -101,6 +127,9 @@ TEST_F(FileIoTest, WriteFailsCleanlyWhereTheFileCannotBe) {
 }
 
 TEST_F(FileIoTest, WriteGoesThroughASymbolicLinkToItsTarget) {
+#ifdef _WIN32
+  GTEST_SKIP() << "QFile::link makes a shortcut (.lnk) on Windows, a plain file, not a symbolic link";
+#endif
   m_folder.Write("real.conf", "old");
   ASSERT_TRUE(QFile::link(QString::fromStdString(m_folder.File("real.conf")),
                           QString::fromStdString(m_folder.File("link.conf"))));

@@ -26,7 +26,7 @@ void Make(const CString& path) {
 TEST(KeptFiles, LivesInTheCacheFolderAndKeepsOnlyTheNewestFiles) {
   const KeptFiles logs("kept-test", ".log", 3);
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  EXPECT_EQ(platform::ToNativePath(logs.Folder()), cache + "/kept-test");
+  EXPECT_EQ(platform::ToNativePath(logs.Folder()), QDir::toNativeSeparators(cache + "/kept-test"));
   QDir(platform::ToNativePath(logs.Folder())).removeRecursively();
 
   std::vector<CString> made;

@@ -2,11 +2,13 @@
 
 #include "platform/io/executable_path.h"
 #include "platform/io/native_path.h"
+#include "tests/support/stand_in_generator.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,13 @@ using platform::ProcessRequest;
 using platform::StartFailure;
 using platform::StartProcess;
 
+// A program every system has on its search path.
+#ifdef _WIN32
+constexpr char kOnTheSearchPath[] = "cmd";
+#else
+constexpr char kOnTheSearchPath[] = "sh";
+#endif
+
 class ProcessTest : public testing::Test {
  protected:
   // Starts the request; its events are noted in m_events.
@@ -29,7 +38,7 @@ class ProcessTest : public testing::Test {
   }
 
   static ProcessRequest Shell(const std::string& script, std::vector<CString> more = {}) {
-    ProcessRequest request{"/bin/sh", {"-c", script, "sh"}, ""};
+    ProcessRequest request{testsupport::StandInProgram(), {"-c", script}, ""};
     request.arguments.insert(request.arguments.end(), more.begin(), more.end());
     return request;
   }
@@ -62,7 +71,7 @@ class ProcessTest : public testing::Test {
 };
 
 TEST_F(ProcessTest, StartReturnsAtOnceAndReportsStartAndExitCode) {
-  const long long id = Start(Shell("sleep 1; touch \"$1\"; exit 3", {m_folder.File("done")}));
+  const long long id = Start(Shell("sleep 1; touch '$1'; exit 3", {m_folder.File("done")}));
   ASSERT_GT(id, 0);
   // Nothing is delivered inside the call, and the child is still running.
   EXPECT_TRUE(m_events.empty());
@@ -76,7 +85,7 @@ TEST_F(ProcessTest, StartReturnsAtOnceAndReportsStartAndExitCode) {
 
 TEST_F(ProcessTest, ArgumentsStayWholeWordsAndTheChildStartsInItsFolder) {
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(m_folder.File("work dir"))));
-  ProcessRequest request = Shell("pwd > out; printf '%s\\n' \"$@\" >> out",
+  ProcessRequest request = Shell("record out \"\\n\" '' \"\\n\"",
                                  {"C:\\Program Files\\ruby.exe", "a  b", "\x93\xFA\x8B\x4C", ""});
   request.workingFolder = m_folder.File("work dir");
   const QString before = QDir::currentPath();
@@ -84,7 +93,8 @@ TEST_F(ProcessTest, ArgumentsStayWholeWordsAndTheChildStartsInItsFolder) {
   ASSERT_GT(id, 0);
   EXPECT_EQ(WaitFinished(id).exitCode, 0);
   EXPECT_EQ(QDir::currentPath(), before);
-  const std::string folder = QDir(QString::fromStdString(m_folder.File("work dir"))).canonicalPath().toStdString();
+  const std::string folder =
+      QDir::toNativeSeparators(QDir(QString::fromStdString(m_folder.File("work dir"))).canonicalPath()).toStdString();
   EXPECT_EQ(m_folder.Read("work dir/out"),
             folder + "\nC:\\Program Files\\ruby.exe\na  b\n\xE6\x97\xA5\xE8\xA8\x98\n\n");
 }
@@ -101,7 +111,7 @@ TEST_F(ProcessTest, SeveralRunAtOnceEachWithItsOwnEvents) {
 }
 
 TEST_F(ProcessTest, ACrashIsReported) {
-  const long long id = Start(Shell("kill -9 $$"));
+  const long long id = Start(Shell("crash"));
   ASSERT_GT(id, 0);
   EXPECT_TRUE(WaitFinished(id).crashed);
 }
@@ -133,9 +143,13 @@ TEST_F(ProcessTest, StopEndsARunAtOnceOrKillsOneThatIgnoresTheRequest) {
     int atLeastMs;
     int belowMs;
   } cases[] = {
-      {"touch \"$1\"; exec sleep 30", 0, 2500},
-      // Ignored signals stay ignored across exec, so sleep ignores it as well.
-      {"trap '' TERM; touch \"$1\"; while :; do sleep 0.05; done", 2900, 10000},
+#ifdef _WIN32
+      // Windows asks a program to end through its windows: one without any is killed.
+      {"touch '$1'; sleep 30", 2900, 10000},
+#else
+      {"touch '$1'; sleep 30", 0, 2500},
+#endif
+      {"ignore-stop; touch '$1'; sleep 30", 2900, 10000},
   };
   for (const auto& c : cases) {
     QFile::remove(QString::fromStdString(m_folder.File("ready")));
@@ -158,7 +172,7 @@ TEST_F(ProcessTest, StopEndsARunAtOnceOrKillsOneThatIgnoresTheRequest) {
 }
 
 TEST_F(ProcessTest, BothStreamsGoToTheOutputFileAfterItsHeaderInTheOrderTheyCame) {
-  ProcessRequest request = Shell("echo out 1; echo err 1 >&2; echo out 2; printf 'err 2' >&2; exit 1");
+  ProcessRequest request = Shell("out \"out 1\\n\"; err \"err 1\\n\"; out \"out 2\\n\"; err \"err 2\"; exit 1");
   request.outputFile = m_folder.File("run.log");
   request.outputHeader = "header\n";
   const long long id = Start(request);
@@ -168,7 +182,7 @@ TEST_F(ProcessTest, BothStreamsGoToTheOutputFileAfterItsHeaderInTheOrderTheyCame
 }
 
 TEST_F(ProcessTest, AnOutputFileThatCannotBeWrittenStartsNothing) {
-  ProcessRequest request = Shell("touch \"$1\"", {m_folder.File("ran")});
+  ProcessRequest request = Shell("touch '$1'", {m_folder.File("ran")});
   request.outputFile = m_folder.File("no folder/run.log");
   EXPECT_EQ(Start(request), -1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 5000));
@@ -180,12 +194,11 @@ TEST_F(ProcessTest, AnOutputFileThatCannotBeWrittenStartsNothing) {
 
 TEST_F(ProcessTest, CheckProgramTellsWhatStandsAtThePath) {
   m_folder.Write("plain.txt", "not a program\n");
-  m_folder.Write("tool", "#!/bin/sh\n");
-  ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(m_folder.File("tool")),
-                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const std::string tool = m_folder.File(std::string("tool") + testsupport::kProgramSuffix);
+  testsupport::WriteStandIn(tool, "");
   const std::vector<std::pair<CString, platform::ProgramFault>> cases = {
-      {m_folder.File("tool"), platform::ProgramFault::None},
-      {"sh", platform::ProgramFault::None},  // found on the search path
+      {tool, platform::ProgramFault::None},
+      {kOnTheSearchPath, platform::ProgramFault::None},
       {"no-such-program-on-the-path", platform::ProgramFault::NotFound},
       {m_folder.File("missing"), platform::ProgramFault::NotFound},
       {m_folder.Path(), platform::ProgramFault::IsFolder},
@@ -198,16 +211,22 @@ TEST_F(ProcessTest, CheckProgramTellsWhatStandsAtThePath) {
 TEST(ProcessHelper, DISABLED_StartAndQuit) {
   const char* marker = std::getenv("ZEMTA_TEST_MARKER");
   ASSERT_NE(marker, nullptr);
-  const std::string script = "sleep 1; echo alive > \"$1\"";
-  ASSERT_GT(StartProcess({"/bin/sh", {"-c", script, "sh", marker}, ""}, nullptr), 0);
+  const std::string script = "sleep 1; append '$1' \"alive\\n\"";
+  ASSERT_GT(StartProcess({testsupport::StandInProgram(), {"-c", script, marker}, ""}, nullptr), 0);
 }
 
 TEST_F(ProcessTest, AChildRunsOnAfterTheProgramQuits) {
-  const std::string marker = m_folder.File("alive");
-  const std::string command = "ZEMTA_TEST_MARKER='" + marker + "' '" + platform::ExecutablePath() +
-                              "' --gtest_also_run_disabled_tests --gtest_filter=ProcessHelper.DISABLED_StartAndQuit"
-                              " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  QProcess helper;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("ZEMTA_TEST_MARKER"), QString::fromStdString(m_folder.File("alive")));
+  helper.setProcessEnvironment(environment);
+  helper.setStandardOutputFile(QProcess::nullDevice());
+  helper.setStandardErrorFile(QProcess::nullDevice());
+  helper.start(QString::fromStdString(platform::ExecutablePath()),
+               {QStringLiteral("--gtest_also_run_disabled_tests"),
+                QStringLiteral("--gtest_filter=ProcessHelper.DISABLED_StartAndQuit")});
+  ASSERT_TRUE(helper.waitForFinished(20000));
+  ASSERT_EQ(helper.exitCode(), 0);
   EXPECT_FALSE(m_folder.Exists("alive"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_folder.Exists("alive"); }, 20000));
   EXPECT_EQ(m_folder.Read("alive"), "alive\n");

@@ -16,7 +16,8 @@ using testsupport::TempFolder;
 
 // The per-user configuration folder's file of that name.
 std::string InConfigFolder(const std::string& name) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QString::fromStdString(name)).toStdString();
+  const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  return QDir::toNativeSeparators(folder.filePath(QString::fromStdString(name))).toStdString();
 }
 
 class SettingsFileTest : public testing::Test {

@@ -7,6 +7,13 @@
 
 namespace {
 
+// Windows has its desktop whatever the environment says.
+#ifdef _WIN32
+constexpr bool kDesktopAlwaysThere = true;
+#else
+constexpr bool kDesktopAlwaysThere = false;
+#endif
+
 // Sets the variable for the test's time (nullopt: unset), then puts it back.
 class ScopedVariable {
  public:
@@ -51,7 +58,7 @@ TEST(DisplayCheckTest, ADisplayServerOrAPlatformWithoutOneLetsTheWindowOpen) {
     const ScopedVariable display("DISPLAY", c.display);
     const ScopedVariable wayland("WAYLAND_DISPLAY", c.wayland);
     const ScopedVariable qpaPlatform("QT_QPA_PLATFORM", c.platform);
-    EXPECT_EQ(platform::ui::DisplayIsAvailable(), c.available);
+    EXPECT_EQ(platform::ui::DisplayIsAvailable(), kDesktopAlwaysThere || c.available);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -133,7 +135,7 @@ TEST(QtPromptsTest, TheFileDialogReturnsTheChosenFile) {
   });
   QString chosen;
   ASSERT_TRUE(prompts.AskFileName(request, chosen));
-  EXPECT_EQ(chosen, QString::fromStdString(folder.File("page.html")));
+  EXPECT_EQ(QDir::toNativeSeparators(chosen), QString::fromStdString(folder.File("page.html")));
   EXPECT_EQ(filters, QStringList{QStringLiteral("HTML ファイル(*.html,*htm) (*.html *.htm)")});
 
   ModalAnswer cancel([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
@@ -151,7 +153,9 @@ TEST(QtPromptsTest, TheFolderBrowserStartsAtItsFolderAndReturnsTheChosenOne) {
     QString shown;
   };
   // Without a folder of its own it starts at the desktop (the home when there is none).
-  const Case cases[] = {{QString(), QDir::homePath()}, {log, log}, {log + "/gone/deeper", log}};
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  const QString start = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+  const Case cases[] = {{QString(), start}, {log, log}, {log + "/gone/deeper", log}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start.toStdString());
     QString title;
@@ -160,20 +164,23 @@ TEST(QtPromptsTest, TheFolderBrowserStartsAtItsFolderAndReturnsTheChosenOne) {
       auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
       ASSERT_NE(fileDialog, nullptr);
       title = fileDialog->windowTitle();
-      shown = fileDialog->directory().absolutePath();
+      shown = QDir::toNativeSeparators(fileDialog->directory().absolutePath());
       EXPECT_EQ(fileDialog->fileMode(), QFileDialog::Directory);
       fileDialog->setDirectory(QString::fromStdString(folder.Path()));
       QMetaObject::invokeMethod(fileDialog, "accept");
     });
     QString chosen = QStringLiteral("/somewhere/else");
     ASSERT_TRUE(prompts.BrowseForFolder(nullptr, QStringLiteral("原稿のフォルダ"), c.start, chosen));
-    EXPECT_EQ(chosen, QString::fromStdString(folder.Path()).chopped(1));
+    EXPECT_EQ(QDir::toNativeSeparators(chosen), QString::fromStdString(folder.Path()).chopped(1));
     EXPECT_EQ(title, QStringLiteral("原稿のフォルダ"));
-    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(shown, QDir::toNativeSeparators(c.shown));
   }
 }
 
 TEST(QtPromptsTest, ThePrintDialogSetsThePrinterUp) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows's print dialog is the system's own, not Qt widgets a test can fill in";
+#endif
   testsupport::TempFolder folder;
   const QString pdf = QString::fromStdString(folder.File("out.pdf"));
   QtPrompts prompts;
