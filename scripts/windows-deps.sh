@@ -14,15 +14,15 @@ qt=$1
 cache=${ZEMTA_WINDOWS_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zemta-windows-deps}
 prefix=$cache/x86_64-w64-mingw32
 jobs=${ZEMTA_WINDOWS_JOBS:-8}
-# A build made by this very script is reused; one made by another version of it is not.
-stamp=$(sha256sum "$0" | cut -d' ' -f1)
+toolchain=$root/cmake/windows-check/mingw-w64-posix.cmake
+# A build made by this very script and toolchain is reused; another is not.
+stamp=$(cat "$0" "$toolchain" | sha256sum | cut -d' ' -f1)
 if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$stamp" ]; then
   echo "$prefix"
   exit 0
 fi
 bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools cmake ninja-build >&2
 
-toolchain=$root/cmake/windows-check/mingw-w64-posix.cmake
 rm -rf "$prefix" "$cache/build"
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
 source_of() { bash "$root/scripts/debian-source.sh" "$1" "$cache/source"; }
