@@ -4,9 +4,9 @@
 # and prints their prefix. A cached build is reused.
 #   windows-deps.sh QT_PREFIX
 # libgit2 for the entries' history (local repositories only: no network
-# transport), libssh2 on Windows' own cryptography (CNG) and libcurl on
-# Windows' own TLS (Schannel, which trusts the system's certificate store) for
-# publishing over SFTP and FTP over TLS, QtKeychain on the Credential Manager.
+# transport), libssh2 (on OpenSSL's libcrypto) and libcurl on Windows' own TLS
+# (Schannel, which trusts the system's certificate store) for publishing over
+# SFTP and FTP over TLS, QtKeychain on the Credential Manager.
 # Used by scripts/windows-check.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,7 @@ if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$stamp" ]; then
   echo "$prefix"
   exit 0
 fi
-bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools cmake ninja-build >&2
+bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev-tools cmake ninja-build make perl >&2
 
 rm -rf "$prefix" "$cache/build"
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
@@ -67,8 +67,18 @@ cmake_build libgit2 "$(source_of libgit2)" -DBUILD_TESTS=OFF -DBUILD_CLI=OFF -DU
   -DUSE_SSH=OFF -DUSE_GSSAPI=OFF -DUSE_NTLMCLIENT=OFF -DUSE_SHA1=CollisionDetection -DUSE_SHA256=Builtin \
   -DUSE_BUNDLED_ZLIB=OFF -DUSE_HTTP_PARSER=system -DREGEX_BACKEND=pcre2 -DCMAKE_C_FLAGS=-DPCRE2_STATIC
 
-cmake_build libssh2 "$(source_of libssh2)" -DBUILD_SHARED_LIBS=ON -DCRYPTO_BACKEND=WinCNG -DENABLE_ZLIB_COMPRESSION=OFF \
-  -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF
+# OpenSSH servers of today refuse the host key algorithms that libssh2 1.10
+# offers on Windows' own cryptography (CNG: ssh-rsa with SHA-1 only, no
+# Ed25519): libssh2 works on OpenSSL's libcrypto, linked into its DLL.
+openssl=$(source_of openssl)
+mkdir -p "$cache/build/openssl"
+(cd "$cache/build/openssl" &&
+  "$openssl/Configure" mingw64 no-shared no-tests no-module no-engine no-legacy --prefix="$prefix" --libdir=lib \
+    CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar RANLIB=x86_64-w64-mingw32-ranlib \
+    RC=x86_64-w64-mingw32-windres >&2 &&
+  make -j "$jobs" build_libs >&2 && make install_dev >&2)
+cmake_build libssh2 "$(source_of libssh2)" -DBUILD_SHARED_LIBS=ON -DCRYPTO_BACKEND=OpenSSL -DOPENSSL_USE_STATIC_LIBS=ON \
+  -DENABLE_ZLIB_COMPRESSION=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF
 # Only what publishing uses: FTP (with TLS) and SFTP; no other library. HTTP
 # stays, since Debian's security fix of FTP's reply size calls into its code.
 disabled=()
