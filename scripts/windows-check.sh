@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Zemta for Windows, built and tried on Debian: a Windows Qt built once from
-# Debian's qtbase source (scripts/windows-qt.sh, cached outside the work tree),
+# Zemta for Windows, built and tried on Debian: a Windows Qt and the other
+# libraries built once from Debian's sources (scripts/windows-qt.sh and
+# scripts/windows-deps.sh, cached outside the work tree),
 # zemta.exe cross-built against it with warnings as errors, its --version run
 # under wine, and the release zip made, unpacked into an empty folder and
 # started under wine on a virtual screen. Installs what is missing (Debian
@@ -9,14 +10,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 qt6-base-dev \
-  qt6-base-dev-tools qt6-translations-l10n googletest cmake ninja-build zip unzip xvfb xauth x11-utils imagemagick
+  qt6-base-dev-tools qt6-translations-l10n googletest cmake ninja-build pkg-config zip unzip xvfb xauth x11-utils imagemagick
 
 build=$root/${ZEMTA_WINDOWS_BUILD_DIR:-build-windows}
 jobs=${ZEMTA_WINDOWS_JOBS:-8}
 export ZEMTA_WINDOWS_JOBS=$jobs
 qt=$(bash scripts/windows-qt.sh)
-mingw_runtime=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix/{libgcc_s_seh-1,libstdc++-6}.dll
-               /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
+deps=$(bash scripts/windows-deps.sh "$qt")
+# Beside Qt's, the DLLs zemta.exe needs: MinGW's run-time and the other libraries.
+libraries=(/usr/lib/gcc/x86_64-w64-mingw32/*-posix/{libgcc_s_seh-1,libstdc++-6}.dll
+           /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$deps"/bin/*.dll)
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 source cmake/windows-check/wine.sh
 
@@ -35,7 +38,7 @@ fi
 # by running them under wine, not at build time. g++ 12 at -O2 warns of
 # overlapping copies inside its own std::string (a known false alarm).
 cmake -S . -B "$build/zemta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_BUILD_TESTS=ON \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt;$deps" -DZEMTA_WINDOWS_DEPS="$deps" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DGTest_DIR="$build/googletest/installed/lib/cmake/GTest" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
@@ -46,7 +49,7 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$(x86_64-w64-mingw32-objdump -p "$exe")" 
   { echo "zemta.exe would open a console window" >&2; exit 1; }
 grep -q '\.rsrc' <<<"$(x86_64-w64-mingw32-objdump -h "$exe")" || { echo "zemta.exe carries no icon resource" >&2; exit 1; }
 
-winepath="Z:${qt//\//\\}\\bin;$(WinePathList "${mingw_runtime[@]}")"
+winepath="Z:${qt//\//\\}\\bin;$(WinePathList "${libraries[@]}")"
 WinePrefix "$build/wine/app"
 version_line=$(WINEPATH=$winepath wine "$exe" --version | tr -d '\r')
 [[ $version_line =~ ^Zemta\ ([0-9.]+)$ ]] || { echo "zemta.exe --version printed: $version_line" >&2; exit 1; }
@@ -59,7 +62,7 @@ cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DPROBE="$build/zemta/tests/core_link
 
 # The release zip, checked for every DLL it needs, then started from an empty folder.
 zip=$build/zemta-$version-windows-x64.zip
-bash cmake/windows-check/release_zip.sh "$exe" "$qt" "$zip" "${mingw_runtime[@]}"
+bash cmake/windows-check/release_zip.sh "$exe" "$qt" "$zip" "${libraries[@]}"
 cmake -DZIP="$zip" -DWORK="$build/release-check" -P tests/install/release_zip_files.cmake
 bash cmake/windows-check/start_release.sh "$zip" "$build/release-start"
 

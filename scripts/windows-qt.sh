@@ -22,22 +22,8 @@ fi
 bash "$root/scripts/deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
   cmake ninja-build perl >&2
 
-# The source package from the same archive as the machine's binary packages,
-# so that the host Qt's tools match the version built.
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-if ! grep -rqE --include='*.list' --include='*.sources' '^(deb-src|Types:.*deb-src)' /etc/apt/; then
-  archive=$(grep -rhoE --include='*.list' --include='*.sources' '^URIs: *\S+/debian/?$|^deb +\S+/debian/? ' /etc/apt/ |
-            sed -En '1{s/^(URIs: *|deb +)//; s/ *$//; p}')
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "${archive:-http://deb.debian.org/debian}" "$suite" "$suite" | $sudo tee /etc/apt/sources.list.d/zemta-deb-src.sources >/dev/null
-  $sudo apt-get update -qq >&2
-fi
-mkdir -p "$cache/source"
-cd "$cache/source"
-compgen -G "*/.cmake.conf" >/dev/null || apt-get source qt6-base >&2
-source_dir=$cache/source/$(dirname "$(compgen -G "*/.cmake.conf" | sed -n 1p)")
+# The source of the same version as the host Qt, whose tools build this one.
+source_dir=$(bash "$root/scripts/debian-source.sh" qt6-base "$cache/source")
 
 # What Zemta and its tests need, and nothing that pulls in a library Windows
 # lacks. The tablet feature needs a header Debian's source leaves out; Debian's

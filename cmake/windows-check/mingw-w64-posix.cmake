@@ -13,3 +13,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+
+# The other libraries built for Windows (scripts/windows-deps.sh, passed as
+# -DZEMTA_WINDOWS_DEPS=PREFIX) are a second root; pkg-config reads the Windows
+# libraries' files only, never the host's.
+if(ZEMTA_WINDOWS_DEPS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${ZEMTA_WINDOWS_DEPS})
+  set(ENV{PKG_CONFIG_LIBDIR} ${ZEMTA_WINDOWS_DEPS}/lib/pkgconfig)
+else()
+  set(ENV{PKG_CONFIG_LIBDIR} /usr/x86_64-w64-mingw32/lib/pkgconfig)
+endif()

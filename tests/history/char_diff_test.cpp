@@ -6,6 +6,14 @@
 
 #include <vector>
 
+namespace zemta {
+// Beside the type, where GoogleTest looks for it.
+void PrintTo(const DiffPiece& piece, std::ostream* out) {
+  static const char* const kinds[] = {"Same", "Removed", "Added"};
+  *out << kinds[static_cast<int>(piece.kind)] << "(" << piece.text.toStdString() << ")";
+}
+}  // namespace zemta
+
 namespace {
 
 using zemta::CharDiff;
@@ -19,10 +27,6 @@ struct Case {
   std::vector<DiffPiece> pieces;
 };
 
-void PrintTo(const DiffPiece& piece, std::ostream* out) {
-  static const char* const kinds[] = {"Same", "Removed", "Added"};
-  *out << kinds[static_cast<int>(piece.kind)] << "(" << piece.text.toStdString() << ")";
-}
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 

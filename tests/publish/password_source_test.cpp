@@ -30,6 +30,9 @@ std::optional<QString> Find(zemta::PasswordSource& source, const zemta::PublishD
 }
 
 TEST(KeychainPasswordSource, WithNoSecretStoreRunningKeepsPasswordsInMemoryAndSaysSo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows' Credential Manager is always there: no secret store to be missing";
+#endif
   testsupport::SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zemta-test-bus");
   zemta::KeychainPasswordSource source;
   EXPECT_EQ(Find(source, Destination("hanako")), std::nullopt);
