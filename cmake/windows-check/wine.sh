@@ -12,13 +12,16 @@ WinePrefix() {
   wine cmd /c exit >/dev/null 2>&1 || true
 }
 
-# The folders of the given files as one WINEPATH list (drive Z: is the root).
+# The folders of the given files as one WINEPATH list (drive Z: is the root),
+# each folder once.
 WinePathList() {
-  local file list=""
+  local file list=";"
   for file in "$@"; do
     local dir
     dir=$(dirname "$file")
-    list+="Z:${dir//\//\\};"
+    dir="Z:${dir//\//\\}"
+    [[ $list == *";$dir;"* ]] || list+="$dir;"
   done
+  list=${list#;}
   printf '%s' "${list%;}"
 }
