@@ -31,13 +31,16 @@ using Revwalk = Owned<git_revwalk, git_revwalk_free>;
 using Blob = Owned<git_blob, git_blob_free>;
 using Config = Owned<git_config, git_config_free>;
 
-// The library's state for a call that has no object to hold it.
-struct Library {
-  Library() { git_libgit2_init(); }
-  ~Library() { git_libgit2_shutdown(); }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-};
+// The library's state, made once and kept until the program ends: a shutdown
+// while another thread (the history's writer) holds its last error would
+// strand that thread's error state.
+void UseLibrary() {
+  struct Library {
+    Library() { git_libgit2_init(); }
+    ~Library() { git_libgit2_shutdown(); }
+  };
+  static const Library library;
+}
 
 QString LastError(const char* step) {
   const git_error* error = git_error_last();
@@ -161,7 +164,7 @@ QString CommitTree(git_repository* repository, const git_oid& treeId, const QStr
 }  // namespace
 
 EntryHistory::EntryHistory(const QString& entryPath, const QString& manuscriptFolder) {
-  git_libgit2_init();
+  UseLibrary();
   const QFileInfo entry(entryPath);
   const QString folder = CanonicalFolder(manuscriptFolder);
   const QString entryFolder = CanonicalFolder(entry.absolutePath());
@@ -171,7 +174,7 @@ EntryHistory::EntryHistory(const QString& entryPath, const QString& manuscriptFo
   m_relativePath = inside ? inFolder : entry.fileName();
 }
 
-EntryHistory::~EntryHistory() { git_libgit2_shutdown(); }
+EntryHistory::~EntryHistory() = default;
 
 QString EntryHistory::Store() const { return StoreOf(m_workTree); }
 
@@ -245,7 +248,7 @@ QByteArray EntryHistory::Bytes(const EntryVersion& version) const {
 }
 
 std::vector<DeletedEntry> EntryHistory::DeletedEntries(const QString& manuscriptFolder) {
-  const Library library;
+  UseLibrary();
   DeletedWalk walk{CanonicalFolder(manuscriptFolder), nullptr, {}};
   Repository repository;
   if (!OpenExisting(repository, StoreOf(walk.workTree))) return {};
