@@ -129,10 +129,11 @@ void EntryCalendarPane::ShowOtherYears() {
 
 QDate EntryCalendarPane::CurrentDay() const {
   CDiaryEntry entry;
-  std::tm local{};
-  if (!m_document.Path().empty() && entry.SetPath(m_document.Path()) == 0 && entry.GetTime().GetLocalTm(local))
-    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  return QDate::currentDate();
+  if (!m_document.Path().empty() && entry.SetPath(m_document.Path()) == 0) {
+    const QDate day = DayCalendar::DayOf(entry.GetTime());
+    if (day.isValid()) return day;
+  }
+  return DayCalendar::Today();
 }
 
 // Whatever the answers, the calendar ends on the day of the entry that is open.

@@ -6,6 +6,7 @@
 #include "app/left_view.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/test_workspace.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -59,7 +60,7 @@ TEST_F(EntryCalendarTest, HiddenAtFirstThenShownAsLeftWithTheEntryDaysBoldAndThe
   ShowCalendar();
   EXPECT_TRUE(Pane()->isVisible());
   EXPECT_TRUE(m_program.OpenMenuOf(ID_VIEW_CALENDAR)->isChecked());
-  EXPECT_EQ(Calendar().selectedDate(), QDate::currentDate());
+  EXPECT_EQ(Calendar().selectedDate(), testsupport::TodaysDate());
   Open("20241015.diary");
   EXPECT_EQ(Calendar().selectedDate(), QDate(2024, 10, 15));
   EXPECT_TRUE(IsBold(QDate(2024, 10, 1)));
@@ -171,7 +172,7 @@ TEST_F(EntryCalendarTest, ThisDayInOtherYearsFollowsTheOpenEntryAcrossALeapDay) 
 }
 
 TEST_F(EntryCalendarTest, WithNoEntryOpenThisDayIsTodays) {
-  const QDate today = QDate::currentDate();
+  const QDate today = testsupport::TodaysDate();
   // Four and eight years back hold the day also when today is 29 February.
   const auto write = [&](QDate day) {
     Workspace().WriteEntry(day.toString(QStringLiteral("yyyyMMdd'.diary'")).toStdString(), "then\r\r\n");
