@@ -24,6 +24,14 @@ void DayCalendar::SetEntryDays(std::set<QDate> days) {
   MarkShownPage();
 }
 
+QDate DayCalendar::DayOf(const CTime& time) {
+  std::tm local{};
+  if (!time.GetLocalTm(local)) return QDate();
+  return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+QDate DayCalendar::Today() { return DayOf(CTime::GetCurrentTime()); }
+
 void DayCalendar::MarkShownPage() {
   setDateTextFormat(QDate(), QTextCharFormat());
   const QDate first(yearShown(), monthShown(), 1);
@@ -36,7 +44,7 @@ void DayCalendar::MarkShownPage() {
 
 void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
   QCalendarWidget::paintCell(painter, rect, date);
-  if (date != QDate::currentDate()) return;
+  if (date != Today()) return;
   painter->save();
   painter->setPen(QPen(palette().color(QPalette::Text), 2));
   painter->setBrush(Qt::NoBrush);

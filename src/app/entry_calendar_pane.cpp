@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -91,12 +92,35 @@ void EntryCalendarPane::AddCommands(platform::ui::CommandTarget& commands) {
 void EntryCalendarPane::SetShown(bool shown) {
   if (shown && !m_calendar) MakeContents();
   setVisible(shown);
+  FitSide(shown);
   if (!shown) {
     if (AttachedDocument()) m_document.DetachView(this);
     return;
   }
   if (!AttachedDocument()) m_document.AttachView(this);
   ShowAll();
+}
+
+// The splitter would widen the side only when its posted layout request
+// comes, and leave it wide after: until then the calendar shows clipped. Before
+// the window first shows, the splitter fits the side as it lays it out.
+void EntryCalendarPane::FitSide(bool shown) {
+  QWidget* side = parentWidget();
+  auto* splitter = side ? qobject_cast<QSplitter*>(side->parentWidget()) : nullptr;
+  if (!splitter || !splitter->isVisible()) return;
+  const int before = side->width();
+  splitter->refresh();
+  if (shown) {
+    m_sideWidthBefore = side->width() > before ? before : -1;
+    m_sideWidthWidened = side->width();
+    return;
+  }
+  if (m_sideWidthBefore < 0 || side->width() != m_sideWidthWidened) return;
+  QList<int> sizes = splitter->sizes();
+  sizes[1] += sizes[0] - m_sideWidthBefore;
+  sizes[0] = m_sideWidthBefore;
+  m_sideWidthBefore = -1;
+  splitter->setSizes(sizes);
 }
 
 void EntryCalendarPane::Prepare() { ShowAll(); }
@@ -129,10 +153,11 @@ void EntryCalendarPane::ShowOtherYears() {
 
 QDate EntryCalendarPane::CurrentDay() const {
   CDiaryEntry entry;
-  std::tm local{};
-  if (!m_document.Path().empty() && entry.SetPath(m_document.Path()) == 0 && entry.GetTime().GetLocalTm(local))
-    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  return QDate::currentDate();
+  if (!m_document.Path().empty() && entry.SetPath(m_document.Path()) == 0) {
+    const QDate day = DayCalendar::DayOf(entry.GetTime());
+    if (day.isValid()) return day;
+  }
+  return DayCalendar::Today();
 }
 
 // Whatever the answers, the calendar ends on the day of the entry that is open.

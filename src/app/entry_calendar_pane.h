@@ -46,6 +46,9 @@ class EntryCalendarPane : public QWidget, public platform::ui::View {
  private:
   void MakeContents();
   void SetShown(bool shown);
+  // The tree's side as wide as the calendar needs while it shows, and back to
+  // the width it had once it hides, unless the user moved the divider since.
+  void FitSide(bool shown);
   void OnDayClicked(QDate day);
   void CreateDay(QDate day);
   void OpenOtherYear(int row);
@@ -60,6 +63,9 @@ class EntryCalendarPane : public QWidget, public platform::ui::View {
   zemta::DayCalendar* m_calendar = nullptr;
   QListWidget* m_otherYears = nullptr;
   std::vector<CString> m_otherYearPaths;
+  // The side's width before the calendar widened it, and after; -1: not widened.
+  int m_sideWidthBefore = -1;
+  int m_sideWidthWidened = -1;
 };
 
 }  // namespace zemta

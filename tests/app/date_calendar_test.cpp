@@ -5,6 +5,7 @@
 #include "res/dialog_ids.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/test_workspace.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
@@ -70,7 +71,7 @@ TEST(DateCalendarTest, ChoosingADayFillsTheFieldsTypingMovesTheCalendarAndEntryD
   });
   ASSERT_TRUE(program.Run(ID_FILE_NEW_DATE));
   ASSERT_TRUE(answer.Answered());
-  EXPECT_EQ(openedOn, QDate::currentDate());
+  EXPECT_EQ(openedOn, testsupport::TodaysDate());
   EXPECT_EQ(typedTo, QDate(2024, 11, 1));
   EXPECT_TRUE(november[0]);
   EXPECT_TRUE(november[1]);
@@ -90,7 +91,7 @@ TEST(DateCalendarTest, TodayIsFramed) {
   ModalAnswer answer([&](QWidget*) {
     auto* calendar = dialog.findChild<zemta::DayCalendar*>();
     auto* view = calendar->findChild<QTableView*>();
-    const int day = QDate::currentDate().day();
+    const int day = testsupport::TodaysDate().day();
     const QImage shown = view->viewport()->grab().toImage();
     const auto edge = [&](int ofDay) {
       const QRect cell = view->visualRect(testsupport::CalendarDayCell(*view, ofDay));

@@ -6,12 +6,15 @@
 #include "app/left_view.h"
 #include "res/command_ids.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/test_workspace.h"
 #include "tests/support/window_input.h"
 #include "tests/support/zemta_program.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QListWidget>
+#include <QSplitter>
+#include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 
@@ -41,6 +44,16 @@ class EntryCalendarTest : public testing::Test {
     return texts;
   }
   bool IsBold(QDate day) const { return Calendar().dateTextFormat(day).fontWeight() == QFont::Bold; }
+  // The tree's side of the window, which holds the pane.
+  int SideWidth() const { return Pane()->parentWidget()->width(); }
+  // Every weekday's column of the page shown lies within the calendar's view.
+  bool WholeWeekInSight() const {
+    const auto& view = *Calendar().findChild<QTableView*>();
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+      if (!view.viewport()->rect().contains(view.visualRect(view.model()->index(1, column)))) return false;
+    }
+    return true;
+  }
 
   ScriptedPrompts m_prompts;
   testsupport::ZemtaProgram m_program;
@@ -59,7 +72,7 @@ TEST_F(EntryCalendarTest, HiddenAtFirstThenShownAsLeftWithTheEntryDaysBoldAndThe
   ShowCalendar();
   EXPECT_TRUE(Pane()->isVisible());
   EXPECT_TRUE(m_program.OpenMenuOf(ID_VIEW_CALENDAR)->isChecked());
-  EXPECT_EQ(Calendar().selectedDate(), QDate::currentDate());
+  EXPECT_EQ(Calendar().selectedDate(), testsupport::TodaysDate());
   Open("20241015.diary");
   EXPECT_EQ(Calendar().selectedDate(), QDate(2024, 10, 15));
   EXPECT_TRUE(IsBold(QDate(2024, 10, 1)));
@@ -75,6 +88,27 @@ TEST_F(EntryCalendarTest, HiddenAtFirstThenShownAsLeftWithTheEntryDaysBoldAndThe
   EXPECT_FALSE(Pane()->isVisible());
   ASSERT_TRUE(m_program.Restart());
   EXPECT_FALSE(Pane()->isVisible());
+}
+
+// The side is as narrow as it was at the first start; nothing runs the event
+// loop between the menu command and the looks.
+TEST_F(EntryCalendarTest, ShownItWidensTheSideToAWholeWeekAndHiddenGivesTheWidthBack) {
+  Start();
+  const int narrow = SideWidth();
+  ShowCalendar();
+  EXPECT_TRUE(WholeWeekInSight());
+  EXPECT_GE(SideWidth(), Calendar().minimumSizeHint().width());
+  ASSERT_GT(SideWidth(), narrow) << "the side was wide enough already";
+  ShowCalendar();
+  EXPECT_EQ(SideWidth(), narrow);
+
+  // A width the user chose while it showed stays.
+  ShowCalendar();
+  auto& splitter = *qobject_cast<QSplitter*>(Pane()->parentWidget()->parentWidget());
+  const int chosen = SideWidth() + 40;
+  splitter.setSizes({chosen, splitter.width() - chosen});
+  ShowCalendar();
+  EXPECT_EQ(SideWidth(), chosen);
 }
 
 // A click on a day, from the entry of 1 October 2024 (with unsaved text or not),
@@ -171,7 +205,7 @@ TEST_F(EntryCalendarTest, ThisDayInOtherYearsFollowsTheOpenEntryAcrossALeapDay) 
 }
 
 TEST_F(EntryCalendarTest, WithNoEntryOpenThisDayIsTodays) {
-  const QDate today = QDate::currentDate();
+  const QDate today = testsupport::TodaysDate();
   // Four and eight years back hold the day also when today is 29 February.
   const auto write = [&](QDate day) {
     Workspace().WriteEntry(day.toString(QStringLiteral("yyyyMMdd'.diary'")).toStdString(), "then\r\r\n");

@@ -38,4 +38,10 @@ bool TestWorkspace::EntryExists(const std::string& name) const { return m_folder
 
 std::string TodaysEntryName() { return CTime::GetCurrentTime().Format("%Y%m%d.diary"); }
 
+QDate TodaysDate() {
+  std::tm local{};
+  CTime::GetCurrentTime().GetLocalTm(local);
+  return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
 }  // namespace testsupport

@@ -2,6 +2,8 @@
 
 #include "tests/support/temp_folder.h"
 
+#include <QDate>
+
 #include <string>
 
 namespace testsupport {
@@ -40,5 +42,8 @@ class TestWorkspace {
 
 // The file name the new-document command gives today's entry.
 std::string TodaysEntryName();
+// Today's date by the same count, the runtime's local time: on Windows Qt's
+// QDate::currentDate() ignores the workspace's TZ.
+QDate TodaysDate();
 
 }  // namespace testsupport
