@@ -23,6 +23,12 @@ QByteArray RemovalLine(const QString& path) {
   return QJsonDocument(QJsonObject{{"removed", path}}).toJson(QJsonDocument::Compact) + '\n';
 }
 
+// Append mode on Windows only starts at the end: Qt writes where the file
+// stands, so a peek at the last byte would be written over.
+bool WriteAtEnd(QFile& file, const QByteArray& bytes) {
+  return file.seek(file.size()) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 PublishManifest::PublishManifest(const QString& path) : m_path(path), m_journal(path) { Load(); }
@@ -51,11 +57,11 @@ bool PublishManifest::Append(const QByteArray& line) {
     if (!m_journal.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
     // A line torn by a kill ends here, so that the next one stands alone.
     if (m_journal.size() > 0 && m_journal.seek(m_journal.size() - 1) && m_journal.peek(1) != "\n" &&
-        m_journal.write("\n") != 1)
+        !WriteAtEnd(m_journal, "\n"))
       return false;
   }
   m_existed = true;
-  return m_journal.write(line) == line.size() && m_journal.flush();
+  return WriteAtEnd(m_journal, line) && m_journal.flush();
 }
 
 bool PublishManifest::Record(const PublishedFile& file) {

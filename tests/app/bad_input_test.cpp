@@ -29,10 +29,15 @@ class BadInput : public testing::Test {
   // The configuration file the workspace's "data.ini" names.
   std::string ConfPath() const { return Workspace().Folder().File("velkin.conf"); }
   std::string LogLine() const { return "LOG_DIRECTORY = '" + Workspace().Folder().File("log") + "'\r\n"; }
-  // A file by the bytes of its name, which need not be UTF-8.
-  std::string ReadByName(const std::string& name) const {
-    std::ifstream file(Workspace().Folder().File(name), std::ios::binary);
+  // A file by the bytes of its name, which need not be UTF-8 (on Windows, by
+  // its wide name, which need not be UTF-16).
+  std::string ReadByName(const std::filesystem::path& name) const {
+    std::ifstream file(LogFolder() / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  std::filesystem::path LogFolder() const {
+    const std::string folder = Workspace().Folder().File("log");
+    return std::filesystem::path(std::u8string(folder.begin(), folder.end()));
   }
   void Open(const char* month, const char* day) const { m_program.OpenDay(month, day); }
   void Type(const QString& text) const { testsupport::TypeAtEnd(m_program.Editor(), text); }
@@ -125,18 +130,29 @@ TEST_F(BadInput, ABinaryFileNamedLikeAnEntryKeepsItsBytes) {
 }
 
 TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
-  // A name whose é CP932 cannot hold, and a name that is no UTF-8.
-  const std::string notCp932 = "20021003\xC3\xA9.diary";
-  const std::string notUtf8 = "20021004\xFF.diary";
-  std::ofstream(Workspace().Folder().File("log/" + notCp932), std::ios::binary) << "third";
-  std::ofstream(Workspace().Folder().File("log/" + notUtf8), std::ios::binary) << "fourth";
+  // A name whose é CP932 cannot hold, and a name that is no UTF-8 (no UTF-16
+  // on Windows, where names are wide: a lone surrogate).
+#ifdef _WIN32
+  const std::filesystem::path notCp932 = L"20021003\u00E9.diary";
+  const std::filesystem::path notUtf8 = std::wstring(L"20021004") + wchar_t(0xD800) + L".diary";
+#else
+  const std::filesystem::path notCp932 = "20021003\xC3\xA9.diary";
+  const std::filesystem::path notUtf8 = "20021004\xFF.diary";
+#endif
+  std::ofstream(LogFolder() / notCp932, std::ios::binary) << "third";
+  std::ofstream(LogFolder() / notUtf8, std::ios::binary) << "fourth";
+  // Wine makes no name with a lone surrogate, which Windows itself can.
+  const bool oddNameMade = std::filesystem::exists(LogFolder() / notUtf8);
+#ifndef _WIN32
+  ASSERT_TRUE(oddNameMade);
+#endif
   // Qt cannot spell that name to remove it with the folder.
   struct RemoveByBytes {
-    std::string path;
+    std::filesystem::path path;
     ~RemoveByBytes() { std::filesystem::remove(path); }
-  } removeAtEnd{Workspace().Folder().File("log/" + notUtf8)};
+  } removeAtEnd{LogFolder() / notUtf8};
   ASSERT_TRUE(m_program.Start());
-  ASSERT_EQ(Doc().GetEntryCount(), 2);
+  ASSERT_EQ(Doc().GetEntryCount(), oddNameMade ? 2 : 1);
 
   // The first opens and saves as any other.
   Open("10月", "03日");
@@ -144,7 +160,8 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
   Type(QStringLiteral("!"));
   ASSERT_TRUE(m_program.Run(ui::kCommandFileSave));
   EXPECT_FALSE(Doc().Modified());
-  EXPECT_EQ(ReadByName("log/" + notCp932), "third\r\r\n!");
+  EXPECT_EQ(ReadByName(notCp932), "third\r\r\n!");
+  if (!oddNameMade) GTEST_SKIP() << "the name with a lone surrogate could not be made here (wine)";
 
   // The second opens; saving it over its odd name is refused with a message, and
   // the file and the typed text both stay.
@@ -156,7 +173,7 @@ TEST_F(BadInput, NamesTheSystemCannotSpellInItsEncoding) {
   ASSERT_TRUE(m_program.Run(ui::kCommandFileSave));
   EXPECT_TRUE(Doc().Modified());
   EXPECT_EQ(Editor(), QStringLiteral("fourth\n!"));
-  EXPECT_EQ(ReadByName("log/" + notUtf8), "fourth");
+  EXPECT_EQ(ReadByName(notUtf8), "fourth");
   const auto errors = m_prompts.QuestionsOf(testsupport::ScriptedPrompts::Kind::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].text.contains(QStringLiteral("20021004"))) << errors[0].text.toStdString();

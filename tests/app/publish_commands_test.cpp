@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 
@@ -112,16 +113,30 @@ class ExamplePublish : public PublishCommands {
  protected:
   ExamplePublish() : PublishCommands(ZemtaProgram::Options{.outputDirectory = ExamplePages()}) {}
 
-  static std::string ExamplePages() {
+  void SetUp() override {
+#ifdef _WIN32
+    if (QStandardPaths::findExecutable("ruby").isEmpty())
+      GTEST_SKIP() << "no Ruby for Windows here, which the example's generator runs on";
+#endif
+    ASSERT_TRUE(Generated());
+    PublishCommands::SetUp();
+  }
+
+  static std::string ExamplePages() { return Example().File("workspace/html"); }
+
+ private:
+  static const testsupport::TempFolder& Example() {
     static const testsupport::TempFolder example;
+    return example;
+  }
+  static bool Generated() {
     static const bool generated = [] {
-      const QString workspace = QString::fromStdString(example.File("workspace"));
+      const QString workspace = QString::fromStdString(Example().File("workspace"));
       return QProcess::execute(
-                 "bash", {ZEMTA_SOURCE_DIR "/examples/install.sh", QString::fromStdString(example.Path())}) == 0 &&
+                 "bash", {ZEMTA_SOURCE_DIR "/examples/install.sh", QString::fromStdString(Example().Path())}) == 0 &&
              QProcess::execute("ruby", {workspace + "/velkin.rb", workspace + "/velkin.conf", "all"}) == 0;
     }();
-    EXPECT_TRUE(generated);
-    return example.File("workspace/html");
+    return generated;
   }
 };
 

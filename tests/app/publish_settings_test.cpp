@@ -58,13 +58,34 @@ class PublishSettings : public testing::Test {
     return answer.value_or(std::nullopt);
   }
 
+  // The file of the per-user settings. Their store on Windows is the registry:
+  // its keys and values are exported into a file of the test's for the check.
+  QString UserSettingsFile() const {
+    const QSettings stored(zemta::UserSettings::Organisation(), zemta::UserSettings::Application());
+#ifdef _WIN32
+    const QString file = QString::fromStdString(m_program.File("user-settings.ini"));
+    QSettings exported(file, QSettings::IniFormat);
+    for (const QString& key : stored.allKeys()) exported.setValue(key, stored.value(key));
+    exported.sync();
+    return file;
+#else
+    return stored.fileName();
+#endif
+  }
+
   testsupport::ScriptedPrompts m_prompts;
   ZemtaProgram m_program;
 };
 
 TEST_F(PublishSettings, OkKeepsTheDestinationInTheUserSettingsAndThePasswordOnlyInThePasswordSource) {
   // No secret store: the password lasts until Zemta ends, and the page says so.
+  // Windows' own store needs no desktop service and is always there.
   testsupport::SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zemta-test-bus");
+#ifdef _WIN32
+  const QString kNotice = U("パスワードはデスクトップのパスワード保管庫に保存し、設定ファイルには書きません。");
+#else
+  const QString kNotice = U("パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。");
+#endif
   ASSERT_TRUE(m_program.Start());
   OnThePage(
       [](ui::TemplateDialog& page) {
@@ -86,9 +107,8 @@ TEST_F(PublishSettings, OkKeepsTheDestinationInTheUserSettingsAndThePasswordOnly
   EXPECT_EQ(stored.remoteFolder, U("/srv/日記"));
   EXPECT_EQ(stored.caFile, "/etc/zemta/ca.pem");
   EXPECT_EQ(KeptPassword(stored), QString("kuro neko"));
-  for (const QString& file :
-       {QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName(),
-        QString::fromStdString(m_program.File("velkin.conf")), QString::fromStdString(m_program.File("data.ini"))}) {
+  for (const QString& file : {UserSettingsFile(), QString::fromStdString(m_program.File("velkin.conf")),
+                              QString::fromStdString(m_program.File("data.ini"))}) {
     QFile settings(file);
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << file.toStdString();
     EXPECT_FALSE(settings.readAll().contains("kuro")) << file.toStdString();
@@ -96,14 +116,13 @@ TEST_F(PublishSettings, OkKeepsTheDestinationInTheUserSettingsAndThePasswordOnly
 
   // Shown again as stored; the password field starts empty.
   OnThePage(
-      [](ui::TemplateDialog& page) {
+      [&](ui::TemplateDialog& page) {
         EXPECT_EQ(page.ControlAs<QLineEdit>(res::kPublishHostEdit)->text(), "example.test");
         EXPECT_EQ(page.ControlAs<QLineEdit>(res::kPublishPortEdit)->text(), "2121");
         EXPECT_EQ(page.ControlAs<QLineEdit>(res::kPublishFolderEdit)->text(), U("/srv/日記"));
         EXPECT_EQ(page.ControlAs<QLineEdit>(res::kPublishPasswordEdit)->text(), "");
         EXPECT_EQ(page.ControlAs<QLineEdit>(res::kPublishPasswordEdit)->echoMode(), QLineEdit::Password);
-        EXPECT_EQ(page.ControlAs<QLabel>(res::kPublishNotice)->text(),
-                  U("パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
+        EXPECT_EQ(page.ControlAs<QLabel>(res::kPublishNotice)->text(), kNotice);
         Type(page, res::kPublishHostEdit, "other.test");
       },
       ui::kIdCancel);

@@ -10,6 +10,15 @@ namespace {
 
 using Kind = testsupport::ScriptedPrompts::Kind;
 
+// The file on disk of a link's name: the shell's shortcut file on Windows.
+std::string LinkFileOf(const std::string& name) {
+#ifdef _WIN32
+  return name + ".lnk";
+#else
+  return name;
+#endif
+}
+
 TEST(ShellHelperTest, TheFolderBrowserGivesTheChosenFolderOrNothing) {
   testsupport::ScriptedPrompts prompts;
   prompts.QueueFolder(QStringLiteral("/home/user/日記/log"));
@@ -36,13 +45,15 @@ TEST(ShellHelperTest, ALinkLeadsToItsTargetAndAnythingElseToNothing) {
   EXPECT_EQ(shell.GetShortcutTarget(folder.File("link")), folder.File("target.txt"));
   EXPECT_EQ(shell.GetShortcutTarget(folder.File("target.txt")), "");
   EXPECT_EQ(shell.GetShortcutTarget(folder.File("missing")), "");
-  // A second link over the first replaces it; a plain file is never overwritten.
+  // A second link over the first replaces it; a plain file where the link
+  // would go is never overwritten.
   ASSERT_EQ(shell.CreateShortcut(folder.File("link"), folder.Path(), "", "", "", "", 0, 1), kShellOk);
-  EXPECT_LT(shell.CreateShortcut(folder.File("target.txt"), folder.Path(), "", "", "", "", 0, 1), 0);
-  EXPECT_EQ(folder.Read("target.txt"), "x");
+  folder.Write(LinkFileOf("plain"), "x");
+  EXPECT_LT(shell.CreateShortcut(folder.File("plain"), folder.Path(), "", "", "", "", 0, 1), 0);
+  EXPECT_EQ(folder.Read(LinkFileOf("plain")), "x");
   // Arguments have no place in a link.
   EXPECT_LT(shell.CreateShortcut(folder.File("args"), folder.File("target.txt"), "", "-v", "", "", 0, 1), 0);
-  EXPECT_FALSE(folder.Exists("args"));
+  EXPECT_FALSE(folder.Exists(LinkFileOf("args")));
 }
 
 TEST(ShellHelperTest, ResolvingFillsTheBufferUpToItsSizeAndTheFindData) {

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <filesystem>
+#include <system_error>
+#endif
+
 namespace platform {
 
 namespace {
@@ -19,6 +24,17 @@ QString LinkFile(const CString& path) {
   return native;
 }
 
+// Whether a file or folder is there by that name. Qt follows a shortcut even to
+// tell that, so a file named like one that is none would count as missing.
+bool NameTaken(const QFileInfo& file) {
+#ifdef Q_OS_WIN
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(file.filePath().toStdWString()), error);
+#else
+  return file.exists();
+#endif
+}
+
 }  // namespace
 
 bool ReadFileLink(const CString& path, CString& target) {
@@ -31,9 +47,11 @@ bool ReadFileLink(const CString& path, CString& target) {
 bool MakeFileLink(const CString& path, const CString& target) {
   const QString native = LinkFile(path);
   const QFileInfo existing(native);
-  if (existing.isSymLink()) {
+  // A link is known by its target, as ReadFileLink knows it: Qt on Windows calls
+  // any name ending in ".lnk" a shortcut, one that is not there too.
+  if (!existing.symLinkTarget().isEmpty()) {
     if (!QFile::remove(native)) return false;
-  } else if (existing.exists()) {
+  } else if (NameTaken(existing)) {
     return false;
   }
   return QFile::link(ToNativePath(target), native);

@@ -146,15 +146,60 @@ CString Utf8NameToCp932(std::string_view name, char nativeSeparator, char separa
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// A name's UTF-16 as UTF-8. Windows allows a lone surrogate in a name, which
+// toUtf8 would make a "?": it keeps the three bytes of its own code, which no
+// valid UTF-8 holds, so that the CP932 form escapes them.
+std::string NameBytes(const QString& name) {
+  std::string bytes;
+  bytes.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t c = name[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(name[i].unicode(), name[i + 1].unicode());
+      ++i;
+    }
+    AppendUtf8(c, bytes);
+  }
+  return bytes;
+}
+
+// NameBytes back: a lone surrogate's three bytes give it again; any other byte
+// that is no UTF-8 becomes U+FFFD, as QString::fromUtf8 makes it.
+QString NameOfBytes(std::string_view bytes) {
+  QString name;
+  name.reserve(qsizetype(bytes.size()));
+  for (size_t pos = 0; pos < bytes.size();) {
+    char32_t c = 0;
+    size_t length = 1;
+    if (DecodeUtf8(bytes, pos, c, length)) {
+      name += QString::fromUcs4(&c, 1);
+    } else if (static_cast<unsigned char>(bytes[pos]) == 0xED && pos + 2 < bytes.size() &&
+               (static_cast<unsigned char>(bytes[pos + 1]) & 0xE0) == 0xA0 &&
+               (static_cast<unsigned char>(bytes[pos + 2]) & 0xC0) == 0x80) {
+      c = 0xD000 | (static_cast<unsigned char>(bytes[pos + 1]) & 0x3F) << 6 | (static_cast<unsigned char>(bytes[pos + 2]) & 0x3F);
+      name += QChar(static_cast<char16_t>(c));
+      length = 3;
+    } else {
+      name += QChar(QChar::ReplacementCharacter);
+    }
+    pos += length;
+  }
+  return name;
+}
+
+}  // namespace
+
 std::string ToNativeBytes(const CString& path) { return Cp932ToUtf8Name(path, '\\'); }
 
 CString FromNativeBytes(std::string_view bytes) { return Utf8NameToCp932(bytes, '\\', '\\'); }
 
-QString ToNativePath(const CString& path) { return QString::fromStdString(ToNativeBytes(path)); }
+QString ToNativePath(const CString& path) { return NameOfBytes(ToNativeBytes(path)); }
 
 QString ToNativeArgument(const CString& text) { return QString::fromStdString(Cp932ToUtf8Name(text, '\0')); }
 
-CString FromNativePath(const QString& path) { return FromNativeBytes(QDir::toNativeSeparators(path).toStdString()); }
+CString FromNativePath(const QString& path) { return FromNativeBytes(NameBytes(QDir::toNativeSeparators(path))); }
 
 QStringList ArgumentWords(int, char**) {
   QStringList words;

@@ -23,7 +23,9 @@ bool AskFileToOpen(const char* filter, const CString& startFolder, ChosenFile& c
 }
 
 CString BrowseStartFolder(const CString& fieldPath, FieldKind kind, const CString& base) {
-  const QDir baseFolder(base.empty() ? QDir::currentPath() : ToNativePath(base));
+  // Made absolute first: on Windows "/opt" has no drive until then, and a field's
+  // "/srv" could not take the drive from it.
+  const QDir baseFolder(QFileInfo(base.empty() ? QDir::currentPath() : ToNativePath(base)).absoluteFilePath());
   if (fieldPath.empty())
     return FromNativePath(QDir::cleanPath(base.empty() ? QDir::homePath() : baseFolder.absolutePath()));
   const QFileInfo path(QDir::cleanPath(baseFolder.absoluteFilePath(ToNativePath(fieldPath))));

@@ -124,6 +124,24 @@ TEST(NativePathTest, MakeAbsoluteResolvesAgainstTheCurrentFolder) {
   EXPECT_EQ(platform::MakeAbsolute("\\\x93\xFA\x8B\x4C"), "/\x93\xFA\x8B\x4C");
 }
 
+#else
+
+// A Windows name is UTF-16, and need not be valid UTF-16: a lone surrogate
+// keeps an escaped form that maps back to it (wine makes no such file).
+TEST(NativePathTest, ANameWithALoneSurrogateMapsBackToItself) {
+  const QString lone = QStringLiteral("C:\\log\\20021004") + QChar(0xD800) + QStringLiteral("x.diary");
+  const QString paired = QString::fromUtf8("C:\\log\\\xF0\x9F\x98\x80\xE6\x97\xA5");
+  for (const QString& name : {lone, paired, QStringLiteral("C:\\x") + QChar(0xDC00)}) {
+    const CString cp932 = platform::FromNativePath(name);
+    EXPECT_EQ(cp932.find('?'), std::string::npos) << cp932;
+    EXPECT_EQ(platform::ToNativePath(cp932), name) << cp932;
+  }
+  EXPECT_EQ(platform::FromNativePath(lone), "C:\\log\\20021004\xFF" "ED\xFF" "A0\xFF" "80x.diary");
+  // Qt cannot write the name through its UTF-8 form: a save is refused.
+  EXPECT_FALSE(platform::NameIsWritable(platform::FromNativePath(lone)));
+  EXPECT_TRUE(platform::NameIsWritable(platform::FromNativePath(paired)));
+}
+
 #endif
 
 TEST(NativePathTest, ArgumentsKeepTheirBackslashes) {
