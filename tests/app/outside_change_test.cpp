@@ -65,6 +65,10 @@ class OutsideChange : public testing::Test {
       ASSERT_EQ(QProcess::execute(QString::fromStdString(testsupport::StandInProgram()), arguments), 0);
       return;
     }
+    // Windows replaces no file that is open, even one opened sharing its
+    // deletion: the history's read of the entry just opened or reloaded, off
+    // the main thread, is let finish first.
+    m_program.Doc().History().Wait();
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
     // A rename over the file, as the system's own call for it does it (MoveFileEx on Windows).
     QSaveFile replacement(QString::fromStdString(path));
