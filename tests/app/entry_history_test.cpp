@@ -77,7 +77,10 @@ class EntryHistoryKept : public testing::Test {
   }
   QString EditorText() const { return m_program.Editor().toPlainText(); }
   // The tree's own delete command on the open entry.
+  // After the history's read of the entry just saved: wine, like Windows
+  // before POSIX deletion, keeps a removed file's name while a handle is open.
   void DeleteOpenEntry() const {
+    m_program.Doc().History().Wait();
     testsupport::FocusPane(&m_program.Tree());
     ASSERT_TRUE(m_program.Run(ID_ENTRY_DELETE));
   }

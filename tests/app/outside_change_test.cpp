@@ -53,6 +53,7 @@ class OutsideChange : public testing::Test {
     ASSERT_TRUE(m_program.Start());
     m_program.OpenDay("10月", "01日");
     ASSERT_EQ(Editor(), QStringLiteral("first\nsecond\n"));
+    LetTheHistoryReadTheEntry();
   }
 
   // Another program adds a line at the end of the entry, in place, or an
@@ -65,6 +66,7 @@ class OutsideChange : public testing::Test {
       ASSERT_EQ(QProcess::execute(QString::fromStdString(testsupport::StandInProgram()), arguments), 0);
       return;
     }
+    LetTheHistoryReadTheEntry();
     const std::string bytes = Workspace().ReadEntry(kEntry) + line + "\r\r\n";
     // A rename over the file, as the system's own call for it does it (MoveFileEx on Windows).
     QSaveFile replacement(QString::fromStdString(path));
@@ -72,6 +74,12 @@ class OutsideChange : public testing::Test {
     replacement.write(bytes.data(), qint64(bytes.size()));
     ASSERT_TRUE(replacement.commit()) << replacement.errorString().toStdString();
   }
+
+  // Windows replaces no file that is open, even one opened sharing its
+  // deletion, and keeps a removed one's name until its last handle closes: the
+  // history's read of the entry just opened or reloaded, off the main thread,
+  // is let finish before the entry is replaced or removed.
+  void LetTheHistoryReadTheEntry() const { m_program.Doc().History().Wait(); }
 
   bool WaitForEditor(const QString& text) const {
     return QTest::qWaitFor([&] { return Editor() == text; }, 10000);

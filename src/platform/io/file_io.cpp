@@ -193,14 +193,17 @@ FileErrorKind SyncAndClose(QSaveFile& file, const QString& target) {
   return FileErrorKind::None;
 }
 
-#ifndef Q_OS_WIN
 // The written file's own version: after the rename, the path may name another program's file.
 std::optional<FileVersion> VersionOfOpen(const QSaveFile& file) {
+#ifdef Q_OS_WIN
+  const intptr_t handle = file.handle() >= 0 ? _get_osfhandle(file.handle()) : -1;
+  return handle == -1 ? std::nullopt : VersionOfHandle(reinterpret_cast<HANDLE>(handle));
+#else
   struct stat info {};
   if (::fstat(file.handle(), &info) != 0) return std::nullopt;
   return VersionOfStat(info);
-}
 #endif
+}
 
 FileResult WriteOnce(const QString& target, std::string_view bytes, FileVersion* written) {
   QSaveFile file(target);
@@ -218,17 +221,12 @@ FileResult WriteOnce(const QString& target, std::string_view bytes, FileVersion*
     file.commit();
     return Failed(failure);
   }
-#ifndef Q_OS_WIN
   const std::optional<FileVersion> version = VersionOfOpen(file);
-#endif
   if (FaultAt(IoFault::Replace)) file.cancelWriting();
   errno = 0;
   if (!file.commit()) return Failed(KindOfWriteStep(file, target, FileErrorKind::ReplaceFailed));
   if (g_afterReplace) g_afterReplace();
   SyncFolderOf(target);
-#ifdef Q_OS_WIN
-  const std::optional<FileVersion> version = VersionOf(FromNativePath(target));
-#endif
   if (written) *written = version.value_or(FileVersion{});
   return Ok();
 }

@@ -3,8 +3,9 @@
 #include "platform/io/native_path.h"
 
 #ifdef Q_OS_WIN
-#include <filesystem>
-#include <system_error>
+#include <windows.h>
+
+#include <string>
 #else
 #include <sys/stat.h>
 #endif
@@ -14,14 +15,27 @@ namespace platform {
 #ifdef Q_OS_WIN
 
 std::optional<FileVersion> VersionOf(const CString& path) {
-  const std::filesystem::path file(ToNativePath(path).toStdWString());
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  const auto modified = std::filesystem::last_write_time(file, error);
-  if (error) return std::nullopt;
-  return FileVersion{static_cast<int64_t>(size), static_cast<int64_t>(modified.time_since_epoch().count())};
+  const std::wstring name = ToNativePath(path).toStdWString();
+  // Opened for no access and shared every way: no other program's write,
+  // rename or removal is held up.
+  const HANDLE handle =
+      CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileVersion> version = VersionOfHandle(handle);
+  CloseHandle(handle);
+  return version;
+}
+
+std::optional<FileVersion> VersionOfHandle(void* handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return std::nullopt;
+  const auto size = (static_cast<int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  const auto modified =
+      (static_cast<int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+  return FileVersion{size, modified};
 }
 
 #else

@@ -24,7 +24,10 @@ struct FileVersion {
 // Nothing for a name that is no regular file (none, a folder, a pipe).
 std::optional<FileVersion> VersionOf(const CString& path);
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// The version of an open file, as VersionOf takes it.
+std::optional<FileVersion> VersionOfHandle(void* handle);
+#else
 // The version in a stat of the file, as VersionOf takes it.
 FileVersion VersionOfStat(const struct stat& info);
 #endif

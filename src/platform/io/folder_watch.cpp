@@ -12,8 +12,14 @@
 #include <cerrno>
 #include <unordered_map>
 #else
+#include "platform/io/folder_identity.h"
+#include "platform/io/native_path.h"
+
 #include <QFileSystemWatcher>
 #include <QStringList>
+
+#include <map>
+#include <optional>
 #endif
 
 namespace platform {
@@ -126,6 +132,9 @@ class FolderWatch::Engine {
 
 #else
 
+// Windows tells a folder's watch nothing of the folder's own rename, and the
+// watch follows the folder to its new name: a folder found under a watched
+// name that is no longer the one watched is watched anew.
 class FolderWatch::Engine {
  public:
   explicit Engine(FolderWatch& owner) {
@@ -134,16 +143,22 @@ class FolderWatch::Engine {
 
   void Watch(const std::set<QString>& folders) {
     QStringList gone;
-    for (const QString& folder : m_watched)
-      if (folders.count(folder) == 0) gone << folder;
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+      if (folders.count(it->first) == 0 || IdentityOfFolder(FromNativePath(it->first)) != it->second) {
+        gone << it->first;
+        it = m_watched.erase(it);
+      } else {
+        ++it;
+      }
+    }
     if (!gone.isEmpty()) m_watcher.removePaths(gone);
     QStringList added;
     for (const QString& folder : folders)
       if (m_watched.count(folder) == 0) added << folder;
     const QStringList refused = added.isEmpty() ? QStringList() : refuseAll ? added : m_watcher.addPaths(added);
-    m_watched = folders;
     m_unwatched = std::set<QString>(refused.begin(), refused.end());
-    for (const QString& folder : refused) m_watched.erase(folder);
+    for (const QString& folder : added)
+      if (m_unwatched.count(folder) == 0) m_watched[folder] = IdentityOfFolder(FromNativePath(folder));
   }
 
   const std::set<QString>& Unwatched() const { return m_unwatched; }
@@ -151,7 +166,7 @@ class FolderWatch::Engine {
 
  private:
   QFileSystemWatcher m_watcher;
-  std::set<QString> m_watched;
+  std::map<QString, std::optional<FolderIdentity>> m_watched;
   std::set<QString> m_unwatched;
 };
 

@@ -52,7 +52,13 @@ TEST(FolderWatch, AFolderReplacedUnderItsNameIsWatchedAnew) {
   platform::FolderWatch watch;
   QSignalSpy changes(&watch, &platform::FolderWatch::Changed);
   const QString log = MakeFolder(folder, "log");
+#ifdef Q_OS_WIN
+  // Windows tells a folder's own rename only to the watch of the folder it is
+  // in, as the entry watch has it for the manuscript folder.
+  watch.Watch({QDir::toNativeSeparators(QDir(QString::fromStdString(folder.Path())).absolutePath()), log});
+#else
   watch.Watch({log});
+#endif
   std::filesystem::rename(folder.File("log"), folder.File("log.old"));
   EXPECT_TRUE(ChangedSoon(changes));
   std::filesystem::create_directory(folder.File("log"));
