@@ -65,9 +65,10 @@ RunShard() {
   cd "$work/cwd-$shard"
   awk -v shard="$shard" -v shards="$shards" 'NR % shards == shard' "$list" |
     while IFS=$'\t' read -r program test; do
-      # Real folders, not wine's links into the home of whoever runs the tests.
+      # Real folders, not wine's links into the home of whoever runs the tests;
+      # LocalLow too, where Windows' certificate checks keep their cache.
       rm -rf "$users"
-      mkdir -p "$users"/{AppData/Roaming,AppData/Local,Temp,Desktop,Documents}
+      mkdir -p "$users"/{AppData/Roaming,AppData/Local,AppData/LocalLow,Temp,Desktop,Documents}
       local log=$work/logs/${test//\//_}.log outcome
       if LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE timeout -k 10 300 wine "$program" --gtest_filter="$test" </dev/null >"$log" 2>&1; then
         outcome=passed

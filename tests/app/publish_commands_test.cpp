@@ -377,7 +377,7 @@ TEST_F(PublishCommands, APasswordIsAskedForKeptOnceTheServerTookItAndForgottenWh
   const auto questions = m_prompts.QuestionsOf(Kind::Password);
   ASSERT_EQ(questions.size(), 3u);
   EXPECT_EQ(questions[0].text,
-            U("127.0.0.1 のユーザー「zemta」のパスワード:\n\n"
+            U("localhost のユーザー「zemta」のパスワード:\n\n"
               "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
   EXPECT_EQ(TargetTree(), OutputTree());
   QFile settings(QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName());

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """An FTP server with explicit TLS on 127.0.0.1, for the publish tests.
 
-Usage: ftps_server.py ROOT USER PASSWORD CERT_DIR UPLOAD_LOG PERMISSIONS [PORT]
-Makes a self-signed certificate for 127.0.0.1 in CERT_DIR (cert.pem, which
+Usage: ftps_server.py ROOT USER PASSWORD CERT_DIR UPLOAD_LOG PERMISSIONS PORT
+Makes a self-signed certificate for localhost in CERT_DIR (cert.pem, which
 the test trusts as its CA file), writes each received file's path to
-UPLOAD_LOG and prints the port it listens on.
+UPLOAD_LOG.
 """
 import os
 import sys
@@ -23,7 +23,10 @@ def make_certificate(folder):
     key = crypto.PKey()
     key.generate_key(crypto.TYPE_RSA, 2048)
     cert = crypto.X509()
-    cert.get_subject().CN = "127.0.0.1"
+    # Version 3, the one that may carry extensions (Schannel refuses a v1 that
+    # does), named by DNS name: curl on Schannel matches no IP address.
+    cert.set_version(2)
+    cert.get_subject().CN = "localhost"
     cert.set_serial_number(1)
     cert.gmtime_adj_notBefore(-60)
     cert.gmtime_adj_notAfter(24 * 3600)
@@ -31,7 +34,7 @@ def make_certificate(folder):
     cert.set_pubkey(key)
     cert.add_extensions([
         crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE"),
-        crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+        crypto.X509Extension(b"subjectAltName", False, b"DNS:localhost"),
     ])
     cert.sign(key, "sha256")
     with open(cert_path, "wb") as out:
@@ -42,8 +45,7 @@ def make_certificate(folder):
 
 
 def main():
-    root, user, password, cert_dir, upload_log, perms = sys.argv[1:7]
-    port = int(sys.argv[7]) if len(sys.argv) > 7 else 0
+    root, user, password, cert_dir, upload_log, perms, port = sys.argv[1:8]
     cert_path, key_path = make_certificate(cert_dir)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm=perms)
@@ -66,8 +68,7 @@ def main():
     Handler.keyfile = key_path
     Handler.tls_control_required = True
     Handler.tls_data_required = True
-    server = FTPServer(("127.0.0.1", port), Handler)
-    print(server.socket.getsockname()[1], flush=True)
+    server = FTPServer(("127.0.0.1", int(port)), Handler)
     server.serve_forever(handle_exit=False)
 
 

@@ -5,27 +5,26 @@
 namespace testsupport {
 
 FtpsTestServer::FtpsTestServer(const std::string& root, const QString& permissions)
-    : m_root(root), m_permissions(permissions) {}
+    : m_root(root), m_permissions(permissions), m_port(ServerProcess::FreePort()) {}
 
 bool FtpsTestServer::Start() {
-  QStringList arguments{ZEMTA_SOURCE_DIR "/tests/support/ftps_server.py",
-                        QString::fromStdString(m_root),
-                        "zemta",
-                        Password(),
-                        QString::fromStdString(m_folder.Path()),
-                        QString::fromStdString(m_folder.File("uploads.log")),
-                        m_permissions};
-  if (m_port) arguments << QString::number(m_port);
+  const QStringList arguments{ZEMTA_SOURCE_DIR "/tests/support/ftps_server.py",
+                              ServerProcess::ServerPath(QString::fromStdString(m_root)),
+                              "zemta",
+                              Password(),
+                              ServerProcess::ServerPath(QString::fromStdString(m_folder.Path())),
+                              ServerProcess::ServerPath(QString::fromStdString(m_folder.File("uploads.log"))),
+                              m_permissions,
+                              QString::number(m_port)};
   // Debian's interpreter, where the server's packages are.
-  if (!m_process.Start("/usr/bin/python3", arguments)) return false;
-  m_port = m_process.FirstLine().toInt();
-  return m_port > 0 && m_process.WaitUntilListening(m_port);
+  return m_process.Start("/usr/bin/python3", arguments) && m_process.WaitUntilListening(m_port);
 }
 
 zemta::PublishDestination FtpsTestServer::Destination(const QString& remoteFolder) const {
   zemta::PublishDestination destination;
   destination.kind = zemta::PublishDestination::Kind::FtpOverTls;
-  destination.host = "127.0.0.1";
+  // By name: curl on Windows checks a certificate's DNS names only.
+  destination.host = "localhost";
   destination.port = m_port;
   destination.user = "zemta";
   destination.remoteFolder = remoteFolder;

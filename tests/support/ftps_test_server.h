@@ -11,8 +11,9 @@
 namespace testsupport {
 
 // An FTP server with explicit TLS on 127.0.0.1 (pyftpdlib), serving a folder
-// to one user with a certificate of its own making, which the destination
-// trusts through its CA file. It counts the files it received.
+// to one user on a free port with a certificate of its own making for
+// localhost, which the destination trusts through its CA file. It counts the
+// files it received.
 class FtpsTestServer {
  public:
   // permissions in pyftpdlib's letters: "elr" reads only.
@@ -21,7 +22,7 @@ class FtpsTestServer {
   // Starts (again, after Kill, on the same port).
   bool Start();
   void Kill() { m_process.Kill(); }
-  QString Failure() { return QString::fromLocal8Bit(m_process.ErrorOutput()); }
+  QString Failure() const { return QString::fromLocal8Bit(m_process.Output()); }
 
   zemta::PublishDestination Destination(const QString& remoteFolder) const;
   static QString Password() { return "kuro-neko 42"; }
@@ -32,7 +33,7 @@ class FtpsTestServer {
   std::string m_root;
   QString m_permissions;
   TempFolder m_folder;
-  int m_port = 0;
+  int m_port;
   ServerProcess m_process;
 };
 

@@ -1,8 +1,7 @@
 #include "sftp_test_server.h"
 
-#include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -13,10 +12,6 @@ namespace testsupport {
 
 namespace {
 
-bool MakeKey(const QString& path) {
-  return QProcess::execute("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", path}) == 0;
-}
-
 QString ReadText(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -25,10 +20,8 @@ QString ReadText(const QString& path) {
 #ifdef _WIN32
 // Wine names the user that runs it, the one the Linux server sees.
 QString UserName() { return qEnvironmentVariable("USERNAME"); }
-bool RunAsRoot() { return UserName() == "root"; }
 #else
 QString UserName() { return QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
-bool RunAsRoot() { return getuid() == 0; }
 #endif
 
 // "type key" of a .pub file, without its comment.
@@ -36,42 +29,17 @@ QString TypeAndKey(const QString& pubFile) { return ReadText(pubFile).section(' 
 
 }  // namespace
 
-SftpTestServer::SftpTestServer(Access access) : m_access(access), m_port(ServerProcess::FreePort()) {
-  const QString dir = QString::fromStdString(m_folder.Path());
-  MakeKey(dir + "host_key");
-  MakeKey(dir + "other_host_key");
-  MakeKey(dir + "client_key");
-  QFile::copy(dir + "client_key.pub", dir + "authorized_keys");
-  // Run as root, the server wants its privilege separation folder.
-  if (RunAsRoot()) QDir().mkpath("/run/sshd");
-}
+SftpTestServer::SftpTestServer(Access access) : m_access(access), m_port(ServerProcess::FreePort()) {}
 
 bool SftpTestServer::Start() {
-  const QString dir = QString::fromStdString(m_folder.Path());
-  // Debian's SFTP server, started through the user's shell, logs each open to a file of the test's.
-  const QString sftp = QString("/usr/lib/openssh/sftp-server -e -l INFO%1 2>>%2sftp.log")
-                           .arg(m_access == Access::ReadOnly ? " -R" : "", dir);
-  m_folder.Write("sshd_config", QString("Port %1\n"
-                                        "ListenAddress 127.0.0.1\n"
-                                        "HostKey %2host_key\n"
-                                        "PidFile none\n"
-                                        "AuthorizedKeysFile %2authorized_keys\n"
-                                        "StrictModes no\n"
-                                        "UsePAM no\n"
-                                        "PasswordAuthentication no\n"
-                                        "KbdInteractiveAuthentication no\n"
-                                        "PermitRootLogin prohibit-password\n"
-                                        "LogLevel INFO\n"
-                                        "Subsystem sftp %3\n")
-                                    .arg(m_port)
-                                    .arg(dir, sftp)
-                                    .toStdString());
-  return m_process.Start("/usr/sbin/sshd", {"-D", "-f", dir + "sshd_config", "-E", dir + "sshd.log"}) &&
-         m_process.WaitUntilListening(m_port);
+  QStringList arguments{ZEMTA_SOURCE_DIR "/tests/support/sftp_test_server.sh",
+                        ServerProcess::ServerPath(QString::fromStdString(m_folder.Path())), QString::number(m_port)};
+  if (m_access == Access::ReadOnly) arguments << "-R";
+  return m_process.Start("/bin/sh", arguments) && m_process.WaitUntilListening(m_port);
 }
 
 QString SftpTestServer::Failure() {
-  return ReadText(QString::fromStdString(m_folder.File("sshd.log"))) + QString::fromLocal8Bit(m_process.ErrorOutput());
+  return ReadText(QString::fromStdString(m_folder.File("sshd.log"))) + QString::fromLocal8Bit(m_process.Output());
 }
 
 zemta::PublishDestination SftpTestServer::Destination(const QString& remoteFolder) const {
@@ -80,7 +48,7 @@ zemta::PublishDestination SftpTestServer::Destination(const QString& remoteFolde
   destination.host = "127.0.0.1";
   destination.port = m_port;
   destination.user = UserName();
-  destination.remoteFolder = remoteFolder;
+  destination.remoteFolder = ServerProcess::ServerPath(remoteFolder);
   destination.keyFile = ClientKey();
   return destination;
 }
@@ -100,10 +68,10 @@ QString SftpTestServer::OtherKnownHostsLine() const {
 }
 
 QString SftpTestServer::HostKeyFingerprint() const {
-  QProcess keygen;
-  keygen.start("ssh-keygen", {"-l", "-E", "sha256", "-f", QString::fromStdString(m_folder.File("host_key.pub"))});
-  keygen.waitForFinished();
-  return QString::fromUtf8(keygen.readAllStandardOutput()).section(' ', 1, 1);
+  // As ssh-keygen -l shows it: the key's bytes hashed, in base64 without its padding.
+  const QString key = TypeAndKey(QString::fromStdString(m_folder.File("host_key.pub"))).section(' ', 1, 1);
+  const QByteArray hash = QCryptographicHash::hash(QByteArray::fromBase64(key.toLatin1()), QCryptographicHash::Sha256);
+  return "SHA256:" + QString::fromLatin1(hash.toBase64(QByteArray::OmitTrailingEquals));
 }
 
 int SftpTestServer::FilesWritten() const {

@@ -9,9 +9,10 @@
 
 namespace testsupport {
 
-// An OpenSSH server of the test's own on 127.0.0.1: a generated host key, a
-// generated client key as the one authorized key, this user, on a free port.
-// Its SFTP server's log counts the files written.
+// An OpenSSH server of the test's own on 127.0.0.1 (sftp_test_server.sh): a
+// host key and a client key as the one authorized key, made by the first
+// Start, this user, on a free port. Its SFTP server's log counts the files
+// written.
 class SftpTestServer {
  public:
   enum class Access { ReadWrite, ReadOnly };
