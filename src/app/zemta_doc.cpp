@@ -140,6 +140,11 @@ void CZemtaDoc::DeleteEntry(CDiaryEntry& entry) {
   // Its last version goes into the history, read before the file leaves the
   // folder and kept on the writer's thread, as after a save.
   const QString nativePath = platform::ToNativePath(path);
+#ifdef _WIN32
+  // Windows refuses to move a file that another thread is reading: the
+  // history's read of the entry just opened ends first (milliseconds).
+  m_history.Wait();
+#endif
   if (const std::optional<QByteArray> bytes = zemta::HistoryWriter::FileBytes(nativePath))
     m_history.Keep(nativePath, platform::ToNativePath(GetManuscriptFolder()), *bytes);
   entry.Delete();

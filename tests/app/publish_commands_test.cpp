@@ -380,9 +380,11 @@ TEST_F(PublishCommands, APasswordIsAskedForKeptOnceTheServerTookItAndForgottenWh
             U("localhost のユーザー「zemta」のパスワード:\n\n"
               "パスワード保管庫が動いていないため、パスワードは Zemta を終了するまでだけ覚えておきます。"));
   EXPECT_EQ(TargetTree(), OutputTree());
-  QFile settings(QSettings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application()).fileName());
-  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(settings.readAll().contains(testsupport::FtpsTestServer::Password().toUtf8()));
+  // Every stored value, whatever the store (a file here, the registry on Windows).
+  const QSettings settings(zemta::UserSettings::Organisation(), zemta::UserSettings::Application());
+  ASSERT_FALSE(settings.allKeys().isEmpty());
+  for (const QString& key : settings.allKeys())
+    EXPECT_FALSE(settings.value(key).toString().contains(testsupport::FtpsTestServer::Password())) << key.toStdString();
 }
 
 // A password the user did not give: nothing is sent, and nothing was asked twice.
