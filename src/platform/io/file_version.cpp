@@ -3,9 +3,9 @@
 #include "platform/io/native_path.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include "platform/io/information_handle.h"
 
-#include <string>
+#include <windows.h>
 #else
 #include <sys/stat.h>
 #endif
@@ -15,16 +15,8 @@ namespace platform {
 #ifdef Q_OS_WIN
 
 std::optional<FileVersion> VersionOf(const CString& path) {
-  const std::wstring name = ToNativePath(path).toStdWString();
-  // Opened for no access and shared every way: no other program's write,
-  // rename or removal is held up.
-  const HANDLE handle =
-      CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<FileVersion> version = VersionOfHandle(handle);
-  CloseHandle(handle);
-  return version;
+  const InformationHandle handle(path);
+  return handle.Get() ? VersionOfHandle(handle.Get()) : std::nullopt;
 }
 
 std::optional<FileVersion> VersionOfHandle(void* handle) {
